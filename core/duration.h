@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dialtally {
+
+// " 05:07:09" style text of a duration in tenths, rounded to whole seconds; hours take a
+// three-character field and negative values get a leading "-".
+std::string FormatDuration(int32_t tenths);
+
+// Reads "[-]h:m:s" (fields like atoi, none range-checked) into tenths. Text with fewer than two
+// ":" is refused rather than guessed at.
+std::optional<int32_t> ParseDuration(std::string_view text);
+
+// Days counted so that consecutive calendar days give consecutive numbers.
+int32_t DayNumber(int yearsSince1900, int dayOfYear);
+
+}  // namespace dialtally

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/setup_entry.h"
+
+namespace dialtally {
+
+// The setups in list order, with their titles (the setup list shows one item per entry) and
+// the index of the current one. At most one placeholder, always last.
+class SetupTable {
+public:
+    static constexpr int kMaxEntries = 32;
+    static constexpr std::string_view kPlaceholderTitle = "[New Entry]";
+    static constexpr std::string_view kFirstSetupTitle = "Connection 1";
+
+    // Puts a fresh entry at `index`, which must be the next free one.
+    SetupEntry& CreateEntry(int index, std::string title);
+    // Adds the placeholder when there is room; answers whether it did.
+    bool AppendPlaceholder();
+    // Removes the entry; the selection stays at `index` or moves to the new last entry.
+    void DeleteEntry(int index);
+    // The placeholder becomes a real setup; a new placeholder follows when there is room.
+    void MakePlaceholderReal(std::string title);
+
+    int LastIndex() const { return static_cast<int>(entries_.size()) - 1; }
+    int Size() const { return static_cast<int>(entries_.size()); }
+    bool HasPlaceholder() const { return hasPlaceholder_; }
+    bool IsPlaceholder(int index) const { return hasPlaceholder_ && index == LastIndex(); }
+    int RealCount() const { return Size() - (hasPlaceholder_ ? 1 : 0); }
+
+    SetupEntry& Entry(int index) { return entries_.at(static_cast<size_t>(index)); }
+    const SetupEntry& Entry(int index) const { return entries_.at(static_cast<size_t>(index)); }
+    const std::string& Title(int index) const { return titles_.at(static_cast<size_t>(index)); }
+    void SetTitle(int index, std::string title);
+
+    int CurrentSetup() const { return current_; }
+    // Out-of-range selections fall back to the first setup.
+    void SetCurrentSetup(int index);
+    SetupEntry& Current() { return Entry(current_); }
+    const SetupEntry& Current() const { return Entry(current_); }
+
+private:
+    std::vector<SetupEntry> entries_;
+    std::vector<std::string> titles_;
+    bool hasPlaceholder_ = false;
+    int current_ = 0;
+};
+
+}  // namespace dialtally
