@@ -14,8 +14,8 @@ constexpr SettingKey Int(std::string_view section, std::string_view name, int32_
                          int32_t value) {
     return {section, name, member, value, {}, 0};
 }
-constexpr SettingKey Text(std::string_view section, std::string_view name,
-                          std::string S::*member, std::string_view value, int limit) {
+constexpr SettingKey Text(std::string_view section, std::string_view name, std::string S::*member,
+                          std::string_view value, int limit) {
     return {section, name, member, 0, value, limit};
 }
 
@@ -93,7 +93,9 @@ GeneralSettings::GeneralSettings() {
     }
 }
 
-std::span<const SettingKey> GeneralSettingKeys() { return kKeys; }
+std::span<const SettingKey> GeneralSettingKeys() {
+    return kKeys;
+}
 
 const SettingKey* FindSettingKey(std::string_view name) {
     for (const SettingKey& key : kKeys) {

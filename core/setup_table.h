@@ -11,7 +11,7 @@ namespace dialtally {
 // The setups in list order, with their titles (the setup list shows one item per entry) and
 // the index of the current one. At most one placeholder, always last.
 class SetupTable {
-public:
+  public:
     static constexpr int kMaxEntries = 32;
     static constexpr std::string_view kPlaceholderTitle = "[New Entry]";
     static constexpr std::string_view kFirstSetupTitle = "Connection 1";
@@ -42,7 +42,7 @@ public:
     SetupEntry& Current() { return Entry(current_); }
     const SetupEntry& Current() const { return Entry(current_); }
 
-private:
+  private:
     std::vector<SetupEntry> entries_;
     std::vector<std::string> titles_;
     bool hasPlaceholder_ = false;
