@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dialtally {
+
+bool IsValidUtf8(std::string_view bytes);
+
+// Files written by the Windows program hold Windows-1252 text, ours hold UTF-8; a value that is
+// valid UTF-8 is taken as such, anything else as Windows-1252. The result is always UTF-8.
+std::string DecodeProfileText(std::string_view bytes);
+
+// The longest prefix of at most `limit` characters; never splits a UTF-8 sequence.
+std::string_view CutToCharacters(std::string_view utf8, int limit);
+
+}  // namespace dialtally
