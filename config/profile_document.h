@@ -36,7 +36,8 @@ class ProfileDocument {
 
     // Replace the value where the key stands, or add the key after the last key of its
     // section, or add the section at the end. False, and nothing changed, when a name cannot
-    // be stored in a profile line (empty, a line break, "=" in a key name, ...).
+    // be stored in a profile line (empty, a line break, "=" in a key name, ...). Text is
+    // stored as UTF-8 (what is not UTF-8 is taken as Windows-1252), line breaks as blanks.
     bool WriteText(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInt(std::string_view section, std::string_view key, int32_t value);
     bool WriteUnsigned(std::string_view section, std::string_view key, uint32_t value);
