@@ -6,7 +6,7 @@
 namespace dialtally {
 
 void TickEngine::DayCheck() {
-    const LocalTime now = services_.wallClock.Now();
+    const LocalTime now = services_.wallClock.LocalNow();
     state_.WeekDay = now.wday;
     state_.TimeOfDay = (now.hour * 3600 + now.minute * 60 + now.second) * 10;
     const int32_t today = DayNumber(now.year, now.yday);

@@ -18,6 +18,22 @@ void TickEngine::StartStopCommand() {
     }
 }
 
+void TickEngine::ShowStartStopState() {
+    if (state_.Timing || state_.TimerArmed) {
+        services_.view.SetStartStopText(kStopText);
+    } else {
+        services_.view.SetStartStopText(settings_.IsManual() ? kStartText : kAutoText);
+    }
+}
+
+bool TickEngine::CarrierNow() {
+    return services_.carrier.CarrierPresent(settings_.Port - 1);
+}
+
+bool TickEngine::HasConnection() const {
+    return services_.carrier.HasConnection();
+}
+
 void TickEngine::OnStartupTimer() {
     services_.timers.KillTimer(kStartupTimerId);
     if (state_.CmdLineSetup && state_.LaunchOnStart) {
@@ -104,7 +120,7 @@ void TickEngine::Disarm() {
 void TickEngine::CarrierStart() {
     state_.Timing = true;
     state_.CarrierStarted = true;
-    state_.TickMark = state_.TickNow = state_.TickPrev = services_.clock.Now();
+    state_.TickMark = state_.TickNow = state_.TickPrev = services_.clock.Milliseconds();
     if (!RestartTickTimer()) {
         return;
     }
@@ -164,7 +180,7 @@ void TickEngine::LaunchStop() {
 }
 
 void TickEngine::MarkStart() {
-    state_.TickMark = state_.TickPrev = state_.TickNow = services_.clock.Now();
+    state_.TickMark = state_.TickPrev = state_.TickNow = services_.clock.Milliseconds();
     state_.PendingPrime = 0;
     state_.CarrierDelayCount = 0;
 }
@@ -206,7 +222,8 @@ void TickEngine::TakeElapsedOffNextWarning() {
 void TickEngine::FinishStop() {
     RoundUpSession();
     Fold();
-    RefreshBothIfRounding();
+    // Always: the stop books the time since the last tick, which no display shows yet.
+    RefreshBoth();
     services_.recorder.RecordSessionEnd();
 }
 
@@ -218,7 +235,7 @@ void TickEngine::RefreshBothIfRounding() {
 
 void TickEngine::SampleClock() {
     if (state_.Timing) {
-        state_.TickNow = services_.clock.Now();
+        state_.TickNow = services_.clock.Milliseconds();
         state_.TickPrev = state_.TickNow;
     }
 }

@@ -82,7 +82,7 @@ void TickEngine::AutomaticStartStop(bool carrier) {
 }
 
 void TickEngine::Accrue() {
-    state_.TickNow = services_.clock.Now();
+    state_.TickNow = services_.clock.Milliseconds();
     if (state_.TickNow < state_.TickMark) {
         // The counter wrapped since the last fold; book the interval before it grows further.
         if (Current().PrimeEnable != 0) {
@@ -154,7 +154,8 @@ void TickEngine::Fold() {
     state_.SessionTime = WrapAdd(state_.SessionTime, elapsed);
     setup.TodayTime = WrapAdd(setup.TodayTime, elapsed);
     state_.PendingPrime = 0;
-    state_.TickMark = state_.TickNow;
+    // The part of a tenth not yet folded stays in the interval, so folding loses nothing.
+    state_.TickMark += elapsed * 100U;
 }
 
 void TickEngine::RoundUpSession() {

@@ -8,7 +8,7 @@ namespace dialtally {
 class MilliClock {
   public:
     virtual ~MilliClock() = default;
-    virtual uint32_t Now() = 0;
+    virtual uint32_t Milliseconds() = 0;
 };
 
 }  // namespace dialtally

@@ -17,7 +17,7 @@ struct LocalTime {
 class WallClock {
   public:
     virtual ~WallClock() = default;
-    virtual LocalTime Now() = 0;
+    virtual LocalTime LocalNow() = 0;
 };
 
 }  // namespace dialtally

@@ -1,0 +1,71 @@
+// The cost of one tick of the meter, and of the duration text every display shows.
+#include <benchmark/benchmark.h>
+
+#include "bench/allocation_counter.h"
+#include "core/duration.h"
+#include "tests/support/engine_rig.h"
+
+namespace dialtally {
+namespace {
+
+// Timing in manual mode with prime time and all four warnings on, inside the prime window.
+struct BusyRig : testing::EngineRig {
+    BusyRig() {
+        SetupEntry& setup = Setup();
+        setup.PrimeEnable = 1;
+        setup.PrimeDays = 0x7F;
+        setup.WarnEnable = 1;
+        setup.WarnTtlData = 360000000;
+        setup.WarnPrimeData = 360000000;
+        setup.WarnSessData = 360000000;
+        setup.WarnTodayData = 360000000;
+        engine.StartStopCommand();
+        Tick();
+    }
+};
+
+void ReportAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
+}
+
+void BM_TickWithoutFold(benchmark::State& state) {
+    BusyRig rig;
+    const uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        rig.time.Advance(kTickPeriodMs);
+        rig.engine.OnTick(kTickTimerId);
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(rig.engine.LiveTotal());
+}
+BENCHMARK(BM_TickWithoutFold);
+
+void BM_TickWithFold(benchmark::State& state) {
+    BusyRig rig;
+    const uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        rig.time.Advance(kTickPeriodMs);
+        // As when prime time begins: the prime test folds what came before.
+        rig.State().PendingPrime = 0;
+        rig.engine.OnTick(kTickTimerId);
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(rig.Setup().TotalTime);
+}
+BENCHMARK(BM_TickWithFold);
+
+void BM_FormatDuration(benchmark::State& state) {
+    int32_t value = 123456;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatDuration(value));
+        value += 7;
+    }
+}
+BENCHMARK(BM_FormatDuration);
+
+}  // namespace
+}  // namespace dialtally
+
+BENCHMARK_MAIN();

@@ -1,0 +1,260 @@
+// Starting, stopping and accruing time through the engine on fake clocks.
+#include <gtest/gtest.h>
+
+#include "tests/support/engine_rig.h"
+
+namespace dialtally {
+namespace {
+
+using testing::EngineRig;
+
+struct Totals {
+    int32_t session, today, total;
+};
+
+Totals TimedSession(int16_t roundup, int64_t seconds) {
+    EngineRig rig;
+    rig.Setup().RoundupSec = roundup;
+    rig.engine.StartStopCommand();
+    rig.RunFor(seconds);
+    rig.engine.StartStopCommand();
+    return {rig.State().SessionTime, rig.Setup().TodayTime, rig.Setup().TotalTime};
+}
+
+TEST(Timing, StopRoundsTheSessionUpToTheSetupsUnit) {
+    const struct {
+        int16_t roundup;
+        int64_t seconds;
+        int32_t expected;
+    } cases[] = {
+        {60, 61, 1200}, {0, 61, 610}, {60, 60, 600}, {60, 1, 600}, {-30, 61, 610}, {999, 5, 9990},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.roundup << " s unit, " << c.seconds << " s");
+        const Totals t = TimedSession(c.roundup, c.seconds);
+        EXPECT_EQ(t.session, c.expected);
+        EXPECT_EQ(t.today, c.expected);
+        EXPECT_EQ(t.total, c.expected);
+    }
+}
+
+TEST(Timing, ManualStartAndStopDriveTheButtonAndControls) {
+    EngineRig rig;
+    rig.engine.StartStopCommand();
+    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_EQ(rig.view.startStopText, "Stop");
+    EXPECT_FALSE(rig.view.setupControlsEnabled);
+    EXPECT_FALSE(rig.view.launchEnabled);
+    EXPECT_EQ(rig.timers.active.at(kTickTimerId), kTickPeriodMs);
+    rig.RunFor(10);
+    EXPECT_EQ(rig.engine.LiveSession(), 98);  // the last tick was at 9.8 s
+    rig.engine.StartStopCommand();
+    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_EQ(rig.view.startStopText, "Start");
+    EXPECT_TRUE(rig.view.setupControlsEnabled);
+    EXPECT_TRUE(rig.view.launchEnabled);
+    EXPECT_EQ(rig.recorder.sessionEnds, 1);
+    EXPECT_EQ(rig.State().SessionTime, 100);
+}
+
+TEST(Timing, SessionResetValueAppliesToManualButNotCarrierStarts) {
+    EngineRig manual;
+    manual.Setup().SessReset = -6000;
+    manual.engine.StartStopCommand();
+    EXPECT_EQ(manual.State().SessionTime, -6000);
+
+    EngineRig carrier;
+    carrier.settings.Mode = 0;
+    carrier.Setup().SessReset = -6000;
+    carrier.State().SessionTime = 1234;
+    carrier.engine.StartStopCommand();
+    carrier.carrier.carrier = true;
+    carrier.Tick();
+    ASSERT_TRUE(carrier.State().Timing);
+    EXPECT_EQ(carrier.State().SessionTime, 0);
+
+    EngineRig keep;
+    keep.settings.Reset = 0;
+    keep.State().SessionTime = 1234;
+    keep.engine.StartStopCommand();
+    EXPECT_EQ(keep.State().SessionTime, 1234);
+}
+
+TEST(Timing, NegativeSessionIsNotRoundedAndCountsUpTowardsZero) {
+    EngineRig rig;
+    rig.Setup().SessReset = -6000;
+    rig.Setup().RoundupSec = 60;
+    rig.engine.StartStopCommand();
+    rig.RunFor(61);
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.State().SessionTime, -6000 + 610);
+}
+
+TEST(Timing, CallCountersCountUpOrDownByTheirResetValues) {
+    const struct {
+        int16_t reset, start, after3;
+    } cases[] = {{5, 5, 2}, {0, 5, 8}, {-1, 5, 8}, {1, -32768, 32765}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reset);
+        EngineRig rig;
+        rig.engine.DayCheck();  // today's counters are today's
+        rig.Setup().CallsReset = c.reset;
+        rig.Setup().CTReset = c.reset;
+        rig.Setup().TotalCalls = c.start;
+        rig.Setup().CallsToday = c.start;
+        for (int i = 0; i < 3; ++i) {
+            rig.engine.StartStopCommand();
+            rig.Tick();
+            rig.engine.StartStopCommand();
+        }
+        EXPECT_EQ(rig.Setup().TotalCalls, c.after3);
+        EXPECT_EQ(rig.Setup().CallsToday, rig.Setup().TotalCalls);
+    }
+}
+
+TEST(Timing, LiveSessionGrowsSmoothlyAcrossTheCounterWrap) {
+    EngineRig rig;
+    rig.time.SetCounter(0xFFFFFFFFU - 3000);
+    rig.engine.StartStopCommand();
+    int32_t previous = rig.engine.LiveSession();
+    for (int i = 0; i < 10; ++i) {
+        rig.Tick();
+        const int32_t live = rig.engine.LiveSession();
+        EXPECT_GE(live - previous, 9);
+        EXPECT_LE(live - previous, 10);
+        previous = live;
+    }
+    rig.time.Advance(200);
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.Setup().TotalTime, 100);
+}
+
+TEST(Timing, LateTicksLoseNoTime) {
+    EngineRig rig;
+    rig.engine.StartStopCommand();
+    rig.Tick(5000);
+    rig.Tick(30);
+    rig.Tick(12345);
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.Setup().TotalTime, 173);
+}
+
+TEST(Timing, StartAndStopSounds) {
+    EngineRig rig;
+    rig.settings.EnabStrtSnd = 1;
+    rig.settings.StartSound = "start.wav";
+    rig.settings.EnabStopSnd = 1;
+    rig.settings.EndSound = "end.wav";
+    rig.engine.StartStopCommand();
+    rig.Tick();
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.sounds.played, (std::vector<std::string>{"start.wav", "end.wav"}));
+
+    rig.sounds.played.clear();
+    rig.State().Watch = {2, 42};
+    rig.processes.running.insert(42);
+    rig.Tick();
+    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_TRUE(rig.sounds.played.empty());
+    rig.processes.running.clear();
+    rig.Tick();
+    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_EQ(rig.sounds.played, (std::vector<std::string>{"end.wav"}));
+}
+
+TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
+    EngineRig rig;
+    rig.settings.MinOnStart = 1;
+    rig.State().Watch = {2, 7};
+    rig.Tick();
+    EXPECT_FALSE(rig.State().Timing);  // not running yet
+    rig.processes.running.insert(7);
+    rig.Tick();
+    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_EQ(rig.State().Watch.state, 3);
+    EXPECT_FALSE(rig.view.startStopEnabled);
+    EXPECT_FALSE(rig.view.launchEnabled);
+    EXPECT_EQ(rig.view.minimizes, 1);
+    EXPECT_EQ(rig.Setup().TotalCalls, 1);
+    rig.RunFor(30);
+    rig.processes.running.clear();
+    rig.Tick(20);
+    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_EQ(rig.State().Watch.state, 0);
+    EXPECT_TRUE(rig.view.startStopEnabled);
+    EXPECT_EQ(rig.view.startStopText, "Start");
+    EXPECT_EQ(rig.Setup().TotalTime, 300);
+    EXPECT_EQ(rig.recorder.sessionEnds, 1);
+}
+
+TEST(Timing, MinimizeOnStartOnlyWhenAsked) {
+    EngineRig rig;
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.view.minimizes, 0);
+    rig.engine.StartStopCommand();
+    rig.settings.MinOnStart = 1;
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.view.minimizes, 1);
+}
+
+TEST(Timing, ExitFoldsAndRecordsWithoutRoundingOrSound) {
+    EngineRig rig;
+    rig.settings.EnabStopSnd = 1;
+    rig.Setup().RoundupSec = 60;
+    rig.engine.StartStopCommand();
+    rig.RunFor(61);
+    rig.engine.ExitProgram();
+    EXPECT_EQ(rig.Setup().TotalTime, 610);
+    EXPECT_EQ(rig.recorder.sessionEnds, 1);
+    EXPECT_TRUE(rig.sounds.played.empty());
+    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_EQ(rig.timers.active.count(kTickTimerId), 0U);
+    EXPECT_EQ(rig.host.exits, 1);
+
+    EngineRig idle;
+    idle.engine.ExitProgram();
+    EXPECT_EQ(idle.recorder.sessionEnds, 0);
+    EXPECT_EQ(idle.host.exits, 1);
+}
+
+TEST(Timing, ATickTimerThatCannotBeMadeEndsTheProgram) {
+    EngineRig rig;
+    rig.timers.failSet = true;
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.host.exits, 1);
+    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_EQ(rig.Setup().TotalCalls, 0);
+}
+
+TEST(Timing, StartupActionLaunchesANamedSetupOrArmsAutomaticMode) {
+    EngineRig launch;
+    launch.State().CmdLineSetup = launch.State().LaunchOnStart = true;
+    launch.Setup().LaunchEnable = 1;
+    launch.Setup().LaunchProgram = "/usr/bin/true";
+    launch.timers.SetTimer(kStartupTimerId, kStartupDelayMs);
+    launch.engine.OnTick(kStartupTimerId);
+    EXPECT_EQ(launch.host.launches, 1);
+    EXPECT_EQ(launch.timers.active.count(kStartupTimerId), 0U);
+
+    EngineRig noTarget;
+    noTarget.State().CmdLineSetup = noTarget.State().LaunchOnStart = true;
+    noTarget.Setup().LaunchEnable = 1;
+    noTarget.engine.OnTick(kStartupTimerId);
+    EXPECT_EQ(noTarget.host.launches, 0);
+
+    EngineRig automatic;
+    automatic.settings.Mode = 0;
+    automatic.settings.MinOnStart = 1;
+    automatic.engine.OnTick(kStartupTimerId);
+    EXPECT_TRUE(automatic.State().TimerArmed);
+    EXPECT_EQ(automatic.view.startStopText, "Stop");
+    EXPECT_EQ(automatic.view.minimizes, 0);
+
+    EngineRig manual;
+    manual.engine.OnTick(kStartupTimerId);
+    EXPECT_FALSE(manual.State().TimerArmed);
+    EXPECT_FALSE(manual.State().Timing);
+}
+
+}  // namespace
+}  // namespace dialtally

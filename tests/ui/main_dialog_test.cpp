@@ -1,0 +1,188 @@
+#include "ui/main_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/support/engine_fakes.h"
+#include "tests/support/fake_time.h"
+#include "tests/ui/qt_printers.h"
+#include "ui/main_dialog_ids.h"
+
+namespace dialtally {
+namespace {
+
+using namespace main_dialog;
+
+// The real window on the offscreen platform, driven by fake clocks.
+struct WindowRig {
+    WindowRig() {
+        setups.CreateEntry(0, "Connection 1");
+        setups.CreateEntry(1, "Second");
+        setups.AppendPlaceholder();
+        time.Set(2026, 12, 22, 10, 0, 0);
+        dialog.Attach(engine);
+        dialog.Initialise();
+        dialog.show();
+    }
+    QString Text(int id) const {
+        QWidget* w = dialog.Control(id);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            return label->text();
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            return button->text();
+        }
+        return qobject_cast<QGroupBox*>(w)->title();
+    }
+    void Click(int id) { QTest::mouseClick(dialog.Control(id), Qt::LeftButton); }
+    // Ticks for about `seconds`, then moves to exactly that moment.
+    void RunFor(int seconds) {
+        int64_t done = 0;
+        for (; done + kTickPeriodMs <= seconds * 1000; done += kTickPeriodMs) {
+            time.Advance(kTickPeriodMs);
+            engine.OnTick(kTickTimerId);
+        }
+        time.Advance(seconds * 1000 - done);
+    }
+
+    GeneralSettings settings;
+    SetupTable setups;
+    testing::FakeTime time;
+    testing::RecordingSounds sounds;
+    testing::FakeTimers timers;
+    testing::FakeHost host;
+    testing::FakeCarrier carrier;
+    testing::CountingCapture capture;
+    testing::FakeProcesses processes;
+    testing::CountingRecorder recorder;
+    CMainDlg dialog{settings, setups};
+    TickEngine engine{settings, setups,
+                      EngineServices{time, time, sounds, timers, dialog, host, carrier, capture,
+                                     processes, recorder}};
+};
+
+TEST(MainDialog, OpensWithTheTemplatesControlsAndTitle) {
+    WindowRig rig;
+    EXPECT_EQ(rig.dialog.windowTitle(), "Dialtally Max v1.1");
+    for (int id : {kSetupList, kEdit, kLaunch, kLeftBox, kLeftDisplay, kRightBox, kRightDisplay,
+                   kHelp, kConfigure, kStartStop, kClose, kCarrierLabel, kPrimeLabel, kTotalCalls,
+                   kCallsToday, kPin, kPinned, kAbout}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(rig.dialog.Control(id), nullptr);
+        EXPECT_EQ(rig.dialog.Control(id)->objectName(), QString::number(id));
+    }
+    auto* list = qobject_cast<QComboBox*>(rig.dialog.Control(kSetupList));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(2), "[New Entry]");
+    EXPECT_EQ(rig.Text(kStartStop), "Start");
+    EXPECT_EQ(rig.Text(kLeftDisplay), " 00:00:00");
+    EXPECT_EQ(rig.Text(kLeftBox), "[Today Time]");
+    EXPECT_EQ(rig.Text(kRightBox), "Total Time");
+    EXPECT_EQ(rig.Text(kTotalCalls), "0");
+    EXPECT_FALSE(rig.dialog.Control(kLaunch)->isEnabled());
+    EXPECT_FALSE(rig.dialog.Control(kCarrierLabel)->isEnabled());
+    EXPECT_TRUE(rig.dialog.Control(kPinned)->isVisible());
+    EXPECT_FALSE(rig.dialog.Control(kPin)->isVisible());
+    // Placed from dialog units: Start/Stop sits right of the setup list, above Configure.
+    const QRect start = rig.dialog.Control(kStartStop)->geometry();
+    EXPECT_GT(start.left(), rig.dialog.Control(kSetupList)->geometry().right());
+    EXPECT_LT(start.bottom(), rig.dialog.Control(kConfigure)->geometry().top());
+    EXPECT_EQ(rig.dialog.PrimeLampRect().left(), rig.dialog.Control(kRightBox)->geometry().left());
+    EXPECT_EQ(rig.dialog.CarrierLampRect().size(), QSize(15, 10));
+}
+
+TEST(MainDialog, StartAndStopTimeASession) {
+    WindowRig rig;
+    rig.settings.SessMode = 1;
+    rig.Click(kStartStop);
+    EXPECT_EQ(rig.Text(kStartStop), "Stop");
+    EXPECT_FALSE(rig.dialog.Control(kSetupList)->isEnabled());
+    EXPECT_FALSE(rig.dialog.Control(kConfigure)->isEnabled());
+    EXPECT_EQ(rig.Text(kTotalCalls), "1");
+    EXPECT_EQ(rig.Text(kCallsToday), "1");
+    rig.RunFor(30);
+    EXPECT_EQ(rig.Text(kLeftDisplay), " 00:00:29");  // as of the last tick, at 29.4 s
+    rig.RunFor(30);
+    rig.Click(kStartStop);
+    EXPECT_EQ(rig.Text(kStartStop), "Start");
+    EXPECT_TRUE(rig.dialog.Control(kSetupList)->isEnabled());
+    EXPECT_EQ(rig.Text(kRightDisplay), " 00:01:00");
+    EXPECT_EQ(rig.setups.Entry(0).TotalTime, 600);
+    EXPECT_EQ(rig.recorder.sessionEnds, 1);
+}
+
+TEST(MainDialog, PickingASetupShowsItsCountersAndClearsTheSession) {
+    WindowRig rig;
+    rig.setups.Entry(1).TotalTime = 36000;
+    rig.setups.Entry(1).TotalCalls = 7;
+    rig.setups.Entry(1).LaunchEnable = 1;
+    rig.engine.State().SessionTime = 50;
+    rig.engine.State().NextWarnAt = 99;
+    auto* list = qobject_cast<QComboBox*>(rig.dialog.Control(kSetupList));
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(rig.setups.CurrentSetup(), 1);
+    EXPECT_EQ(rig.engine.State().SessionTime, 0);
+    EXPECT_EQ(rig.engine.State().NextWarnAt, 0U);
+    EXPECT_EQ(rig.Text(kRightDisplay), " 01:00:00");
+    EXPECT_EQ(rig.Text(kTotalCalls), "7");
+    EXPECT_TRUE(rig.dialog.Control(kLaunch)->isEnabled());
+    EXPECT_EQ(rig.recorder.setupChanges, 1);
+}
+
+TEST(MainDialog, LampsShowPrimeTimeAndANegativeCounterShowsItsMagnitude) {
+    WindowRig rig;
+    SetupEntry& setup = rig.setups.Entry(0);
+    setup.PrimeEnable = 1;
+    setup.PrimeDays = 0x7F;
+    setup.TotalTime = -6000;
+    rig.dialog.UpdateIndicators();
+    EXPECT_TRUE(rig.dialog.Control(kPrimeLabel)->isEnabled());
+    EXPECT_EQ(rig.dialog.PrimeLampShown(), true);
+    rig.dialog.RefreshDisplay(DisplaySide::Right);
+    EXPECT_EQ(rig.Text(kRightDisplay), " 00:10:00");
+    setup.PrimeDays = 0;
+    rig.engine.UpdatePrimeLamp();
+    EXPECT_EQ(rig.dialog.PrimeLampShown(), false);
+}
+
+TEST(MainDialog, EscapeAndTheWindowsCloseDoNotEndTheMeterByThemselves) {
+    WindowRig rig;
+    int exitRequests = 0;
+    QObject::connect(&rig.dialog, &CMainDlg::ExitRequested, [&] { ++exitRequests; });
+    QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    EXPECT_TRUE(rig.dialog.isVisible());
+    EXPECT_EQ(exitRequests, 0);
+    rig.dialog.close();
+    EXPECT_TRUE(rig.dialog.isVisible());
+    EXPECT_EQ(exitRequests, 1);
+    rig.Click(kClose);
+    EXPECT_EQ(exitRequests, 2);
+}
+
+TEST(MainDialog, EnterPressesStartStop) {
+    WindowRig rig;
+    rig.dialog.activateWindow();
+    QTest::keyClick(&rig.dialog, Qt::Key_Return);
+    EXPECT_TRUE(rig.engine.State().Timing);
+}
+
+TEST(MainDialog, MinimizedCaptionCarriesTheFollowedTime) {
+    WindowRig rig;
+    rig.settings.IconMode = 0;
+    rig.setups.Entry(0).TotalTime = 7540;
+    rig.dialog.showMinimized();
+    rig.dialog.RefreshDisplay(DisplaySide::Left);
+    EXPECT_EQ(rig.dialog.windowTitle(), " 00:12:34 Total");
+    rig.dialog.showNormal();
+    rig.dialog.RefreshDisplay(DisplaySide::Right);
+    EXPECT_EQ(rig.dialog.windowTitle(), "Dialtally Max v1.1");
+}
+
+}  // namespace
+}  // namespace dialtally

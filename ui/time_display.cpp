@@ -1,0 +1,19 @@
+#include "ui/time_display.h"
+
+#include <QPainter>
+
+namespace dialtally {
+
+TimeDisplay::TimeDisplay(const QString& text, QWidget* parent, std::function<bool()> warning)
+    : QLabel(text, parent), warning_(std::move(warning)) {
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void TimeDisplay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(warning_() ? QColor(255, 0, 0) : palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+}
+
+}  // namespace dialtally
