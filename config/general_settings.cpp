@@ -7,8 +7,9 @@ namespace dialtally {
 namespace {
 
 using S = GeneralSettings;
-constexpr std::string_view kGeneral = "GENERAL";
-constexpr std::string_view kFonts = "FONTS";
+constexpr std::string_view kGeneral = kGeneralSection;
+constexpr std::string_view kFonts = kFontsSection;
+constexpr std::string_view kLinux = kLinuxSection;
 
 constexpr SettingKey Int(std::string_view section, std::string_view name, int32_t S::*member,
                          int32_t value) {
@@ -63,7 +64,8 @@ const std::array kKeys{
     Text(kGeneral, "GrabName", &S::GrabName, "", 253),
     Int(kGeneral, "P1", &S::P1, 0),
     Int(kGeneral, "P2", &S::P2, 0),
-    Text(kGeneral, "P3", &S::P3, "", 31),
+    // A salted password hash; the scrambled form of older files is at most 31 characters.
+    Text(kGeneral, "P3", &S::P3, "", 127),
     Int(kGeneral, "SavePassword", &S::SavePassword, 1),
     Int(kGeneral, "RedialEnable", &S::RedialEnable, 1),
     Int(kGeneral, "RedialSecs", &S::RedialSecs, 5),
@@ -73,6 +75,10 @@ const std::array kKeys{
     Int(kFonts, "FDwidth", &S::FDwidth, 0),
     Int(kFonts, "FDheight", &S::FDheight, -13),
     Text(kFonts, "FDface", &S::FDface, "MS Sans Serif", 31),
+    // The key byte this gives, 0xFF, never occurs in UTF-8 text, so no password character
+    // can scramble to the end of the stored text.
+    Text(kLinux, "ScrambleKey", &S::ScrambleKey, "DIALTLY", 31),
+    Int(kLinux, "ScrambleMask", &S::ScrambleMask, 0x3B),
 };
 
 struct DefaultSetter {

@@ -71,9 +71,16 @@ struct GeneralSettings {
     int32_t FDwidth;
     int32_t FDheight;
     std::string FDface;
+    // [LINUX]: settings that only this system has
+    std::string ScrambleKey;  // key word and mask of the stored dial-up passwords
+    int32_t ScrambleMask;
 
     bool IsManual() const { return Mode != 0; }
 };
+
+inline constexpr std::string_view kGeneralSection = "GENERAL";
+inline constexpr std::string_view kFontsSection = "FONTS";
+inline constexpr std::string_view kLinuxSection = "LINUX";
 
 struct SettingKey {
     std::string_view section;

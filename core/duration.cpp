@@ -1,9 +1,8 @@
 #include "core/duration.h"
 
-#include <algorithm>
-#include <charconv>
+#include "core/c_number.h"
+
 #include <cstdio>
-#include <cstdlib>
 
 namespace dialtally {
 
@@ -21,29 +20,6 @@ std::string FormatDuration(int32_t tenths) {
     return text;
 }
 
-namespace {
-
-// atoi without its undefined overflow: the digits wrap like the 32-bit result they feed.
-int64_t ReadField(std::string_view field) {
-    size_t i = 0;
-    while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r'))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    uint32_t value = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-        value = value * 10U + static_cast<uint32_t>(field[i] - '0');
-    }
-    const auto wrapped = static_cast<int32_t>(value);
-    return negative ? -static_cast<int64_t>(wrapped) : wrapped;
-}
-
-}  // namespace
-
 std::optional<int32_t> ParseDuration(std::string_view text) {
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
@@ -58,9 +34,9 @@ std::optional<int32_t> ParseDuration(std::string_view text) {
     if (second == std::string_view::npos) {
         return std::nullopt;
     }
-    const int64_t hours = ReadField(text.substr(0, first));
-    const int64_t minutes = ReadField(text.substr(first + 1, second - first - 1));
-    const int64_t seconds = ReadField(text.substr(second + 1));
+    const int64_t hours = ParseCInt(text.substr(0, first));
+    const int64_t minutes = ParseCInt(text.substr(first + 1, second - first - 1));
+    const int64_t seconds = ParseCInt(text.substr(second + 1));
     const int64_t total = (hours * 3600 + minutes * 60 + seconds) * 10;
     // Like the 32-bit arithmetic the stored values come from: wrap rather than overflow.
     const auto result = static_cast<int32_t>(static_cast<uint32_t>(total));

@@ -8,9 +8,8 @@ SetupEntry& SetupTable::CreateEntry(int index, std::string title) {
     if (index != Size() || index >= kMaxEntries) {
         throw std::out_of_range("setup index out of sequence");
     }
-    entries_.emplace_back();
-    titles_.push_back(std::move(title));
-    return entries_.back();
+    slots_.push_back(SetupSlot{{}, std::move(title), {}});
+    return slots_.back().entry;
 }
 
 bool SetupTable::AppendPlaceholder() {
@@ -29,8 +28,7 @@ void SetupTable::DeleteEntry(int index) {
     if (IsPlaceholder(index)) {
         hasPlaceholder_ = false;
     }
-    entries_.erase(entries_.begin() + index);
-    titles_.erase(titles_.begin() + index);
+    slots_.erase(slots_.begin() + index);
     current_ = index <= LastIndex() ? index : LastIndex();
 }
 
@@ -38,13 +36,9 @@ void SetupTable::MakePlaceholderReal(std::string title) {
     if (!hasPlaceholder_) {
         return;
     }
-    titles_.back() = std::move(title);
+    slots_.back().title = std::move(title);
     hasPlaceholder_ = false;
     AppendPlaceholder();
-}
-
-void SetupTable::SetTitle(int index, std::string title) {
-    titles_.at(static_cast<size_t>(index)) = std::move(title);
 }
 
 void SetupTable::SetCurrentSetup(int index) {

@@ -8,6 +8,13 @@
 
 namespace dialtally {
 
+// A setup's dial-up user name and password (in its stored form); they travel with the setup
+// when setups move to other positions.
+struct DialCredentials {
+    std::string Username;
+    std::string Password;
+};
+
 // The setups in list order, with their titles (the setup list shows one item per entry) and
 // the index of the current one. At most one placeholder, always last.
 class SetupTable {
@@ -25,16 +32,18 @@ class SetupTable {
     // The placeholder becomes a real setup; a new placeholder follows when there is room.
     void MakePlaceholderReal(std::string title);
 
-    int LastIndex() const { return static_cast<int>(entries_.size()) - 1; }
-    int Size() const { return static_cast<int>(entries_.size()); }
+    int LastIndex() const { return Size() - 1; }
+    int Size() const { return static_cast<int>(slots_.size()); }
     bool HasPlaceholder() const { return hasPlaceholder_; }
     bool IsPlaceholder(int index) const { return hasPlaceholder_ && index == LastIndex(); }
     int RealCount() const { return Size() - (hasPlaceholder_ ? 1 : 0); }
 
-    SetupEntry& Entry(int index) { return entries_.at(static_cast<size_t>(index)); }
-    const SetupEntry& Entry(int index) const { return entries_.at(static_cast<size_t>(index)); }
-    const std::string& Title(int index) const { return titles_.at(static_cast<size_t>(index)); }
-    void SetTitle(int index, std::string title);
+    SetupEntry& Entry(int index) { return Slot(index).entry; }
+    const SetupEntry& Entry(int index) const { return Slot(index).entry; }
+    const std::string& Title(int index) const { return Slot(index).title; }
+    void SetTitle(int index, std::string title) { Slot(index).title = std::move(title); }
+    DialCredentials& Credentials(int index) { return Slot(index).credentials; }
+    const DialCredentials& Credentials(int index) const { return Slot(index).credentials; }
 
     int CurrentSetup() const { return current_; }
     // Out-of-range selections fall back to the first setup.
@@ -43,8 +52,15 @@ class SetupTable {
     const SetupEntry& Current() const { return Entry(current_); }
 
   private:
-    std::vector<SetupEntry> entries_;
-    std::vector<std::string> titles_;
+    struct SetupSlot {
+        SetupEntry entry;
+        std::string title;
+        DialCredentials credentials;
+    };
+    SetupSlot& Slot(int index) { return slots_.at(static_cast<size_t>(index)); }
+    const SetupSlot& Slot(int index) const { return slots_.at(static_cast<size_t>(index)); }
+
+    std::vector<SetupSlot> slots_;
     bool hasPlaceholder_ = false;
     int current_ = 0;
 };

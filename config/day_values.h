@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/wall_clock.h"
+
+namespace dialtally {
+
+// Older files stored day fields as a day of the year; a value below 400 is one and becomes a
+// DayNumber: of next year when it is 365 or below 31, of this year otherwise.
+int32_t DayValueFromFile(int32_t stored, const LocalTime& today);
+
+}  // namespace dialtally
