@@ -1,6 +1,5 @@
 #include "config/legacy_import.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,8 +32,7 @@ int32_t Flag(std::string_view value) {
 // piece again; past the end every field is empty and reads as 0.
 class FieldCursor {
   public:
-    explicit FieldCursor(std::string_view value, size_t start = 0)
-        : value_(value), pos_(std::min(start, value.size())) {}
+    explicit FieldCursor(std::string_view value) : value_(value) {}
 
     std::string_view Text() {
         const size_t comma = value_.find(',', pos_);
@@ -52,11 +50,14 @@ class FieldCursor {
 
   private:
     std::string_view value_;
-    size_t pos_;
+    size_t pos_ = 0;
 };
 
-// Every value after the [CONNECT] one starts with a flag character and a separator.
-constexpr size_t kFieldsAfterFlag = 2;
+// What follows a flag character and its separator. The older files had one byte per
+// character; counting characters keeps the positions where they were and the text UTF-8.
+std::string_view AfterFlag(std::string_view value) {
+    return value.substr(CutToCharacters(value, 2).size());
+}
 
 std::string Read(const ProfileDocument& doc, std::string_view section, const std::string& key,
                  std::string_view def) {
@@ -67,12 +68,12 @@ std::string Read(const ProfileDocument& doc, std::string_view section, const std
 // program.
 void ReadLaunch(std::string_view rest, SetupEntry& s) {
     s.LaunchEnable = Flag(rest);
-    s.LaunchProgram = rest.size() > kFieldsAfterFlag ? rest.substr(kFieldsAfterFlag) : "";
+    s.LaunchProgram = AfterFlag(rest);
 }
 
 void ReadWarnings(const std::string& value, LegacyLevel level, SetupEntry& s) {
     s.WarnEnable = Flag(value);
-    FieldCursor f(value, kFieldsAfterFlag);
+    FieldCursor f(AfterFlag(value));
     s.WarnTtlData = f.Seconds();
     s.WarnPrimeData = f.Seconds();
     if (level.d) {
@@ -84,7 +85,7 @@ void ReadPrimeTime(const ProfileDocument& doc, int index, LegacyLevel level, Set
     const std::string key = "Ent" + std::to_string(index);
     const std::string value = Read(doc, "PRIMETIME", key, level.d ? "0,0,0" : "0,0,0,0,0");
     s.PrimeEnable = Flag(value);
-    FieldCursor f(value, kFieldsAfterFlag);
+    FieldCursor f(AfterFlag(value));
     s.PrimeDays = f.Number();
     if (!level.d) {
         s.PrimeStart.fill(f.Seconds());
@@ -104,7 +105,7 @@ void ReadPrimeTime(const ProfileDocument& doc, int index, LegacyLevel level, Set
 
 void ReadResets(const std::string& value, SetupEntry& s) {
     s.ResetMode = Flag(value);
-    FieldCursor f(value, kFieldsAfterFlag);
+    FieldCursor f(AfterFlag(value));
     const uint32_t data = f.Number();
     const bool daily = s.ResetMode == static_cast<int32_t>(ResetSchedule::Daily);
     s.ResetData = static_cast<int32_t>(daily ? data * 10U : data);

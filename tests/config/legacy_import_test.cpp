@@ -186,6 +186,9 @@ TEST(LegacyImport, ShortAndMalformedValuesReadWhatIsThere) {
         {"Home,10,1,", "1,", "Home", 100, 1, "", 1, 0, 0},
         {"Home,10,x,a", "x,-5,+7", "Home", 100, 72, "a", 72, -50, 70},
         {"Home, 12abc,1,ab", "1, 3,9z", "Home", 120, 1, "ab", 1, 30, 90},
+        // Positions count characters; a flag above 127 is negative, as its byte was.
+        {"Home,10,\xC3\xA9,prog", "\xC3\xA9,6,7", "Home", 100, -0x3D - '0', "prog", -0x3D - '0', 60,
+         70},
     };
     for (const Case& c : cases) {
         const Imported got =
