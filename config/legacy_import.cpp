@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "config/day_values.h"
 #include "config/setup_sections.h"
@@ -81,8 +82,8 @@ void ReadWarnings(const std::string& value, LegacyLevel level, SetupEntry& s) {
     }
 }
 
-void ReadPrimeTime(const ProfileDocument& doc, int index, LegacyLevel level, SetupEntry& s) {
-    const std::string key = "Ent" + std::to_string(index);
+void ReadPrimeTime(const ProfileDocument& doc, const std::string& key, int index, LegacyLevel level,
+                   SetupEntry& s) {
     const std::string value = Read(doc, "PRIMETIME", key, level.d ? "0,0,0" : "0,0,0,0,0");
     s.PrimeEnable = Flag(value);
     FieldCursor f(AfterFlag(value));
@@ -128,7 +129,7 @@ void ImportSetup(const ProfileDocument& doc, SetupTable& setups, int index, Lega
     }
     ReadLaunch(f.Rest(), s);
     ReadWarnings(Read(doc, "WARNINGS", key, "0,0,0,0"), level, s);
-    ReadPrimeTime(doc, index, level, s);
+    ReadPrimeTime(doc, key, index, level, s);
     ReadResets(Read(doc, "RESETS", key, "0,1,1,0"), s);
     if (!level.c) {
         // Before the weekday set there was only "every day" or "Monday to Friday".
