@@ -6,6 +6,7 @@
 
 #include "config/profile_syntax.h"
 #include "config/text_encoding.h"
+#include "core/c_number.h"
 
 namespace dialtally {
 
@@ -127,7 +128,7 @@ uint32_t ProfileDocument::ReadUnsigned(std::string_view section, std::string_vie
                                        uint32_t def) const {
     // An empty value reads as the default, not as 0, as the Windows function does it.
     const auto raw = RawValue(section, key);
-    return raw && !raw->empty() ? ParseProfileNumber(*raw) : def;
+    return raw && !raw->empty() ? ParseCNumber(*raw) : def;
 }
 
 void ProfileDocument::Terminate(Line& line) const {
@@ -157,12 +158,21 @@ ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section
 
 bool ProfileDocument::WriteText(std::string_view section, std::string_view key,
                                 std::string_view value) {
+    return WriteFormatted(section, key, FormatValue(DecodeProfileText(value)));
+}
+
+bool ProfileDocument::WriteRaw(std::string_view section, std::string_view key,
+                               std::string_view bytes) {
+    return WriteFormatted(section, key, FormatValue(bytes));
+}
+
+bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view key,
+                                     const std::string& text) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (!IsStorableSectionName(section) || !IsStorableKeyName(key)) {
         return false;
     }
-    const std::string text = FormatValue(DecodeProfileText(value));
     Section& target = FindOrAppend(section);
     const std::string name = IndexName(key);
     const auto found = target.keys.find(name);

@@ -25,6 +25,8 @@ class ProfileDocument {
     static ProfileDocument Load(const std::filesystem::path& path);
 
     bool HasSection(std::string_view section) const;
+    // Trimmed and one pair of matching quotes removed, but not decoded: the bytes as stored.
+    std::optional<std::string_view> RawValue(std::string_view section, std::string_view key) const;
     // Trimmed, one pair of matching quotes removed, decoded; nullopt for a missing key.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
     // The value or `def`, cut to at most `limitChars` characters.
@@ -39,6 +41,8 @@ class ProfileDocument {
     // be stored in a profile line (empty, a line break, "=" in a key name, ...). Text is
     // stored as UTF-8 (what is not UTF-8 is taken as Windows-1252), line breaks as blanks.
     bool WriteText(std::string_view section, std::string_view key, std::string_view value);
+    // Stores the bytes as they are, for values that are not text (scrambled passwords).
+    bool WriteRaw(std::string_view section, std::string_view key, std::string_view bytes);
     bool WriteInt(std::string_view section, std::string_view key, int32_t value);
     bool WriteUnsigned(std::string_view section, std::string_view key, uint32_t value);
     // Every line of the key in the section that reads answer from.
@@ -62,7 +66,7 @@ class ProfileDocument {
     };
 
     const Section* Find(std::string_view section) const;
-    std::optional<std::string_view> RawValue(std::string_view section, std::string_view key) const;
+    bool WriteFormatted(std::string_view section, std::string_view key, const std::string& text);
     Section& FindOrAppend(std::string_view section);
     // Only the last line of a file can lack a line end; lines added after it need one.
     void Terminate(Line& line) const;

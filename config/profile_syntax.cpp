@@ -64,22 +64,6 @@ LineSyntax ReadLineSyntax(std::string_view line) {
     return {LineSyntax::Kind::Key, TrimBlanks(text.substr(0, equals)), value};
 }
 
-uint32_t ParseProfileNumber(std::string_view value) {
-    std::string_view text = value.substr(std::min(value.find_first_not_of(kBlanks), value.size()));
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        text.remove_prefix(1);
-    }
-    uint32_t number = 0;  // unsigned arithmetic wraps modulo 2^32 by definition
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        number = number * 10u + static_cast<uint32_t>(c - '0');
-    }
-    return negative ? 0u - number : number;
-}
-
 bool IsStorableSectionName(std::string_view name) {
     return !name.empty() && name == TrimBlanks(name) &&
            name.find_first_of("\r\n") == std::string_view::npos;

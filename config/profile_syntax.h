@@ -20,10 +20,6 @@ bool IsBlankLine(std::string_view line);
 // Names compare without case; this is the form they are indexed by.
 std::string FoldCase(std::string_view name);
 
-// Leading blanks, an optional sign and the digits up to the first other character, taken
-// modulo 2^32; no digits read as 0.
-uint32_t ParseProfileNumber(std::string_view value);
-
 // Whether a trimmed name survives being written and read back: not empty, on one line, and for
 // keys not read as a comment, a section header or a key ending earlier.
 bool IsStorableSectionName(std::string_view name);

@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dialtally"));
     QApplication::setQuitOnLastWindowClosed(false);
-    dialtally::CTimerApp timerApp;
+    dialtally::CTimerApp timerApp(QApplication::applicationFilePath().toStdString());
     timerApp.Start();
     return QApplication::exec();
 }

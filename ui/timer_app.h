@@ -1,6 +1,11 @@
 #pragma once
 
+#include <filesystem>
+
+#include "config/config_store.h"
 #include "config/general_settings.h"
+#include "config/program_paths.h"
+#include "config/running_totals.h"
 #include "core/engine_hooks.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
@@ -12,11 +17,11 @@
 
 namespace dialtally {
 
-// The application: owns the settings, the setups, the platform services, the engine and the
-// main window, and wires them together.
+// The application: owns the settings, the setups, the configuration file, the platform
+// services, the engine and the main window, and wires them together.
 class CTimerApp final : public EngineHost {
   public:
-    CTimerApp();
+    explicit CTimerApp(const std::filesystem::path& executable);
     void Start();
 
     CMainDlg& MainDialog() { return dialog_; }
@@ -28,8 +33,15 @@ class CTimerApp final : public EngineHost {
     void FinishExit() override;
 
   private:
+    // The full save of settings and setups, once per run.
+    void SaveEverything();
+    void ReportSaveFailure(const std::string& message);
+
     GeneralSettings settings_;
     SetupTable setups_;
+    ProgramPaths paths_;
+    ConfigStore store_;
+    std::filesystem::path captureFile_;
     MonotonicClock clock_;
     LocalWallClock wallClock_;
     QtSoundPlayer sounds_;
@@ -38,7 +50,7 @@ class CTimerApp final : public EngineHost {
     NoCarrier carrier_;
     NoCapture capture_;
     NoProcesses processes_;
-    NoRecorder recorder_;
+    RunningTotalsRecorder recorder_;
     TickEngine engine_;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "config/profile_document.h"
+#include "core/setup_table.h"
+#include "platform/wall_clock.h"
+
+namespace dialtally {
+
+// "CONNECT1" for the setup at index 0.
+std::string SetupSectionName(int index);
+
+// Reads setup `index` of the table from its section; a missing section gives the defaults.
+void ReadSetupSection(const ProfileDocument& doc, SetupTable& setups, int index,
+                      const LocalTime& today);
+// The whole section, running totals first.
+void WriteSetupSection(ProfileDocument& doc, const SetupTable& setups, int index);
+// TotalTime, TodayTime, PrimeData and TotalCalls: what a finished session changes.
+void WriteRunningTotals(ProfileDocument& doc, const SetupEntry& setup, int index);
+
+inline constexpr int kTitleLimit = 30;
+
+}  // namespace dialtally

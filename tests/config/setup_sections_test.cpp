@@ -1,0 +1,128 @@
+#include "config/setup_sections.h"
+
+#include <gtest/gtest.h>
+
+#include "core/duration.h"
+
+namespace dialtally {
+namespace {
+
+LocalTime Day(int year, int yday) {
+    LocalTime t;
+    t.year = year - 1900;
+    t.yday = yday;
+    return t;
+}
+
+SetupTable ReadOne(std::string_view section, const LocalTime& today = Day(2026, 355)) {
+    SetupTable table;
+    table.CreateEntry(0, "");
+    ReadSetupSection(ProfileDocument::Parse(section), table, 0, today);
+    return table;
+}
+
+TEST(SetupSections, ScaleSecondsToTenthsAndBack) {
+    SetupTable table = ReadOne(
+        "[CONNECT1]\nTitle=Home\nTotalTime=3600\nTotalReset=-600\nResetMode=1\nResetData=39\n"
+        "CDelaySecs=70000\nPrimeDays=62 days\nPrimeMONEnd=64800\n");
+    const SetupEntry& s = table.Entry(0);
+    EXPECT_EQ(table.Title(0), "Home");
+    EXPECT_EQ(s.TotalTime, 36000);
+    EXPECT_EQ(s.TotalReset, -6000);
+    EXPECT_EQ(s.ResetData, 390);  // 06:30
+    EXPECT_EQ(s.CDelaySecs, static_cast<int16_t>(70000 & 0xFFFF));
+    EXPECT_EQ(s.PrimeDays, 62U);
+    EXPECT_EQ(s.PrimeEnd[1], 648000);
+    EXPECT_EQ(s.PrimeEnd[0], 0);  // a missing end is not the fresh record's midnight
+
+    table.Entry(0).TotalTime = 12345;
+    table.Entry(0).TodayTime = -12345;
+    ProfileDocument doc;
+    WriteSetupSection(doc, table, 0);
+    EXPECT_EQ(doc.Value("CONNECT1", "TotalTime"), "1234");
+    EXPECT_EQ(doc.Value("CONNECT1", "TodayTime"), "-1234");
+    EXPECT_EQ(doc.Value("CONNECT1", "TotalReset"), "-600");
+    EXPECT_EQ(doc.Value("CONNECT1", "PrimeDays"), "62");
+}
+
+TEST(SetupSections, DailyResetKeepsItsExactMinute) {
+    SetupTable table = ReadOne("[CONNECT1]\nResetMode=1\n");
+    table.Entry(0).ResetData = 395;  // 06:35
+    ProfileDocument doc;
+    WriteSetupSection(doc, table, 0);
+    EXPECT_EQ(doc.Value("CONNECT1", "ResetData"), "39");
+    SetupTable back;
+    back.CreateEntry(0, "");
+    ReadSetupSection(doc, back, 0, Day(2026, 1));
+    EXPECT_EQ(back.Entry(0).ResetData, 395);
+
+    // Another program changed ResetData and left the exact minute behind: ResetData wins.
+    doc.WriteInt("CONNECT1", "ResetData", 40);
+    ReadSetupSection(doc, back, 0, Day(2026, 1));
+    EXPECT_EQ(back.Entry(0).ResetData, 400);
+}
+
+TEST(SetupSections, OtherScheduleDataIsStoredAsItIs) {
+    EXPECT_EQ(ReadOne("[CONNECT1]\nResetMode=2\nResetData=3\n").Entry(0).ResetData, 3);
+    EXPECT_EQ(ReadOne("[CONNECT1]\nResetMode=3\nResetData=31\n").Entry(0).ResetData, 31);
+}
+
+TEST(SetupSections, DayValuesBelow400AreDaysOfTheYear) {
+    const struct {
+        int32_t stored;
+        LocalTime today;
+        int32_t dayNumber;
+    } cases[] = {
+        {10, Day(2026, 200), DayNumber(127, 10)},  // January 11 of next year
+        {100, Day(1997, 5), DayNumber(97, 100)},
+        {365, Day(2026, 300), DayNumber(127, 365)},
+        {31, Day(2026, 300), DayNumber(126, 31)},
+        {400, Day(2026, 1), 400},
+        {12345, Day(2026, 1), 12345},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string n = std::to_string(c.stored);
+        const SetupTable t =
+            ReadOne("[CONNECT1]\nTodayDOY=" + n + "\nResetDay=" + n + "\n", c.today);
+        EXPECT_EQ(t.Entry(0).TodayDOY, c.dayNumber);
+        EXPECT_EQ(t.Entry(0).ResetDay, c.dayNumber);
+    }
+}
+
+TEST(SetupSections, AMissingSectionGivesTheDefaults) {
+    const SetupTable table = ReadOne("[GENERAL]\nMode=1\n");
+    const SetupEntry& s = table.Entry(0);
+    EXPECT_EQ(table.Title(0), "");
+    EXPECT_EQ(s.LaunchNormPgm, 1);
+    EXPECT_EQ(s.CDelaySecs, 5);
+    EXPECT_EQ(s.TotalTime, 0);
+    EXPECT_EQ(s.PrimeEnd[3], 0);
+}
+
+TEST(SetupSections, TitleAndPathsAreCutToTheirLimits) {
+    const std::string longTitle(40, 'T');
+    const std::string longPath(300, 'p');
+    const SetupTable table =
+        ReadOne("[CONNECT1]\nTitle=" + longTitle + "\nLaunchProgram=" + longPath + "\n");
+    EXPECT_EQ(table.Title(0), std::string(30, 'T'));
+    EXPECT_EQ(table.Entry(0).LaunchProgram, std::string(254, 'p'));
+}
+
+TEST(SetupSections, RunningTotalsTouchOnlyTheirFourKeys) {
+    ProfileDocument doc =
+        ProfileDocument::Parse("[CONNECT2]\nTitle=Work\nTotalTime=1\nRoundupSec=60\n");
+    SetupEntry setup;
+    setup.TotalTime = 6005;
+    setup.TodayTime = 50;
+    setup.PrimeData = 9;
+    setup.TotalCalls = -3;
+    setup.RoundupSec = 30;
+    WriteRunningTotals(doc, setup, 1);
+    EXPECT_EQ(doc.Serialize(),
+              "[CONNECT2]\nTitle=Work\nTotalTime=600\nRoundupSec=60\nTodayTime=5\nPrimeData=0\n"
+              "TotalCalls=-3\n");
+}
+
+}  // namespace
+}  // namespace dialtally
