@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/duration.h"
+
 namespace dialtally {
 
 namespace {
@@ -31,10 +33,9 @@ int64_t YearOfDays(int64_t z) {
 int32_t DayNumberOfDays(int64_t days) {
     const int64_t year = YearOfDays(days);
     const int64_t yday = days - DaysFromCivil(year, 1, 1);
-    // DayNumber's own formula, kept in range for the far-off dates of hand-edited values.
-    const int64_t y = year - 1900;
-    const int64_t number = 365 * (y - 92) + (y - 93) / 4 + yday;
-    return static_cast<int32_t>(std::clamp<int64_t>(number, INT32_MIN, INT32_MAX));
+    // Kept in range for the far-off dates of hand-edited values.
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(WideDayNumber(year - 1900, yday), INT32_MIN, INT32_MAX));
 }
 
 int64_t DaysOf(int yearsSince1900, int month, int64_t mday) {

@@ -43,8 +43,13 @@ std::optional<int32_t> ParseDuration(std::string_view text) {
     return negative ? static_cast<int32_t>(0U - static_cast<uint32_t>(result)) : result;
 }
 
-int32_t DayNumber(int yearsSince1900, int dayOfYear) {
+int64_t WideDayNumber(int64_t yearsSince1900, int64_t dayOfYear) {
     return 365 * (yearsSince1900 - 92) + (yearsSince1900 - 93) / 4 + dayOfYear;
+}
+
+int32_t DayNumber(int yearsSince1900, int dayOfYear) {
+    // Wraps like the 32-bit arithmetic it was made with; only far-off dates come near that.
+    return static_cast<int32_t>(static_cast<uint32_t>(WideDayNumber(yearsSince1900, dayOfYear)));
 }
 
 }  // namespace dialtally

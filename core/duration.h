@@ -17,5 +17,7 @@ std::optional<int32_t> ParseDuration(std::string_view text);
 
 // Days counted so that consecutive calendar days give consecutive numbers.
 int32_t DayNumber(int yearsSince1900, int dayOfYear);
+// The same count without the 32-bit limit.
+int64_t WideDayNumber(int64_t yearsSince1900, int64_t dayOfYear);
 
 }  // namespace dialtally

@@ -34,6 +34,10 @@ bool TickEngine::HasConnection() const {
     return services_.carrier.HasConnection();
 }
 
+void TickEngine::HangUpConnection() {
+    services_.carrier.HangUpConnection();
+}
+
 void TickEngine::OnStartupTimer() {
     services_.timers.KillTimer(kStartupTimerId);
     if (state_.CmdLineSetup && state_.LaunchOnStart) {

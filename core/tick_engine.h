@@ -61,6 +61,7 @@ class TickEngine {
     // The carrier now, for the lamp; and whether a dial-up connection is known.
     bool CarrierNow();
     bool HasConnection() const;
+    void HangUpConnection();
     // Start/Stop reads "Stop" while timing or armed, otherwise "Start" or, automatic, "Auto".
     void ShowStartStopState();
     // The icon kind the window should show: 0 plain, 1 prime off, 2 prime on, 3 warning.

@@ -1,12 +1,62 @@
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <cstdio>
 
+#include "core/version.h"
+#include "platform/single_instance.h"
+#include "platform/termination_signals.h"
+#include "ui/command_line.h"
 #include "ui/timer_app.h"
 
+using dialtally::SingleInstance;
+
 int main(int argc, char** argv) {
+    const dialtally::CommandLine commandLine =
+        dialtally::ParseCommandLine(dialtally::JoinArguments(argc, argv));
+    if (commandLine.help) {
+        std::fputs(dialtally::kUsage.data(), stdout);
+        return 0;
+    }
+    if (commandLine.version) {
+        std::printf("%s\n", dialtally::WindowTitle().c_str());
+        return 0;
+    }
+    // A second start hands over to the running meter, touching no file.
+    const auto request = commandLine.closeRequest ? SingleInstance::Request::Close
+                                                  : SingleInstance::Request::Restore;
+    if (SingleInstance::SendToRunning(request)) {
+        return 0;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dialtally"));
     QApplication::setQuitOnLastWindowClosed(false);
+    SingleInstance instance;
+    if (!instance.Listen()) {
+        if (SingleInstance::SendToRunning(request)) {
+            return 0;
+        }
+        QMessageBox::critical(nullptr, QStringLiteral("Dialtally"),
+                              QStringLiteral("Dialtally cannot start: its private socket %1 "
+                                             "cannot be made.")
+                                  .arg(SingleInstance::SocketPath()));
+        return 1;
+    }
+
     dialtally::CTimerApp timerApp(QApplication::applicationFilePath().toStdString());
-    timerApp.Start();
+    QObject::connect(&instance, &SingleInstance::Requested, &application,
+                     [&timerApp](SingleInstance::Request r) {
+                         r == SingleInstance::Request::Close ? timerApp.CloseRequest()
+                                                             : timerApp.RestoreRequest();
+                     });
+    dialtally::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &dialtally::TerminationSignals::Received, &application,
+                     [&timerApp] { timerApp.CloseRequest(); });
+    // The desktop ending the session: the same orderly end.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
+                     [&timerApp](QSessionManager&) { timerApp.CloseRequest(); });
+    timerApp.Start(commandLine);
     return QApplication::exec();
 }

@@ -4,13 +4,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/counter.h"
 #include "core/version.h"
-#include "platform/dialog_units.h"
+#include "platform/dialog_font.h"
+#include "platform/dialog_template.h"
+#include "ui/about_dialog.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/main_dialog_layout.h"
 #include "ui/time_display.h"
@@ -20,13 +22,6 @@ namespace dialtally {
 using namespace main_dialog;
 
 namespace {
-
-QFont DialogFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
 
 // Bold, and as large as fits a character cell of 24 pixels.
 QFont DisplayFont() {
@@ -45,12 +40,14 @@ QString Qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr QColor kCarrierOn{0, 255, 0};
-constexpr QColor kCarrierOff{0, 128, 0};
-constexpr QColor kPrimeOn{255, 0, 0};
-constexpr QColor kPrimeOff{128, 0, 0};
+constexpr int kCarrierOnBitmap = 6001;
+constexpr int kCarrierOffBitmap = 20011;
+constexpr int kPrimeOnBitmap = 6002;
+constexpr int kPrimeOffBitmap = 6003;
 constexpr int kLampWidth = 15;
 constexpr int kLampHeight = 10;
+// Icons by kind: plain, prime time off, prime time on, warning.
+constexpr std::array kIcons{4002, 3000, 3001, 3002};
 
 }  // namespace
 
@@ -62,82 +59,53 @@ CMainDlg::CMainDlg(GeneralSettings& settings, SetupTable& setups)
     setObjectName(QStringLiteral("MAINDLG"));
     setFont(DialogFont());
     BuildControls();
-    const DialogUnits units(font());
-    setFixedSize(units.X(kWidthUnits), units.Y(kHeightUnits));
     ComputeLampRects();
     SetNormalTitle();
+    iconKind_ = 0;
+    setWindowIcon(QIcon(ResourceImage(kIcons[0])));
 }
 
 void CMainDlg::BuildControls() {
-    const DialogUnits units(font());
     const QFont displayFont = DisplayFont();
-    for (const ControlSpec& spec : Controls()) {
-        QWidget* widget = nullptr;
-        const QString text = Qs(spec.text);
-        switch (spec.kind) {
-            case ControlKind::DropDownList:
-                setupList_ = new QComboBox(this);
-                widget = setupList_;
-                break;
-            case ControlKind::PushButton:
-            case ControlKind::DefaultPushButton: {
-                auto* button = new QPushButton(text, this);
-                button->setAutoDefault(false);
-                button->setDefault(spec.kind == ControlKind::DefaultPushButton);
-                widget = button;
-                break;
-            }
-            case ControlKind::GroupBox:
-                widget = new QGroupBox(text, this);
-                break;
-            case ControlKind::CenteredText:
-                if (spec.id == kLeftDisplay || spec.id == kRightDisplay) {
-                    auto* display = new TimeDisplay(text, this, [this] {
-                        return engine_ != nullptr && engine_->CheckWarnings();
+    controls_ =
+        BuildDialog(*this, Controls(), kWidthUnits, kHeightUnits,
+                    [this, &displayFont](const ControlSpec& spec, QWidget* parent) -> QWidget* {
+                        if (spec.id != kLeftDisplay && spec.id != kRightDisplay) {
+                            return nullptr;
+                        }
+                        auto* display = new TimeDisplay(Qs(spec.text), parent, [this] {
+                            return engine_ != nullptr && !engine_->State().HiddenMode &&
+                                   engine_->CheckWarnings();
+                        });
+                        display->setFont(displayFont);
+                        return display;
                     });
-                    display->setFont(displayFont);
-                    widget = display;
-                } else {
-                    auto* label = new QLabel(text, this);
-                    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                    widget = label;
-                }
-                break;
-            case ControlKind::Text:
-                widget = new QLabel(text, this);
-                break;
-            case ControlKind::BitmapButton: {
-                auto* button = new QPushButton(this);
-                button->setAutoDefault(false);
-                button->setFlat(true);
-                widget = button;
-                break;
-            }
-        }
-        // The drop-down's height in the template includes its open list.
-        const int height = spec.kind == ControlKind::DropDownList ? widget->sizeHint().height()
-                                                                  : units.Y(spec.height);
-        widget->setGeometry(units.X(spec.x), units.Y(spec.y), units.X(spec.width), height);
-        if (spec.id != kNoId) {
-            widget->setObjectName(QString::number(spec.id));
-            controls_[spec.id] = widget;
-        }
-    }
+    setupList_ = static_cast<QComboBox*>(controls_.at(kSetupList));
     startStop_ = static_cast<QPushButton*>(controls_.at(kStartStop));
     launch_ = static_cast<QPushButton*>(controls_.at(kLaunch));
     leftBox_ = static_cast<QGroupBox*>(controls_.at(kLeftBox));
     rightBox_ = static_cast<QGroupBox*>(controls_.at(kRightBox));
     leftDisplay_ = static_cast<TimeDisplay*>(controls_.at(kLeftDisplay));
     rightDisplay_ = static_cast<TimeDisplay*>(controls_.at(kRightDisplay));
-    static_cast<QPushButton*>(controls_.at(kAbout))->setText(QStringLiteral("?"));
-    controls_.at(kPin)->setVisible(settings_.StayOnTop != 1);
-    controls_.at(kPinned)->setVisible(settings_.StayOnTop == 1);
-    static_cast<QPushButton*>(controls_.at(kPin))->setText(QStringLiteral("o"));
-    static_cast<QPushButton*>(controls_.at(kPinned))->setText(QStringLiteral("●"));
+    // Clicks on the boxes and their texts belong to the dialog, which decides what they mean.
+    for (QWidget* w : findChildren<QGroupBox*>()) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    for (QWidget* w : findChildren<QLabel*>()) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    SetStayOnTop(settings_.StayOnTop == 1);
+    ConnectCommands();
+}
 
+void CMainDlg::ConnectCommands() {
+    const auto button = [this](int id) { return static_cast<QAbstractButton*>(controls_.at(id)); };
     connect(startStop_, &QPushButton::clicked, this, [this] { engine_->StartStopCommand(); });
-    connect(static_cast<QPushButton*>(controls_.at(kClose)), &QPushButton::clicked, this,
-            &CMainDlg::ExitRequested);
+    connect(button(kClose), &QAbstractButton::clicked, this, &CMainDlg::ExitCommand);
+    connect(button(kHelp), &QAbstractButton::clicked, this, &CMainDlg::HelpRequested);
+    connect(button(kAbout), &QAbstractButton::clicked, this, &CMainDlg::ShowAbout);
+    connect(button(kPin), &QAbstractButton::clicked, this, [this] { SetStayOnTop(true); });
+    connect(button(kPinned), &QAbstractButton::clicked, this, [this] { SetStayOnTop(false); });
     connect(setupList_, &QComboBox::activated, this,
             [this](int index) { engine_->SetupChanged(index); });
 }
@@ -154,8 +122,9 @@ void CMainDlg::ComputeLampRects() {
     primeLampRect_ = centredOn(kPrimeLabel);
 }
 
-void CMainDlg::Attach(TickEngine& engine) {
+void CMainDlg::Attach(TickEngine& engine, MessageBoxes& boxes) {
     engine_ = &engine;
+    boxes_ = &boxes;
 }
 
 void CMainDlg::Initialise() {
@@ -164,6 +133,7 @@ void CMainDlg::Initialise() {
     if (engine_->State().TimerArmed) {
         EnableSetupControls(false);
     }
+    selectedDisplay_ = settings_.IconMode;
     ShowCallCounts();
     UpdateIndicators();
     RefreshDisplay(DisplaySide::Left);
@@ -204,8 +174,7 @@ void CMainDlg::EnableLaunch(bool enabled) {
 
 void CMainDlg::RefreshDisplay(DisplaySide side) {
     const SetupEntry& setup = setups_.Current();
-    const bool hidden = IsIconic() || IconicDisplayActive();
-    if (!hidden) {
+    if (!IsIconic() && !IconicDisplayActive()) {
         if (side == DisplaySide::Right) {
             rightDisplay_->setText(Qs(DisplayText(engine_->Live(RightCounter(settings_, setup)))));
         } else {
@@ -246,7 +215,16 @@ void CMainDlg::SetCarrierLamp(bool on) {
 }
 
 void CMainDlg::UpdateWindowIcon() {
-    iconKind_ = engine_->WantedIconKind();
+    const int wanted = engine_->WantedIconKind();
+    if (wanted == iconKind_) {
+        return;
+    }
+    const QPixmap icon = ResourceImage(kIcons[static_cast<size_t>(wanted)]);
+    if (icon.isNull()) {
+        return;
+    }
+    setWindowIcon(QIcon(icon));
+    iconKind_ = wanted;
 }
 
 void CMainDlg::UpdateIndicators() {
@@ -283,14 +261,103 @@ void CMainDlg::UpdateBoxLabels() {
     const auto bracketed = [](const QString& caption) { return '[' + caption + ']'; };
     leftBox_->setTitle(followsLeft ? bracketed(left) : left);
     rightBox_->setTitle(followsLeft ? right : bracketed(right));
-    // The followed box's caption is blue.
-    const auto colour = [](QGroupBox* box, bool followed) {
+    // The followed box's caption is blue, unless the window is kept hidden.
+    const bool hidden = engine_->State().HiddenMode;
+    const auto colour = [hidden](QGroupBox* box, bool followed) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::WindowText, followed ? QColor(0, 0, 255) : QColor(0, 0, 0));
+        palette.setColor(QPalette::WindowText,
+                         followed && !hidden ? QColor(0, 0, 255) : QColor(0, 0, 0));
         box->setPalette(palette);
     };
     colour(leftBox_, followsLeft);
     colour(rightBox_, !followsLeft);
+}
+
+void CMainDlg::BoxClick(QPoint point) {
+    // Both boxes are taken at the height of the left one.
+    const QRect left = leftBox_->geometry();
+    const QRect right = rightBox_->geometry();
+    const bool inLeft = left.contains(point);
+    const bool inRight = point.x() >= right.left() && point.x() <= right.right() &&
+                         point.y() >= left.top() && point.y() <= left.bottom();
+    if (inLeft) {
+        if (selectedDisplay_ == 1) {
+            settings_.SessMode = settings_.SessMode == 1 ? 0 : 1;
+        } else {
+            settings_.IconMode = 1;
+        }
+        selectedDisplay_ = 1;
+    } else if (inRight) {
+        if (selectedDisplay_ == 0) {
+            settings_.DisplayMode =
+                settings_.DisplayMode == 0 || setups_.Current().PrimeEnable == 0 ? 1 : 0;
+        } else {
+            settings_.IconMode = 0;
+        }
+        selectedDisplay_ = 0;
+    } else {
+        return;
+    }
+    UpdateBoxLabels();
+    RefreshDisplay(DisplaySide::Left);
+    RefreshDisplay(DisplaySide::Right);
+}
+
+void CMainDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        BoxClick(event->position().toPoint());
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+void CMainDlg::SetStayOnTop(bool onTop) {
+    settings_.StayOnTop = onTop ? 1 : 0;
+    controls_.at(kPinned)->setVisible(onTop);
+    controls_.at(kPin)->setVisible(!onTop);
+    if (onTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (visible) {
+            show();
+        }
+    }
+}
+
+void CMainDlg::ExitCommand() {
+    if (engine_->HasConnection()) {
+        if (!boxes_->AskYesNo("DUN Session In Progress",
+                              "Do You Want To End The Current Connection?", BoxIcon::Question)) {
+            return;
+        }
+        engine_->HangUpConnection();
+    } else if (settings_.ExitPrompt != 0 &&
+               !boxes_->AskYesNo("EXIT Clicked", "Do You Want To Exit?", BoxIcon::Stop)) {
+        return;
+    }
+    emit ExitRequested();
+}
+
+void CMainDlg::UnsolicitedDialEvent(unsigned, unsigned error) {
+    if (engine_->State().ConnectDialogActive) {
+        return;
+    }
+    boxes_->Show("RAS MESSAGE RECEIVED",
+                 "Unsolicited RAS Message Received [" + std::to_string(error) + "]",
+                 BoxIcon::Exclamation);
+}
+
+void CMainDlg::RestoreRequest() {
+    if (engine_->State().HiddenMode) {
+        return;
+    }
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void CMainDlg::ShowAbout() {
+    CAboutDlg about(this);
+    about.exec();
 }
 
 void CMainDlg::PostMinimize() {
@@ -310,26 +377,34 @@ std::optional<ResetChoice> CMainDlg::AskResetTimers(bool) {
 }
 
 void CMainDlg::SetNormalTitle() {
-    setWindowTitle(Qs(kWindowTitle));
+    setWindowTitle(QString::fromStdString(WindowTitle()));
     titleShown_ = true;
 }
 
 void CMainDlg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
+    if (engine_ != nullptr && engine_->State().HiddenMode) {
+        return;
+    }
     QPainter painter(this);
-    const auto paintLamp = [&](const std::optional<bool>& lamp, const QRect& rect, QColor on,
-                               QColor off) {
+    const auto paintLamp = [&](const std::optional<bool>& lamp, const QRect& rect, int on,
+                               int off) {
         if (lamp) {
-            painter.fillRect(rect, *lamp ? on : off);
+            painter.drawPixmap(rect, ResourceImage(*lamp ? on : off));
         }
     };
-    paintLamp(primeLamp_, primeLampRect_, kPrimeOn, kPrimeOff);
-    paintLamp(carrierLamp_, carrierLampRect_, kCarrierOn, kCarrierOff);
+    paintLamp(primeLamp_, primeLampRect_, kPrimeOnBitmap, kPrimeOffBitmap);
+    paintLamp(carrierLamp_, carrierLampRect_, kCarrierOnBitmap, kCarrierOffBitmap);
 }
 
 void CMainDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || engine_ == nullptr) {
+        return;
+    }
+    if (engine_->State().HiddenMode) {
+        // Kept hidden: whatever the window manager asks, the window goes away again.
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
         return;
     }
     if (!isMinimized()) {
@@ -344,7 +419,7 @@ void CMainDlg::changeEvent(QEvent* event) {
 void CMainDlg::closeEvent(QCloseEvent* event) {
     // The window manager's close is the Exit command; the program decides when to go.
     event->ignore();
-    emit ExitRequested();
+    ExitCommand();
 }
 
 void CMainDlg::reject() {

@@ -7,10 +7,10 @@
 
 #include "core/engine_view.h"
 #include "core/tick_engine.h"
+#include "platform/message_boxes.h"
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace dialtally {
@@ -23,9 +23,9 @@ class CMainDlg final : public QDialog, public EngineView {
     Q_OBJECT
   public:
     CMainDlg(GeneralSettings& settings, SetupTable& setups);
-    // The engine is made after the window it talks to.
-    void Attach(TickEngine& engine);
-    // The start-up steps that need the engine: texts, lamps, counts and title.
+    // The engine and the message boxes are made after the window they talk to.
+    void Attach(TickEngine& engine, MessageBoxes& boxes);
+    // The start-up steps that need the engine: the setup list, texts, lamps, counts, icon.
     void Initialise();
 
     QWidget* Control(int id) const;
@@ -34,6 +34,18 @@ class CMainDlg final : public QDialog, public EngineView {
     QRect PrimeLampRect() const { return primeLampRect_; }
     QRect CarrierLampRect() const { return carrierLampRect_; }
     int IconKind() const { return iconKind_; }
+    int SelectedDisplay() const { return selectedDisplay_; }
+
+    // The Exit command: asks first where it must, then ends the program.
+    void ExitCommand();
+    // Keeps the window above others, or not, and shows the matching pin button.
+    void SetStayOnTop(bool onTop);
+    // A dial-up event that no connect dialog is waiting for.
+    void UnsolicitedDialEvent(unsigned state, unsigned error);
+    // Back from the minimized display, at a second start's request.
+    void RestoreRequest();
+    // A click released at a point of the window: the box clicks choose what the displays show.
+    void BoxClick(QPoint point);
 
     // EngineView
     void SetStartStopText(std::string_view text) override;
@@ -55,23 +67,28 @@ class CMainDlg final : public QDialog, public EngineView {
 
   signals:
     void ExitRequested();
+    void HelpRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void reject() override;
 
   private:
     void BuildControls();
+    void ConnectCommands();
     void ComputeLampRects();
     void FillSetupList();
     void SetNormalTitle();
     void SetLamp(std::optional<bool>& lamp, bool on, const QRect& rect);
+    void ShowAbout();
 
     GeneralSettings& settings_;
     SetupTable& setups_;
     TickEngine* engine_ = nullptr;
+    MessageBoxes* boxes_ = nullptr;
     std::map<int, QWidget*> controls_;
     QComboBox* setupList_ = nullptr;
     QPushButton* startStop_ = nullptr;
@@ -84,7 +101,8 @@ class CMainDlg final : public QDialog, public EngineView {
     QRect carrierLampRect_;
     std::optional<bool> primeLamp_;
     std::optional<bool> carrierLamp_;
-    int iconKind_ = 0;
+    int iconKind_ = -1;
+    int selectedDisplay_ = 1;
     bool titleShown_ = true;
 };
 

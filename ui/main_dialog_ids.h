@@ -22,7 +22,6 @@ inline constexpr int kCallsToday = 7161;
 inline constexpr int kPin = 40015;
 inline constexpr int kPinned = 40016;
 inline constexpr int kAbout = 40017;
-inline constexpr int kNoId = -1;
 
 // The dialog's size in dialog units.
 inline constexpr int kWidthUnits = 188;

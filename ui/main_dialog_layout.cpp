@@ -23,12 +23,12 @@ constexpr std::array kControls{
     ControlSpec{K::Text, kCarrierLabel, "Carrier Detect", 90, 16, 48, 8},
     ControlSpec{K::Text, kPrimeLabel, "Prime Time", 90, 25, 37, 8},
     ControlSpec{K::CenteredText, kTotalCalls, "Static", 95, 70, 33, 8},
-    ControlSpec{K::GroupBox, kNoId, "Total Calls", 77, 62, 67, 19},
-    ControlSpec{K::GroupBox, kNoId, "Calls Today", 6, 62, 67, 19},
+    ControlSpec{K::GroupBox, kNoControlId, "Total Calls", 77, 62, 67, 19},
+    ControlSpec{K::GroupBox, kNoControlId, "Calls Today", 6, 62, 67, 19},
     ControlSpec{K::CenteredText, kCallsToday, ".", 22, 70, 33, 8},
-    ControlSpec{K::BitmapButton, kPin, "", 158, 2, 14, 12},
-    ControlSpec{K::BitmapButton, kPinned, "", 158, 2, 14, 12},
-    ControlSpec{K::BitmapButton, kAbout, "", 172, 2, 14, 12},
+    ControlSpec{K::BitmapButton, kPin, "", 158, 2, 14, 12, 20003, 20002},
+    ControlSpec{K::BitmapButton, kPinned, "", 158, 2, 14, 12, 20005, 20004},
+    ControlSpec{K::BitmapButton, kAbout, "", 172, 2, 14, 12, 20006, 20007},
 };
 }  // namespace
 

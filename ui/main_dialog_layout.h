@@ -1,29 +1,12 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+
+#include "platform/dialog_template.h"
 
 namespace dialtally::main_dialog {
 
-enum class ControlKind {
-    DropDownList,
-    PushButton,
-    DefaultPushButton,
-    GroupBox,
-    CenteredText,
-    Text,
-    BitmapButton,
-};
-
-// One row of the dialog template: position and size in dialog units.
-struct ControlSpec {
-    ControlKind kind;
-    int id;
-    std::string_view text;
-    int x, y, width, height;
-};
-
-// The controls in template order, which is also their stacking order.
+// The main dialog's template: its controls in order, which is also their stacking order.
 std::span<const ControlSpec> Controls();
 
 }  // namespace dialtally::main_dialog

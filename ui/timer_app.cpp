@@ -1,39 +1,104 @@
 #include "ui/timer_app.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QScreen>
 
 #include "config/configuration.h"
+#include "settings/summary_dialog.h"
+#include "ui/window_placement.h"
 
 namespace dialtally {
 
 CTimerApp::CTimerApp(const std::filesystem::path& executable)
     : paths_(ResolveProgramPaths(executable, ProcessEnvironment())),
       store_(paths_.configFile, [this](const std::string& message) { ReportSaveFailure(message); }),
+      serialPorts_(ReadSerialPorts({paths_.programDir, "/etc/dialtally"})),
       sounds_(QUrl(QStringLiteral("qrc:/sounds/20017.wav"))),
       dialog_(settings_, setups_),
+      qtBoxes_(&dialog_),
+      boxes_(&qtBoxes_),
       timers_([this](int id) { engine_.OnTick(id); }),
       recorder_(store_, setups_),
       engine_(settings_, setups_,
               EngineServices{clock_, wallClock_, sounds_, timers_, dialog_, *this, carrier_,
                              capture_, processes_, recorder_}) {
-    dialog_.Attach(engine_);
+    dialog_.Attach(engine_, *boxes_);
     QObject::connect(&dialog_, &CMainDlg::ExitRequested, &dialog_,
                      [this] { engine_.ExitProgram(); });
 }
 
-void CTimerApp::Start() {
+void CTimerApp::UseMessageBoxes(MessageBoxes& boxes) {
+    boxes_ = &boxes;
+    dialog_.Attach(engine_, boxes);
+}
+
+void CTimerApp::Start(const CommandLine& commandLine) {
     EnsureProgramDirectory(paths_);
-    LoadConfiguration(store_.Document(), wallClock_.LocalNow(), false, settings_, setups_);
+    LoadConfiguration(store_.Document(), wallClock_.LocalNow(), commandLine.setupNumber.has_value(),
+                      settings_, setups_);
     captureFile_ = CaptureFilePath(settings_.GrabName, paths_);
     engine_.State().SavedFlag = false;
+    ApplyCommandLine(commandLine);
     dialog_.Initialise();
-    dialog_.show();
+    PlaceWindow();
+    ShowFirstDisplay();
+    dialog_.UpdateWindowIcon();
     if (!timers_.SetTimer(kTickTimerId, kTickPeriodMs)) {
         engine_.ExitProgram();
         return;
     }
     timers_.SetTimer(kStartupTimerId, kStartupDelayMs);
+}
+
+void CTimerApp::ApplyCommandLine(const CommandLine& commandLine) {
+    SessionState& state = engine_.State();
+    state.HiddenMode = commandLine.hidden;
+    state.LaunchOnStart = commandLine.launch;
+    if (!commandLine.setupNumber) {
+        return;
+    }
+    state.CmdLineSetup = true;
+    setups_.SetCurrentSetup(*commandLine.setupNumber - 1);
+    // A setup named in automatic mode is watched for its carrier from the start.
+    if (!settings_.IsManual()) {
+        state.TimerArmed = true;
+    }
+}
+
+void CTimerApp::PlaceWindow() {
+    const QScreen* screen = dialog_.screen();
+    const QRect available = screen->geometry();
+    const QSize size = dialog_.frameGeometry().size();
+    const WindowPoint position =
+        ClampToScreen(StoredWindowPosition(settings_.WinPos), size.width(), size.height(),
+                      available.width(), available.height());
+    if (settings_.StayOnTop != 0 || settings_.SaveWinPos != 0) {
+        dialog_.move(position.x, position.y);
+    } else {
+        dialog_.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void CTimerApp::ShowFirstDisplay() {
+    const SessionState& state = engine_.State();
+    if (state.HiddenMode) {
+        return;
+    }
+    const bool minimized =
+        settings_.Minimized != 0 && (settings_.CmdLineMin == 0 || state.CmdLineSetup);
+    if (minimized) {
+        dialog_.showMinimized();
+        return;
+    }
+    dialog_.show();
+    dialog_.RefreshDisplay(DisplaySide::Left);
+    dialog_.RefreshDisplay(DisplaySide::Right);
+    dialog_.UpdateIndicators();
+}
+
+void CTimerApp::CloseRequest() {
+    quietExit_ = true;
+    engine_.ExitProgram();
 }
 
 void CTimerApp::LaunchCommand() {}
@@ -43,6 +108,10 @@ void CTimerApp::FinishExit() {
     QMetaObject::invokeMethod(
         &dialog_,
         [this] {
+            if (settings_.ShowSummary != 0 && !quietExit_ && !engine_.State().SavedFlag) {
+                CSummaryDlg summary(&dialog_, engine_);
+                summary.exec();
+            }
             SaveEverything();
             QCoreApplication::quit();
         },
@@ -54,7 +123,7 @@ void CTimerApp::SaveEverything() {
         return;
     }
     SaveContext context{setups_.RealCount(), setups_.CurrentSetup(), std::nullopt};
-    if (!dialog_.isMinimized() && settings_.SaveWinPos != 0) {
+    if (!dialog_.isMinimized() && dialog_.isVisible() && settings_.SaveWinPos != 0) {
         const QRect frame = dialog_.frameGeometry();
         context.windowPosition = WindowRect{frame.x(), frame.y(), frame.width(), frame.height()};
     }
@@ -64,8 +133,7 @@ void CTimerApp::SaveEverything() {
 }
 
 void CTimerApp::ReportSaveFailure(const std::string& message) {
-    QMessageBox::warning(&dialog_, QStringLiteral("CONFIGURATION NOT SAVED"),
-                         QString::fromStdString(message));
+    boxes_->Show("CONFIGURATION NOT SAVED", message, BoxIcon::Exclamation);
 }
 
 }  // namespace dialtally

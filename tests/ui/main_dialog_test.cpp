@@ -10,6 +10,7 @@
 
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
+#include "tests/support/scripted_boxes.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/main_dialog_ids.h"
 
@@ -25,7 +26,7 @@ struct WindowRig {
         setups.CreateEntry(1, "Second");
         setups.AppendPlaceholder();
         time.Set(2026, 12, 22, 10, 0, 0);
-        dialog.Attach(engine);
+        dialog.Attach(engine, boxes);
         dialog.Initialise();
         dialog.show();
     }
@@ -60,6 +61,7 @@ struct WindowRig {
     testing::CountingCapture capture;
     testing::FakeProcesses processes;
     testing::CountingRecorder recorder;
+    testing::ScriptedBoxes boxes;
     CMainDlg dialog{settings, setups};
     TickEngine engine{settings, setups,
                       EngineServices{time, time, sounds, timers, dialog, host, carrier, capture,

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/scripted_boxes.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/main_dialog_ids.h"
 
@@ -37,12 +38,15 @@ class TimerAppTest : public ::testing::Test {
     }
 
     QTemporaryDir home_;
+    testing::ScriptedBoxes boxes_;
 };
 
 TEST_F(TimerAppTest, SessionTotalsAreSavedAtOnceAndEverythingAtExit) {
     {
         CTimerApp app(Executable());
-        app.Start();
+        app.UseMessageBoxes(boxes_);
+        app.Start({});
+        app.Settings().ShowSummary = 0;
         Click(app, kStartStop);
         Click(app, kStartStop);
         // The finished session's totals are in the file before the program ends.
@@ -57,7 +61,8 @@ TEST_F(TimerAppTest, SessionTotalsAreSavedAtOnceAndEverythingAtExit) {
     EXPECT_NE(saved.find("Title=Connection 1"), std::string::npos);
 
     CTimerApp again(Executable());
-    again.Start();
+    again.UseMessageBoxes(boxes_);
+    again.Start({});
     EXPECT_EQ(qobject_cast<QLabel*>(again.MainDialog().Control(kTotalCalls))->text(), "1");
     EXPECT_EQ(again.Setups().Title(0), "Connection 1");
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <span>
+#include <string_view>
+
+namespace dialtally {
+
+enum class ControlKind {
+    DropDownList,
+    PushButton,
+    DefaultPushButton,
+    GroupBox,
+    CenteredText,
+    Text,
+    RightText,
+    CheckBox,
+    BitmapButton,  // image up, pressedImage down
+    Icon,          // image
+    Picture,       // image
+    EtchedLine,
+};
+
+inline constexpr int kNoControlId = -1;
+
+// One row of a dialog template: position and size in dialog units of the dialog's font.
+struct ControlSpec {
+    ControlKind kind;
+    int id;
+    std::string_view text;
+    int x, y, width, height;
+    int image = 0;
+    int pressedImage = 0;
+};
+
+// Makes a control in place of the standard one for that row, or answers nullptr.
+using CustomControl = std::function<QWidget*(const ControlSpec&, QWidget* parent)>;
+
+// Lays the controls out on `dialog` in template order (which is also their stacking order),
+// each named by its resource number, and fixes the dialog's size. Answers the controls by id.
+std::map<int, QWidget*> BuildDialog(QWidget& dialog, std::span<const ControlSpec> controls,
+                                    int widthUnits, int heightUnits,
+                                    const CustomControl& custom = {});
+
+// The program's bitmap or icon of that resource number.
+QPixmap ResourceImage(int number);
+
+}  // namespace dialtally

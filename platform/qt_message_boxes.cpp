@@ -1,0 +1,40 @@
+#include "platform/qt_message_boxes.h"
+
+#include <QMessageBox>
+
+namespace dialtally {
+
+namespace {
+
+QMessageBox::Icon IconOf(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::Stop:
+            return QMessageBox::Critical;
+        case BoxIcon::Exclamation:
+            return QMessageBox::Warning;
+        case BoxIcon::Information:
+            break;
+    }
+    return QMessageBox::Information;
+}
+
+QString Qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+bool QtMessageBoxes::AskYesNo(std::string_view caption, std::string_view text, BoxIcon icon) {
+    QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtMessageBoxes::Show(std::string_view caption, std::string_view text, BoxIcon icon) {
+    QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+}  // namespace dialtally

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace dialtally::summary_dialog {
+
+inline constexpr int kOk = 1;
+inline constexpr int kSession = 7180;
+inline constexpr int kToday = 7181;
+inline constexpr int kTotal = 7182;
+inline constexpr int kPrime = 7183;
+inline constexpr int kTotalCalls = 7184;
+inline constexpr int kCallsToday = 7185;
+inline constexpr int kSpeed = 7192;
+
+}  // namespace dialtally::summary_dialog
