@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <deque>
 
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
@@ -184,6 +185,153 @@ TEST(MainDialog, MinimizedCaptionCarriesTheFollowedTime) {
     rig.dialog.showNormal();
     rig.dialog.RefreshDisplay(DisplaySide::Right);
     EXPECT_EQ(rig.dialog.windowTitle(), "Dialtally Max v1.1");
+}
+
+}  // namespace
+}  // namespace dialtally
+
+namespace dialtally {
+namespace {
+
+// Where a click lands: the middle of a box.
+QPoint Middle(WindowRig& rig, int id) {
+    return rig.dialog.Control(id)->geometry().center();
+}
+
+TEST(MainDialog, BoxClicksChooseTheFollowedDisplayThenWhatItShows) {
+    WindowRig rig;
+    rig.settings.SessMode = 0;
+    rig.settings.DisplayMode = 1;
+    rig.settings.IconMode = 1;
+    rig.dialog.Initialise();
+    EXPECT_EQ(rig.Text(kLeftBox), "[Today Time]");
+    EXPECT_EQ(rig.Text(kRightBox), "Total Time");
+    EXPECT_EQ(rig.dialog.Control(kLeftBox)->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
+
+    const struct {
+        int box;
+        bool primeEnabled;
+        const char* left;
+        const char* right;
+    } clicks[] = {
+        {kRightBox, false, "Today Time", "[Total Time]"},
+        {kRightBox, false, "Today Time", "[Total Time]"},  // no prime time to switch to
+        {kRightBox, true, "Today Time", "[Prime Time]"},
+        {kRightBox, true, "Today Time", "[Total Time]"},
+        {kLeftBox, true, "[Today Time]", "Total Time"},
+        {kLeftBox, true, "[Session Time]", "Total Time"},
+    };
+    for (const auto& c : clicks) {
+        rig.setups.Entry(0).PrimeEnable = c.primeEnabled ? 1 : 0;
+        rig.dialog.BoxClick(Middle(rig, c.box));
+        EXPECT_EQ(rig.Text(kLeftBox), c.left);
+        EXPECT_EQ(rig.Text(kRightBox), c.right);
+    }
+    EXPECT_EQ(rig.dialog.Control(kRightBox)->palette().color(QPalette::WindowText),
+              QColor(0, 0, 0));
+    // A click outside both boxes changes nothing.
+    rig.dialog.BoxClick(QPoint(1, 1));
+    EXPECT_EQ(rig.Text(kLeftBox), "[Session Time]");
+}
+
+TEST(MainDialog, IndicatorsFollowTheModeAndTheCarrier) {
+    WindowRig rig;
+    rig.settings.DisplayMode = 0;
+    rig.dialog.UpdateIndicators();
+    EXPECT_FALSE(rig.dialog.Control(kCarrierLabel)->isEnabled());
+    EXPECT_EQ(rig.dialog.CarrierLampShown(), false);
+    EXPECT_EQ(rig.settings.DisplayMode, 1);  // manual mode without prime time shows the total
+
+    rig.settings.Mode = 0;
+    rig.carrier.carrier = true;
+    rig.setups.Entry(0).PrimeEnable = 1;
+    rig.dialog.UpdateIndicators();
+    EXPECT_TRUE(rig.dialog.Control(kCarrierLabel)->isEnabled());
+    EXPECT_TRUE(rig.dialog.Control(kPrimeLabel)->isEnabled());
+    EXPECT_EQ(rig.dialog.CarrierLampShown(), true);
+
+    rig.carrier.connection = true;
+    rig.dialog.UpdateIndicators();
+    EXPECT_EQ(rig.Text(kLaunch), "Hang Up");
+}
+
+TEST(MainDialog, WindowIconFollowsWarningAndPrimeTime) {
+    WindowRig rig;
+    SetupEntry& setup = rig.setups.Entry(0);
+    EXPECT_EQ(rig.dialog.IconKind(), 0);
+    setup.PrimeEnable = 1;
+    setup.PrimeDays = 0x7F;
+    rig.engine.DayCheck();
+    rig.dialog.UpdateWindowIcon();
+    EXPECT_EQ(rig.dialog.IconKind(), 2);
+    setup.PrimeDays = 0;
+    rig.dialog.UpdateWindowIcon();
+    EXPECT_EQ(rig.dialog.IconKind(), 1);
+    setup.WarnEnable = 1;
+    setup.WarnTtlData = 1;
+    setup.TotalTime = 5;
+    rig.engine.CheckWarnings();
+    rig.dialog.UpdateWindowIcon();
+    EXPECT_EQ(rig.dialog.IconKind(), 3);
+}
+
+TEST(MainDialog, ExitAsksWhereItMust) {
+    const struct {
+        bool connection;
+        int32_t exitPrompt;
+        std::deque<bool> answers;
+        const char* asked;
+        bool exits;
+        int hangUps;
+    } cases[] = {
+        {false, 0, {}, nullptr, true, 0},
+        {false, 1, {false}, "EXIT Clicked", false, 0},
+        {false, 1, {true}, "EXIT Clicked", true, 0},
+        {true, 1, {false}, "DUN Session In Progress", false, 0},
+        {true, 1, {true}, "DUN Session In Progress", true, 1},
+    };
+    for (const auto& c : cases) {
+        WindowRig rig;
+        rig.carrier.connection = c.connection;
+        rig.settings.ExitPrompt = c.exitPrompt;
+        rig.boxes.answers = c.answers;
+        int exits = 0;
+        QObject::connect(&rig.dialog, &CMainDlg::ExitRequested, [&] { ++exits; });
+        rig.Click(kClose);
+        EXPECT_EQ(exits, c.exits ? 1 : 0);
+        EXPECT_EQ(rig.carrier.hangUps, c.hangUps);
+        if (c.asked != nullptr) {
+            ASSERT_EQ(rig.boxes.captions.size(), 1U);
+            EXPECT_EQ(rig.boxes.captions[0], c.asked);
+        } else {
+            EXPECT_TRUE(rig.boxes.captions.empty());
+        }
+    }
+}
+
+TEST(MainDialog, UnsolicitedDialMessageOnlyWithoutAConnectDialog) {
+    WindowRig rig;
+    rig.dialog.UnsolicitedDialEvent(7, 651);
+    ASSERT_EQ(rig.boxes.texts.size(), 1U);
+    EXPECT_EQ(rig.boxes.captions[0], "RAS MESSAGE RECEIVED");
+    EXPECT_EQ(rig.boxes.texts[0], "Unsolicited RAS Message Received [651]");
+    rig.engine.State().ConnectDialogActive = true;
+    rig.dialog.UnsolicitedDialEvent(7, 651);
+    EXPECT_EQ(rig.boxes.texts.size(), 1U);
+}
+
+TEST(MainDialog, PinButtonsKeepTheWindowOnTop) {
+    WindowRig rig;
+    rig.Click(kPinned);
+    EXPECT_EQ(rig.settings.StayOnTop, 0);
+    EXPECT_FALSE(rig.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(rig.dialog.Control(kPin)->isVisible());
+    EXPECT_FALSE(rig.dialog.Control(kPinned)->isVisible());
+    rig.Click(kPin);
+    EXPECT_EQ(rig.settings.StayOnTop, 1);
+    EXPECT_TRUE(rig.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(rig.dialog.isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/window_placement.h"
+
+namespace dialtally {
+namespace {
+
+TEST(CommandLine, SetupNumberWithItsLaunchAndHiddenSwitches) {
+    const struct {
+        const char* text;
+        std::optional<int> setup;
+        bool launch, hidden, close;
+    } cases[] = {
+        {"", std::nullopt, false, false, false},
+        {"3", 3, false, false, false},
+        {"L3", 3, true, false, false},
+        {"l 3", 3, true, false, false},
+        {"S2", 2, false, true, false},
+        {"s", std::nullopt, false, true, false},
+        {"-X", std::nullopt, false, false, true},
+        {"-x", std::nullopt, false, false, true},
+        {"LL3", std::nullopt, true, false, false},
+        {"0", std::nullopt, false, false, false},
+        {"abc", std::nullopt, false, false, false},
+        {"  7", 7, false, false, false},
+        {"12abc", 12, false, false, false},
+        {"-3", std::nullopt, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CommandLine line = ParseCommandLine(c.text);
+        EXPECT_EQ(line.setupNumber, c.setup);
+        EXPECT_EQ(line.launch, c.launch);
+        EXPECT_EQ(line.hidden, c.hidden);
+        EXPECT_EQ(line.closeRequest, c.close);
+        EXPECT_FALSE(line.help || line.version);
+    }
+    EXPECT_TRUE(ParseCommandLine("--help").help);
+    EXPECT_TRUE(ParseCommandLine("--version").version);
+}
+
+TEST(CommandLine, ArgumentsJoinIntoOneText) {
+    const char* argv[] = {"dialtally", "L", "3"};
+    EXPECT_EQ(JoinArguments(3, argv), "L 3");
+    EXPECT_EQ(JoinArguments(1, argv), "");
+}
+
+TEST(WindowPlacement, StoredPositionIsClampedToTheScreen) {
+    EXPECT_EQ(StoredWindowPosition("141,159,357,162"), (WindowPoint{141, 159}));
+    EXPECT_EQ(StoredWindowPosition("-5, 20"), (WindowPoint{-5, 20}));
+    EXPECT_EQ(StoredWindowPosition("junk"), (WindowPoint{0, 0}));
+    EXPECT_EQ(ClampToScreen({2000, 100}, 357, 162, 1024, 768), (WindowPoint{1024 - 357 - 1, 100}));
+    EXPECT_EQ(ClampToScreen({10, 700}, 357, 162, 1024, 768), (WindowPoint{10, 768 - 162 - 1}));
+    EXPECT_EQ(ClampToScreen({10, 20}, 357, 162, 1024, 768), (WindowPoint{10, 20}));
+}
+
+}  // namespace
+}  // namespace dialtally
