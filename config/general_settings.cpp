@@ -79,6 +79,11 @@ const std::array kKeys{
     // can scramble to the end of the stored text.
     Text(kLinux, "ScrambleKey", &S::ScrambleKey, "DIALTLY", 31),
     Int(kLinux, "ScrambleMask", &S::ScrambleMask, 0x3B),
+    Text(kLinux, "SerialStatusTable", &S::SerialStatusTable, "/proc/tty/driver/serial", 254),
+    Text(kLinux, "RemoteAccess", &S::RemoteAccess, "pppd", 31),
+    Text(kLinux, "PppdPath", &S::PppdPath, "/usr/sbin/pppd", 254),
+    Text(kLinux, "PppdPeers", &S::PppdPeers, "/etc/ppp/peers", 254),
+    Text(kLinux, "SimulatedModem", &S::SimulatedModem, "connect 3 28800", 254),
 };
 
 struct DefaultSetter {

@@ -74,6 +74,11 @@ struct GeneralSettings {
     // [LINUX]: settings that only this system has
     std::string ScrambleKey;  // key word and mask of the stored dial-up passwords
     int32_t ScrambleMask;
+    std::string SerialStatusTable;  // the kernel's serial status table, for CarrierMode 1
+    std::string RemoteAccess;       // the dial-up service: pppd or simulated
+    std::string PppdPath;
+    std::string PppdPeers;       // the directory of pppd's entries
+    std::string SimulatedModem;  // the script of the simulated service's modem
 
     bool IsManual() const { return Mode != 0; }
 };

@@ -64,7 +64,10 @@ TEST(Configuration, FirstFullSaveWritesTheKeysInTheirOrder) {
               "PrimeFRIEnd=86400\nPrimeSATStart=0\nPrimeSATEnd=86400\nTotalReset=0\n"
               "PrimeReset=0\nTodayReset=0\nSessReset=0\nCDelay=0\nCDelaySecs=0\nCallsReset=0\n"
               "CallsToday=0\nCTReset=0\nRoundupSec=0\nUsername=\nPassword=\n\n"
-              "[LINUX]\nScrambleKey=DIALTLY\nScrambleMask=59\n");
+              "[LINUX]\nScrambleKey=DIALTLY\nScrambleMask=59\n"
+              "SerialStatusTable=/proc/tty/driver/serial\nRemoteAccess=pppd\n"
+              "PppdPath=/usr/sbin/pppd\nPppdPeers=/etc/ppp/peers\n"
+              "SimulatedModem=connect 3 28800\n");
 }
 
 TEST(Configuration, SaveKeepsWhatItDoesNotOwn) {

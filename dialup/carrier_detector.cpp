@@ -1,0 +1,61 @@
+#include "dialup/carrier_detector.h"
+
+#include <thread>
+
+#include "dialup/remote_access_codes.h"
+
+namespace dialtally {
+
+CarrierDetector::CarrierDetector(GeneralSettings& settings,
+                                 const std::array<SerialPort, kSerialPortCount>& ports,
+                                 ModemLines lines, ConnectionControl& connections)
+    : settings_(settings), ports_(ports), lines_(lines), connections_(connections) {}
+
+bool CarrierDetector::CarrierPresent(int portIndex) {
+    // CarrierMode is never saved, so the file keeps the value it was given.
+    if (settings_.CarrierMode > 1) {
+        settings_.CarrierMode = 0;
+    }
+    if (connection_ != kNoConnection) {
+        connections_.GetConnectStatus(connection_, status_);
+        return status_.state == ras::kConnected;
+    }
+    return ModemCarrier(portIndex);
+}
+
+bool CarrierDetector::ModemCarrier(int portIndex) {
+    // A port the Configure sheet does not offer, only possible by editing the file, has no modem.
+    if (portIndex < 0 || portIndex >= kSerialPortCount) {
+        return false;
+    }
+    ModemStatusReader* reader = nullptr;
+    if (settings_.CarrierMode == 0) {
+        reader = &lines_.port;
+    } else if (settings_.CarrierMode == 1) {
+        reader = &lines_.serialTable;
+    }
+    if (reader == nullptr) {
+        return false;
+    }
+    const auto status = reader->ReadModemStatus(ports_[static_cast<size_t>(portIndex)]);
+    return status.has_value() && (*status & kCarrierDetectBit) != 0;
+}
+
+void CarrierDetector::HangUpConnection() {
+    // While the connect dialog is open the connection is its business.
+    if (connection_ == kNoConnection || session_->ConnectDialogActive) {
+        return;
+    }
+    connections_.HangUp(connection_);
+    // Wait for the connection to go, but not for ever: one that stays is forgotten all the same.
+    for (int requests = 0; requests < kHangUpStatusRequests; ++requests) {
+        if (connections_.GetConnectStatus(connection_, status_) != ras::kSuccess) {
+            break;
+        }
+        std::this_thread::yield();
+    }
+    connection_ = kNoConnection;
+    session_->ConnectSpeedText = kNotConnected;
+}
+
+}  // namespace dialtally

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dialtally {
+
+// A dial-up connection of the remote-access service; 0 is none.
+using ConnectionHandle = uint64_t;
+inline constexpr ConnectionHandle kNoConnection = 0;
+
+struct ConnectionStatus {
+    uint32_t state = 0;  // ras::kConnected while the connection is up
+    uint32_t error = 0;  // why a call failed or a connection ended
+    std::string speed;   // the modem's connect report, empty when it gave none
+};
+
+// What watching and ending a connection needs of the remote-access service.
+class ConnectionControl {
+  public:
+    virtual ~ConnectionControl() = default;
+    // 0 with the status filled while the service holds the connection, a dropped one included;
+    // an error, with `status` untouched, once it has been hung up and is gone.
+    virtual uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) = 0;
+    // Starts ending the connection; ras::kAlreadyDisconnecting while an earlier hang-up winds it
+    // down.
+    virtual uint32_t HangUp(ConnectionHandle handle) = 0;
+};
+
+}  // namespace dialtally

@@ -1,0 +1,194 @@
+#include "dialup/pppd_remote_access.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "dialup/peer_entries.h"
+#include "dialup/remote_access_codes.h"
+
+namespace dialtally {
+
+namespace {
+
+uint32_t StartError(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return ras::kDiallerMissing;
+        case EACCES:
+        case EPERM:
+            return ras::kDiallerNotPermitted;
+        default:
+            return ras::kDeviceError;
+    }
+}
+
+}  // namespace
+
+void PppdRemoteAccess::NotifierDeleter::operator()(QSocketNotifier* notifier) const {
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+}
+
+PppdRemoteAccess::Call::~Call() {
+    logNotifier.reset();
+    exitNotifier.reset();
+    ::close(child.logFd);
+    ::close(child.exitFd);
+}
+
+PppdRemoteAccess::~PppdRemoteAccess() {
+    for (const auto& [handle, call] : calls_) {
+        if (!call->ended) {
+            ::kill(call->child.pid, SIGTERM);
+        }
+    }
+}
+
+uint32_t PppdRemoteAccess::ListEntries(std::span<EntryName> records, std::size_t& needed,
+                                       std::size_t& count) {
+    return FillEntryNames(ListPeerEntries(paths_.peers), records, needed, count);
+}
+
+uint32_t PppdRemoteAccess::Dial(const DialParams& params, QObject* receiver,
+                                ConnectionHandle& handle) {
+    handle = kNoConnection;
+    // Only a listed entry is handed to pppd, never a path or a word it would read as an option.
+    const std::vector<std::string> entries = ListPeerEntries(paths_.peers);
+    if (std::find(entries.begin(), entries.end(), params.entryName) == entries.end()) {
+        return ras::kEntryNotFound;
+    }
+    auto started = SpawnPppd(paths_.program, PppdArguments(params.entryName, params.userName),
+                             params.password);
+    if (const int* error = std::get_if<int>(&started)) {
+        lastDetail_ = std::strerror(*error);
+        return StartError(*error);
+    }
+    auto call = std::make_unique<Call>();
+    call->child = std::get<PppdChild>(started);
+    call->dial.receiver = receiver;
+    const ConnectionHandle h = nextHandle_++;
+    call->logNotifier.reset(new QSocketNotifier(call->child.logFd, QSocketNotifier::Read));
+    QObject::connect(call->logNotifier.get(), &QSocketNotifier::activated, call->logNotifier.get(),
+                     [this, h] { ReadLog(h); });
+    call->exitNotifier.reset(new QSocketNotifier(call->child.exitFd, QSocketNotifier::Read));
+    QObject::connect(call->exitNotifier.get(), &QSocketNotifier::activated,
+                     call->exitNotifier.get(), [this, h] { CollectExit(h); });
+    call->dial.Report(ras::kConnectDevice, 0);
+    calls_.emplace(h, std::move(call));
+    handle = h;
+    return ras::kSuccess;
+}
+
+void PppdRemoteAccess::ReadLog(ConnectionHandle handle) {
+    const auto found = calls_.find(handle);
+    if (found == calls_.end()) {
+        return;
+    }
+    Call& call = *found->second;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(call.child.logFd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                call.logNotifier->setEnabled(false);
+            }
+            break;
+        }
+        call.partialLine.append(buffer, static_cast<size_t>(n));
+        size_t end;
+        while ((end = call.partialLine.find('\n')) != std::string::npos) {
+            const std::string line = call.partialLine.substr(0, end);
+            call.partialLine.erase(0, end + 1);
+            if (const auto state = call.transcript.ReadLine(line)) {
+                call.dial.status.speed = call.transcript.Speed();
+                call.dial.Report(*state, 0);
+            }
+        }
+    }
+}
+
+bool PppdRemoteAccess::CollectExit(ConnectionHandle handle) {
+    const auto found = calls_.find(handle);
+    if (found == calls_.end() || found->second->ended) {
+        return found == calls_.end();
+    }
+    Call& call = *found->second;
+    int status = 0;
+    const pid_t reaped = ::waitpid(call.child.pid, &status, WNOHANG);
+    if (reaped == 0) {
+        return false;
+    }
+    ReadLog(handle);
+    call.transcript.ReadLine(call.partialLine);
+    call.ended = true;
+    call.logNotifier->setEnabled(false);
+    call.exitNotifier->setEnabled(false);
+    if (call.dial.hungUp) {
+        calls_.erase(found);
+        return true;
+    }
+    const int exitStatus = reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const uint32_t error = call.transcript.ErrorAtExit(exitStatus);
+    if (error == ras::kDeviceError) {
+        lastDetail_ = call.transcript.DetailAtExit(exitStatus);
+    }
+    call.dial.Report(call.transcript.State(), error);
+    return true;
+}
+
+uint32_t PppdRemoteAccess::GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) {
+    // Asked in a loop while a hang-up winds down, so the end is looked for here too.
+    CollectExit(handle);
+    const auto found = calls_.find(handle);
+    if (found == calls_.end()) {
+        return ras::kInvalidHandle;
+    }
+    status = found->second->dial.status;
+    return ras::kSuccess;
+}
+
+uint32_t PppdRemoteAccess::HangUp(ConnectionHandle handle) {
+    const auto found = calls_.find(handle);
+    if (found == calls_.end()) {
+        return ras::kInvalidHandle;
+    }
+    Call& call = *found->second;
+    if (call.dial.hungUp) {
+        return ras::kAlreadyDisconnecting;
+    }
+    call.dial.hungUp = true;
+    if (call.ended) {
+        calls_.erase(found);
+        return ras::kSuccess;
+    }
+    // pppd ends its connect script or takes the link down, hangs up the modem and exits.
+    ::kill(call.child.pid, SIGTERM);
+    return ras::kSuccess;
+}
+
+bool PppdRemoteAccess::ErrorString(uint32_t code, std::string& text) const {
+    if (!RemoteAccess::ErrorString(code, text)) {
+        return false;
+    }
+    std::string detail;
+    if (code == ras::kDiallerMissing || code == ras::kDiallerNotPermitted) {
+        detail = paths_.program.string();
+    } else if (code == ras::kDeviceError) {
+        detail = lastDetail_;
+    }
+    if (!detail.empty()) {
+        text.insert(text.size() - 1, " (" + detail + ")");
+    }
+    return true;
+}
+
+}  // namespace dialtally

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "dialup/pppd_spawn.h"
+#include "dialup/pppd_transcript.h"
+#include "dialup/remote_access.h"
+
+namespace dialtally {
+
+struct PppdPaths {
+    std::filesystem::path program;  // pppd
+    std::filesystem::path peers;    // where `pppd call` finds the entries
+};
+
+// Dial-up networking by pppd and its connect script: the entries are pppd's peers, a call is a
+// `pppd call ENTRY` of ours, its steps and its end are read from pppd's log and exit status, and
+// hanging up ends our pppd with SIGTERM.
+class PppdRemoteAccess final : public RemoteAccess {
+  public:
+    explicit PppdRemoteAccess(PppdPaths paths) : paths_(std::move(paths)) {}
+    // Calls still running are ended; nobody would be left to hang them up.
+    ~PppdRemoteAccess() override;
+    PppdRemoteAccess(const PppdRemoteAccess&) = delete;
+    PppdRemoteAccess& operator=(const PppdRemoteAccess&) = delete;
+
+    uint32_t ListEntries(std::span<EntryName> records, std::size_t& needed,
+                         std::size_t& count) override;
+    uint32_t Dial(const DialParams& params, QObject* receiver, ConnectionHandle& handle) override;
+    uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) override;
+    uint32_t HangUp(ConnectionHandle handle) override;
+    // A device error carries pppd's own words of the last call that failed with one.
+    bool ErrorString(uint32_t code, std::string& text) const override;
+
+  private:
+    // A notifier's signal may be what ends its call, so it goes once that has been handled.
+    struct NotifierDeleter {
+        void operator()(QSocketNotifier* notifier) const;
+    };
+    using NotifierPtr = std::unique_ptr<QSocketNotifier, NotifierDeleter>;
+
+    struct Call {
+        PppdChild child;
+        DialCall dial;
+        PppdTranscript transcript;
+        std::string partialLine;
+        NotifierPtr logNotifier;
+        NotifierPtr exitNotifier;
+        bool ended = false;
+        ~Call();
+    };
+
+    void ReadLog(ConnectionHandle handle);
+    // Takes the end of the call's pppd, when it has ended; false while it runs.
+    bool CollectExit(ConnectionHandle handle);
+
+    PppdPaths paths_;
+    std::map<ConnectionHandle, std::unique_ptr<Call>> calls_;
+    ConnectionHandle nextHandle_ = 1;
+    std::string lastDetail_;
+};
+
+}  // namespace dialtally

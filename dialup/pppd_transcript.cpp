@@ -1,0 +1,165 @@
+#include "dialup/pppd_transcript.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace dialtally {
+
+namespace {
+
+bool StartsWithAny(std::string_view line, std::initializer_list<std::string_view> starts) {
+    return std::any_of(starts.begin(), starts.end(),
+                       [line](std::string_view start) { return line.starts_with(start); });
+}
+
+bool Contains(std::string_view line, std::string_view part) {
+    return line.find(part) != std::string_view::npos;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// chat's verbose account of the dialogue with the modem, and its report and failure lines.
+bool IsChatLine(std::string_view line) {
+    return StartsWithAny(line, {"abort on (", "report (", "timeout set to", "send (", "expect (",
+                                " -- ", "alarm", "Failed", "chat:"});
+}
+
+// pppd's routine notices, which say nothing about why a call ended.
+bool IsRoutineLine(std::string_view line) {
+    return StartsWithAny(
+               line, {"Serial connection established", "Using interface", "Renamed interface",
+                      "Connect: ", "local ", "remote ", "primary ", "secondary ", "Script ",
+                      "Exit.", "Connection terminated", "Connect time", "Sent ",
+                      "Terminating on signal", "Hangup (SIGHUP)", "Waiting for", "Modem hangup"}) ||
+           Contains(line, "authentication succeeded");
+}
+
+uint32_t ChatFailure(std::string_view reason) {
+    constexpr std::array<std::pair<std::string_view, uint32_t>, 5> kReasons{{
+        {"BUSY", ras::kLineBusy},
+        {"NO ANSWER", ras::kNoAnswer},
+        {"NO CARRIER", ras::kNoCarrier},
+        {"NO DIALTONE", ras::kNoDialTone},
+        {"NO DIAL TONE", ras::kNoDialTone},
+    }};
+    for (const auto& [text, error] : kReasons) {
+        if (reason == text) {
+            return error;
+        }
+    }
+    return ras::kDeviceError;
+}
+
+}  // namespace
+
+std::optional<uint32_t> PppdTranscript::ReadLine(std::string_view line) {
+    if (Trimmed(line).empty()) {
+        return std::nullopt;
+    }
+    if (IsChatLine(line)) {
+        ReadChatLine(line);
+        firstOwnLine_.clear();
+        return std::nullopt;
+    }
+    std::optional<uint32_t> moved;
+    if (line.starts_with("Serial connection established")) {
+        moved = ras::kAllDevicesConnected;
+        firstOwnLine_.clear();
+    } else if (line.starts_with("Connect: ")) {
+        moved = ras::kAuthenticate;
+    } else if (Contains(line, "authentication succeeded")) {
+        moved = ras::kAuthenticated;
+    } else if (line.starts_with("local ") && Contains(line, " address ")) {
+        moved = ras::kConnected;
+        // What went wrong before pppd got through is no reason for the end of this connection.
+        failure_ = 0;
+        failureDetail_.clear();
+    } else if (Contains(line, "authentication failed")) {
+        NoteFailure(ras::kAuthenticationFailure);
+    } else if (line.starts_with("LCP: timeout sending Config-Requests")) {
+        NoteFailure(ras::kPppNoResponse);
+    } else if (line.starts_with("IPCP: timeout sending Config-Requests")) {
+        NoteFailure(ras::kPppTimeout);
+    } else if (line.starts_with("LCP terminated by peer")) {
+        NoteFailure(ras::kPppRemoteTerminated);
+    } else if (line.starts_with("Modem hangup")) {
+        NoteFailure(ras::kRemoteDisconnection);
+    } else if (line.starts_with("No response to") && Contains(line, "echo-requests")) {
+        NoteFailure(ras::kServerNotResponding);
+    } else if (Contains(line, "unrecognized option 'passwordfd'")) {
+        NoteFailure(ras::kDeviceError,
+                    "pppd reads no password from us: the entry needs the line "
+                    "\"plugin passwordfd.so\"");
+    }
+    if (moved && !Connected()) {
+        state_ = *moved;
+        return moved;
+    }
+    if (!IsRoutineLine(line) && firstOwnLine_.empty()) {
+        firstOwnLine_ = Trimmed(line);
+    }
+    return std::nullopt;
+}
+
+void PppdTranscript::ReadChatLine(std::string_view line) {
+    if (line.starts_with("expect (")) {
+        chatAwaitsConnect_ = line.starts_with("expect (CONNECT");
+    } else if (line.starts_with("chat:")) {
+        const auto at = line.find("CONNECT");
+        if (at != std::string_view::npos) {
+            speed_ = Trimmed(line.substr(at + std::string_view("CONNECT").size()));
+        }
+    } else if (line.starts_with("Failed (") && line.ends_with(")")) {
+        const std::string_view reason = line.substr(8, line.size() - 9);
+        NoteFailure(ChatFailure(reason), line);
+    } else if (Trimmed(line) == "Failed") {
+        // chat timed out: no answer to the dialling, or no word at all from the modem before it.
+        NoteFailure(chatAwaitsConnect_ ? ras::kNoAnswer : ras::kNoResponses);
+    }
+}
+
+void PppdTranscript::NoteFailure(uint32_t error, std::string_view detail) {
+    if (failure_ == 0) {
+        failure_ = error;
+        failureDetail_ = detail;
+    }
+}
+
+uint32_t PppdTranscript::ErrorAtExit(int exitStatus) const {
+    if (failure_ != 0) {
+        return failure_;
+    }
+    switch (exitStatus) {
+        case 3:
+            return ras::kDiallerNotPermitted;
+        case 11:
+        case 19:
+            return ras::kAuthenticationFailure;
+        case 15:
+            return ras::kServerNotResponding;
+        case 16:
+            return ras::kRemoteDisconnection;
+        default:
+            break;
+    }
+    return Connected() ? ras::kRemoteDisconnection : ras::kDeviceError;
+}
+
+std::string PppdTranscript::DetailAtExit(int exitStatus) const {
+    if (!failureDetail_.empty()) {
+        return failureDetail_;
+    }
+    if (!firstOwnLine_.empty()) {
+        return firstOwnLine_;
+    }
+    return "pppd ended with status " + std::to_string(exitStatus);
+}
+
+}  // namespace dialtally

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialup/remote_access_codes.h"
+
+namespace dialtally {
+
+// What pppd and its connect script (chat) say during one call, read line by line: how far the
+// call has come, why it failed or ended, and the modem's connect report.
+class PppdTranscript {
+  public:
+    // The connection state this line moves the call to, if it moves it.
+    std::optional<uint32_t> ReadLine(std::string_view line);
+    // The error of a call that pppd ended with `exitStatus` without being asked to.
+    uint32_t ErrorAtExit(int exitStatus) const;
+
+    uint32_t State() const { return state_; }
+    bool Connected() const { return state_ == ras::kConnected; }
+    // pppd's own words behind a ras::kDeviceError, once ErrorAtExit has given that code.
+    std::string DetailAtExit(int exitStatus) const;
+    const std::string& Speed() const { return speed_; }
+
+  private:
+    void NoteFailure(uint32_t error, std::string_view detail = {});
+    void ReadChatLine(std::string_view line);
+
+    uint32_t state_ = ras::kConnectDevice;
+    uint32_t failure_ = 0;
+    std::string failureDetail_;
+    // The first line of pppd's own since chat last spoke: what went wrong when nothing known did.
+    std::string firstOwnLine_;
+    bool chatAwaitsConnect_ = false;
+    std::string speed_;
+};
+
+}  // namespace dialtally

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace dialtally {
+
+// One call of the simulated modem: it fails with `error` (0 for none) or connects, `after` the
+// dialling began, and a connection drops `dropAfter` it came up, if ever.
+struct SimulatedCall {
+    uint32_t error = 0;
+    std::chrono::milliseconds after{0};
+    std::string speed;
+    std::optional<std::chrono::milliseconds> dropAfter;
+};
+
+// The calls of a simulated modem's script, one for each dial in turn, the last one repeating:
+//   busy; noanswer 2; connect 3 28800 drop 60
+// Outcomes are busy, noanswer, nocarrier, nodialtone and authfail, each after an optional number
+// of seconds (1 without one), and connect SECONDS [SPEED] [drop SECONDS].
+// The text of the first word not understood when the script cannot be read.
+std::variant<std::vector<SimulatedCall>, std::string> ParseSimulatedCalls(std::string_view script);
+
+}  // namespace dialtally

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dialup/remote_access.h"
+#include "dialup/simulated_calls.h"
+
+namespace dialtally {
+
+inline constexpr const char* kSimulatedEntry = "Simulated Modem";
+
+// A modem that is not there: one entry, whose calls go as the script says (see
+// ParseSimulatedCalls), for trying the dialer and for tests.
+class SimulatedRemoteAccess final : public RemoteAccess {
+  public:
+    explicit SimulatedRemoteAccess(std::string script) : script_(std::move(script)) {}
+
+    uint32_t ListEntries(std::span<EntryName> records, std::size_t& needed,
+                         std::size_t& count) override;
+    uint32_t Dial(const DialParams& params, QObject* receiver, ConnectionHandle& handle) override;
+    uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) override;
+    // The simulated line is free at once.
+    uint32_t HangUp(ConnectionHandle handle) override;
+    // A device error names the word of the script that was not understood.
+    bool ErrorString(uint32_t code, std::string& text) const override;
+
+  private:
+    struct Call {
+        DialCall dial;
+        SimulatedCall script;
+        QTimer answer;
+        QTimer drop;
+    };
+
+    void Answer(ConnectionHandle handle);
+
+    std::string script_;
+    std::map<ConnectionHandle, std::unique_ptr<Call>> calls_;
+    ConnectionHandle nextHandle_ = 1;
+    std::size_t callsMade_ = 0;
+    std::string scriptError_;
+};
+
+}  // namespace dialtally
