@@ -418,6 +418,10 @@ void CMainDlg::changeEvent(QEvent* event) {
 
 void CMainDlg::closeEvent(QCloseEvent* event) {
     // The window manager's close is the Exit command; the program decides when to go.
+    if (engine_ != nullptr && engine_->State().SavedFlag) {
+        event->accept();
+        return;
+    }
     event->ignore();
     ExitCommand();
 }

@@ -113,7 +113,9 @@ void CTimerApp::FinishExit() {
                 summary.exec();
             }
             SaveEverything();
-            QCoreApplication::quit();
+            // Not quit(): that asks the windows to close first, and the main window answers a
+            // close with the Exit command.
+            QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);
 }
