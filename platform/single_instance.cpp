@@ -66,21 +66,15 @@ bool SingleInstance::SendToRunning(Request request, const QString& socketPath) {
 }
 
 bool SingleInstance::Listen(const QString& socketPath) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (server_.listen(socketPath)) {
-        connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
-        return true;
-    }
-    if (server_.serverError() != QAbstractSocket::AddressInUseError) {
-        return false;
-    }
-    // Someone answers there: a running instance. Nobody: a dead one's socket, to clear.
+    // Asked first, because making the socket replaces whatever file has its name.
     QLocalSocket probe;
     probe.connectToServer(socketPath);
     if (probe.waitForConnected(kWaitMs)) {
         return false;
     }
+    // Nobody answers: at most a socket a dead instance left behind.
     QLocalServer::removeServer(socketPath);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_.listen(socketPath)) {
         return false;
     }
