@@ -23,19 +23,6 @@ using namespace main_dialog;
 
 namespace {
 
-// Bold, and as large as fits a character cell of 24 pixels.
-QFont DisplayFont() {
-    QFont font(QStringLiteral("Helvetica"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Bold);
-    int size = 24;
-    font.setPixelSize(size);
-    while (size > 8 && QFontMetrics(font).height() > 24) {
-        font.setPixelSize(--size);
-    }
-    return font;
-}
-
 QString Qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -66,7 +53,7 @@ CMainDlg::CMainDlg(GeneralSettings& settings, SetupTable& setups)
 }
 
 void CMainDlg::BuildControls() {
-    const QFont displayFont = DisplayFont();
+    const QFont displayFont = BoldDisplayFont(24);
     controls_ =
         BuildDialog(*this, Controls(), kWidthUnits, kHeightUnits,
                     [this, &displayFont](const ControlSpec& spec, QWidget* parent) -> QWidget* {

@@ -25,6 +25,7 @@ CTimerApp::CTimerApp(const std::filesystem::path& executable)
     dialog_.Attach(engine_, *boxes_);
     QObject::connect(&dialog_, &CMainDlg::ExitRequested, &dialog_,
                      [this] { engine_.ExitProgram(); });
+    QObject::connect(&dialog_, &CMainDlg::HelpRequested, &help_, &HelpWindow::ShowContents);
 }
 
 void CTimerApp::UseMessageBoxes(MessageBoxes& boxes) {

@@ -16,6 +16,7 @@
 #include "platform/qt_sound_player.h"
 #include "platform/qt_window_timers.h"
 #include "ui/command_line.h"
+#include "ui/help_window.h"
 #include "ui/main_dialog.h"
 
 namespace dialtally {
@@ -68,6 +69,7 @@ class CTimerApp final : public EngineHost {
     NoCapture capture_;
     NoProcesses processes_;
     RunningTotalsRecorder recorder_;
+    HelpWindow help_;
     TickEngine engine_;
     bool quietExit_ = false;
 };
