@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,7 +147,8 @@ std::variant<PppdChild, int> SpawnPppd(const std::filesystem::path& program,
         }
         written += n;
     }
-    Fd exitFd(static_cast<int>(::pidfd_open(pid, 0)));
+    // By system call: the C library of Debian 12 declares pidfd_open without C linkage.
+    Fd exitFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
     if (exitFd.Get() < 0) {
         const int error = errno;
         ::kill(pid, SIGTERM);

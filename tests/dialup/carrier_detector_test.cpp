@@ -1,0 +1,168 @@
+// What the carrier source answers, by CarrierMode and dial-up connection, and how it hangs up.
+#include "dialup/carrier_detector.h"
+
+#include <gtest/gtest.h>
+
+#include "dialup/remote_access_codes.h"
+
+namespace dialtally {
+namespace {
+
+class FakeModemLines final : public ModemStatusReader {
+  public:
+    std::optional<uint8_t> ReadModemStatus(const SerialPort& port) override {
+        ++reads;
+        readDevice = port.device;
+        return status;
+    }
+    std::optional<uint8_t> status;
+    int reads = 0;
+    std::string readDevice;
+};
+
+// A connection service whose status requests answer from a list, the last answer repeating.
+class FakeConnections final : public ConnectionControl {
+  public:
+    uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) override {
+        lastAsked = handle;
+        const size_t at = std::min(requests++, answers.size() - 1);
+        if (answers[at].first != ras::kSuccess) {
+            return answers[at].first;
+        }
+        status.state = answers[at].second;
+        return ras::kSuccess;
+    }
+    uint32_t HangUp(ConnectionHandle handle) override {
+        hungUp.push_back(handle);
+        return ras::kSuccess;
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> answers{{ras::kSuccess, ras::kConnected}};
+    size_t requests = 0;
+    ConnectionHandle lastAsked = kNoConnection;
+    std::vector<ConnectionHandle> hungUp;
+};
+
+std::array<SerialPort, kSerialPortCount> NumberedPorts() {
+    std::array<SerialPort, kSerialPortCount> ports;
+    for (int i = 0; i < kSerialPortCount; ++i) {
+        ports[static_cast<size_t>(i)] = {0x3F8 + 6, "/dev/port" + std::to_string(i + 1)};
+    }
+    return ports;
+}
+
+struct DetectorRig {
+    DetectorRig() { detector.Attach(session); }
+    GeneralSettings settings;
+    std::array<SerialPort, kSerialPortCount> ports = NumberedPorts();
+    FakeModemLines portLines;
+    FakeModemLines tableLines;
+    FakeConnections connections;
+    SessionState session;
+    CarrierDetector detector{settings, ports, {portLines, tableLines}, connections};
+};
+
+TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
+    enum Reader { kNone, kPort, kTable };
+    const struct {
+        int32_t mode;
+        std::optional<uint8_t> line;
+        std::optional<uint32_t> connectionState;  // a handle exists, in this state
+        bool carrier;
+        Reader reads;
+    } cases[] = {
+        {0, 0x80, std::nullopt, true, kPort},          {0, 0x7F, std::nullopt, false, kPort},
+        {0, std::nullopt, std::nullopt, false, kPort}, {1, 0xB0, std::nullopt, true, kTable},
+        {1, 0x30, std::nullopt, false, kTable},        {7, 0x80, std::nullopt, true, kPort},
+        {-1, 0x80, std::nullopt, false, kNone},        {0, 0x80, ras::kConnectDevice, false, kNone},
+        {1, 0x00, ras::kConnected, true, kNone},       {7, 0x00, ras::kConnected, true, kNone},
+        {-1, 0x00, ras::kConnected, true, kNone},      {-1, 0x80, ras::kDisconnected, false, kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << c.mode << ", line " << (c.line ? int(*c.line) : -1)
+                     << ", connection " << (c.connectionState ? int(*c.connectionState) : -1));
+        DetectorRig rig;
+        rig.settings.CarrierMode = c.mode;
+        rig.portLines.status = rig.tableLines.status = c.line;
+        if (c.connectionState) {
+            rig.connections.answers = {{ras::kSuccess, *c.connectionState}};
+            rig.detector.SetConnection(42);
+        }
+        EXPECT_EQ(rig.detector.CarrierPresent(2), c.carrier);
+        EXPECT_EQ(rig.portLines.reads, c.reads == kPort ? 1 : 0);
+        EXPECT_EQ(rig.tableLines.reads, c.reads == kTable ? 1 : 0);
+        if (c.reads == kPort) {
+            EXPECT_EQ(rig.portLines.readDevice, "/dev/port3");
+        }
+        EXPECT_EQ(rig.connections.lastAsked, c.connectionState ? 42U : kNoConnection);
+    }
+}
+
+TEST(CarrierPresent, ModeAboveOneBecomesZeroForTheRestOfTheRun) {
+    DetectorRig rig;
+    rig.settings.CarrierMode = 7;
+    rig.detector.CarrierPresent(0);
+    EXPECT_EQ(rig.settings.CarrierMode, 0);
+}
+
+TEST(CarrierPresent, PortOutsideOneToFourHasNoModemButAConnectionCounts) {
+    for (const int index : {-1, 4, 99}) {
+        SCOPED_TRACE(index);
+        DetectorRig rig;
+        rig.portLines.status = 0x80;
+        EXPECT_FALSE(rig.detector.CarrierPresent(index));
+        EXPECT_EQ(rig.portLines.reads, 0);
+        rig.detector.SetConnection(7);
+        EXPECT_TRUE(rig.detector.CarrierPresent(index));
+    }
+}
+
+TEST(CarrierPresent, AFailedStatusRequestLeavesTheLastStateToDecide) {
+    DetectorRig rig;
+    rig.detector.SetConnection(5);
+    rig.connections.answers = {{ras::kSuccess, ras::kConnected}, {ras::kInvalidHandle, 0}};
+    EXPECT_TRUE(rig.detector.CarrierPresent(0));
+    EXPECT_TRUE(rig.detector.CarrierPresent(0));
+}
+
+TEST(HangUpConnection, PollsUntilTheConnectionIsGoneAtMost5001Times) {
+    const struct {
+        std::vector<std::pair<uint32_t, uint32_t>> answers;
+        size_t requests;
+    } cases[] = {
+        {{{ras::kInvalidHandle, 0}}, 1},
+        {{{ras::kSuccess, ras::kDisconnected},
+          {ras::kSuccess, ras::kDisconnected},
+          {ras::kInvalidHandle, 0}},
+         3},
+        {{{ras::kSuccess, ras::kConnected}}, 5001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.requests);
+        DetectorRig rig;
+        rig.session.ConnectSpeedText = "28800";
+        rig.connections.answers = c.answers;
+        rig.detector.SetConnection(9);
+        rig.detector.HangUpConnection();
+        EXPECT_EQ(rig.connections.hungUp, std::vector<ConnectionHandle>{9});
+        EXPECT_EQ(rig.connections.requests, c.requests);
+        EXPECT_FALSE(rig.detector.HasConnection());
+        EXPECT_EQ(rig.session.ConnectSpeedText, "Not Connected");
+    }
+}
+
+TEST(HangUpConnection, LeavesTheConnectDialogsCallAndNoCallAlone) {
+    DetectorRig rig;
+    rig.session.ConnectSpeedText = "28800";
+    rig.detector.HangUpConnection();
+    rig.detector.SetConnection(3);
+    rig.session.ConnectDialogActive = true;
+    rig.detector.HangUpConnection();
+    EXPECT_TRUE(rig.connections.hungUp.empty());
+    EXPECT_EQ(rig.connections.requests, 0U);
+    EXPECT_EQ(rig.detector.Connection(), 3U);
+    EXPECT_EQ(rig.session.ConnectSpeedText, "28800");
+}
+
+}  // namespace
+}  // namespace dialtally

@@ -1,0 +1,45 @@
+// pppd's entries: which files of the peers directory are dial-up entries.
+#include "dialup/peer_entries.h"
+
+#include <gtest/gtest.h>
+
+#include "dialup/pppd_remote_access.h"
+#include "dialup/remote_access_codes.h"
+#include "tests/config/temp_dir.h"
+
+namespace dialtally {
+namespace {
+
+TEST(PeerEntries, PlainReadableFilesSortedWithoutHiddenFilesOrBackups) {
+    TempDir dir;
+    for (const char* name : {"provider", "Work ISP", ".hidden", "provider~", "provider.bak",
+                             "provider.dpkg-old", "provider.ucf-dist", "alpha"}) {
+        WriteFile(dir.path() / name, "noauth\n");
+    }
+    std::filesystem::create_directory(dir.path() / "subdir");
+    std::filesystem::create_symlink(dir.path() / "gone", dir.path() / "dangling");
+    std::filesystem::create_symlink(dir.path() / "alpha", dir.path() / "beta");
+    EXPECT_EQ(ListPeerEntries(dir.path()),
+              (std::vector<std::string>{"Work ISP", "alpha", "beta", "provider"}));
+    EXPECT_TRUE(ListPeerEntries(dir.path() / "missing").empty());
+}
+
+TEST(PeerEntries, TheServiceListsThemWithTheGrowAndAskAgainRule) {
+    TempDir dir;
+    for (const char* name : {"a", "b", "c"}) {
+        WriteFile(dir.path() / name, "");
+    }
+    PppdRemoteAccess service({"/usr/sbin/pppd", dir.path()});
+    std::vector<EntryName> records(2);
+    size_t needed = 0;
+    size_t count = 0;
+    EXPECT_EQ(service.ListEntries(records, needed, count), ras::kBufferTooSmall);
+    EXPECT_EQ(needed, 3U);
+    records.resize(needed);
+    EXPECT_EQ(service.ListEntries(records, needed, count), ras::kSuccess);
+    EXPECT_EQ(count, 3U);
+    EXPECT_EQ(records[2].name, "c");
+}
+
+}  // namespace
+}  // namespace dialtally

@@ -1,0 +1,198 @@
+// The pppd service against a fake pppd that replays recorded transcripts, and against the real
+// pppd as far as it gets on a machine without PPP.
+#include "dialup/pppd_remote_access.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <functional>
+
+#include "dialup/remote_access_codes.h"
+#include "tests/config/temp_dir.h"
+#include "tests/dialup/dial_event_log.h"
+
+namespace dialtally {
+namespace {
+
+using testing::DialEventLog;
+using Steps = std::vector<std::pair<uint32_t, uint32_t>>;
+
+const std::filesystem::path kTestDir = DIALUP_TEST_DIR;
+constexpr const char* kPassword = "s3cret-Pa55";
+
+// A peers directory with an entry for every transcript, and a fake pppd that replays them.
+struct PppdRig {
+    explicit PppdRig(std::filesystem::path program = kTestDir / "fake_pppd")
+        : service({std::move(program), dir.path() / "peers"}) {
+        std::filesystem::create_directory(dir.path() / "peers");
+        std::filesystem::create_directory(dir.path() / "record");
+        for (const auto& transcript :
+             std::filesystem::directory_iterator(kTestDir / "transcripts")) {
+            WriteFile(dir.path() / "peers" / transcript.path().filename(), "# a peer\n");
+        }
+        ::setenv("FAKE_PPPD_TRANSCRIPTS", (kTestDir / "transcripts").c_str(), 1);
+        ::setenv("FAKE_PPPD_RECORD", (dir.path() / "record").c_str(), 1);
+    }
+
+    ConnectionHandle Dial(const std::string& entry, uint32_t expected = ras::kSuccess) {
+        ConnectionHandle handle = kNoConnection;
+        EXPECT_EQ(service.Dial({entry, "", "*", "alice", kPassword, "*"}, &events, handle),
+                  expected);
+        return handle;
+    }
+    uint32_t StateOf(ConnectionHandle handle) {
+        ConnectionStatus status;
+        return service.GetConnectStatus(handle, status) == ras::kSuccess ? status.state : 0;
+    }
+    bool WaitFor(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, 15000);
+    }
+    bool WaitUntilGone(ConnectionHandle handle) {
+        return WaitFor([&] {
+            ConnectionStatus status;
+            return service.GetConnectStatus(handle, status) == ras::kInvalidHandle;
+        });
+    }
+    std::string Recorded(const char* name) { return ReadFile(dir.path() / "record" / name); }
+
+    TempDir dir;
+    DialEventLog events;
+    PppdRemoteAccess service;
+};
+
+TEST(PppdReplay, FailedCallsReportTheStateReachedAndTheError) {
+    const struct {
+        const char* transcript;
+        Steps steps;
+    } cases[] = {
+        {"busy", {{2, 0}, {2, ras::kLineBusy}}},
+        {"no-answer", {{2, 0}, {2, ras::kNoAnswer}}},
+        {"auth-rejected", {{2, 0}, {4, 0}, {5, 0}, {5, ras::kAuthenticationFailure}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transcript);
+        PppdRig rig;
+        const ConnectionHandle call = rig.Dial(c.transcript);
+        ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == c.steps.size(); }));
+        EXPECT_EQ(rig.events.steps, c.steps);
+        ConnectionStatus status;
+        ASSERT_EQ(rig.service.GetConnectStatus(call, status), ras::kSuccess);
+        EXPECT_EQ(status.state, ras::kDisconnected);
+        EXPECT_EQ(status.error, c.steps.back().second);
+        // A failed call waits for its hang-up, which frees it at once.
+        EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+        EXPECT_EQ(rig.service.GetConnectStatus(call, status), ras::kInvalidHandle);
+    }
+}
+
+TEST(PppdReplay, ConnectedThenHungUpByUs) {
+    PppdRig rig;
+    const ConnectionHandle call = rig.Dial("hung-up");
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == 5; }));
+    EXPECT_EQ(rig.events.steps, (Steps{{2, 0}, {4, 0}, {5, 0}, {14, 0}, {ras::kConnected, 0}}));
+    ConnectionStatus status;
+    rig.service.GetConnectStatus(call, status);
+    EXPECT_EQ(status.speed, "28800");
+
+    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_EQ(rig.service.HangUp(call), ras::kAlreadyDisconnecting);
+    EXPECT_TRUE(rig.WaitUntilGone(call));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(rig.events.steps.size(), 5U);
+}
+
+TEST(PppdReplay, ConnectedThenDroppedByThePeer) {
+    PppdRig rig;
+    const ConnectionHandle call = rig.Dial("dropped");
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kConnected; }));
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kDisconnected; }));
+    ConnectionStatus status;
+    rig.service.GetConnectStatus(call, status);
+    EXPECT_EQ(status.error, ras::kRemoteDisconnection);
+    // The connection's caller has gone: the drop is seen through the status, not as a step.
+    EXPECT_EQ(rig.events.steps.back(), (std::pair<uint32_t, uint32_t>{ras::kConnected, 0}));
+    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_EQ(rig.service.GetConnectStatus(call, status), ras::kInvalidHandle);
+}
+
+TEST(PppdReplay, HangUpWhileChatDialsIsNoFailure) {
+    PppdRig rig;
+    const ConnectionHandle call = rig.Dial("cancelled");
+    ASSERT_TRUE(rig.WaitFor([&] { return !rig.Recorded("pid").empty(); }));
+    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_TRUE(rig.WaitUntilGone(call));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(rig.events.steps, (Steps{{2, 0}}));
+}
+
+TEST(PppdReplay, PasswordArrivesThroughItsPipeOnly) {
+    PppdRig rig;
+    const ConnectionHandle call = rig.Dial("hung-up");
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kConnected; }));
+    EXPECT_EQ(rig.Recorded("password"), kPassword);
+    EXPECT_EQ(rig.Recorded("words"),
+              "call\nhung-up\nnodetach\nlogfd\n2\nuser\nalice\npasswordfd\n3\n");
+    const std::string pid = std::to_string(std::stoi(rig.Recorded("pid")));
+    for (const char* file : {"cmdline", "environ"}) {
+        SCOPED_TRACE(file);
+        const std::string text = ReadFile(std::filesystem::path("/proc") / pid / file);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find(kPassword), std::string::npos);
+    }
+    rig.service.HangUp(call);
+    EXPECT_TRUE(rig.WaitUntilGone(call));
+}
+
+TEST(PppdService, CallsThatCannotStartSayWhy) {
+    TempDir other;
+    WriteFile(other.path() / "not-executable", "#!/bin/sh\n");
+    const struct {
+        std::filesystem::path program;
+        const char* entry;
+        uint32_t error;
+        const char* textPart;
+    } cases[] = {
+        {kTestDir / "fake_pppd", "no-such-entry", ras::kEntryNotFound, "no dial-up entry"},
+        {kTestDir / "fake_pppd", "../busy", ras::kEntryNotFound, "no dial-up entry"},
+        {other.path() / "missing-pppd", "busy", ras::kDiallerMissing, "missing-pppd"},
+        {other.path() / "not-executable", "busy", ras::kDiallerNotPermitted, "not-executable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        PppdRig rig(c.program);
+        EXPECT_EQ(rig.Dial(c.entry, c.error), kNoConnection);
+        std::string text;
+        ASSERT_TRUE(rig.service.ErrorString(c.error, text));
+        EXPECT_NE(text.find(c.textPart), std::string::npos) << text;
+    }
+}
+
+TEST(PppdService, UnknownHandlesAreRefused) {
+    PppdRig rig;
+    ConnectionStatus status;
+    EXPECT_EQ(rig.service.GetConnectStatus(77, status), ras::kInvalidHandle);
+    EXPECT_EQ(rig.service.HangUp(77), ras::kInvalidHandle);
+}
+
+// The real pppd takes our words and reports through our log pipe; it stops at the entry, which
+// it reads from its own peers directory, where this test put none.
+TEST(RealPppd, AnEntryItCannotReadFailsWithItsOwnWords) {
+    const std::filesystem::path pppd = "/usr/sbin/pppd";
+    if (!std::filesystem::exists(pppd)) {
+        GTEST_SKIP() << "pppd is not installed";
+    }
+    PppdRig rig(pppd);
+    const std::string entry = "dialtally-test-" + std::to_string(::getpid());
+    WriteFile(rig.dir.path() / "peers" / entry, "# not in /etc/ppp/peers\n");
+    rig.Dial(entry);
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == 2; }));
+    EXPECT_EQ(rig.events.steps.back(), (std::pair<uint32_t, uint32_t>{2, ras::kDeviceError}));
+    std::string text;
+    rig.service.ErrorString(ras::kDeviceError, text);
+    EXPECT_NE(text.find("/etc/ppp/peers/" + entry), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace dialtally

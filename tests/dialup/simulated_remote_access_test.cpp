@@ -1,0 +1,142 @@
+// The simulated modem: its script, and the calls it makes of it.
+#include "dialup/simulated_remote_access.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "dialup/remote_access_codes.h"
+#include "tests/dialup/dial_event_log.h"
+
+namespace dialtally {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DialEventLog;
+using Steps = std::vector<std::pair<uint32_t, uint32_t>>;
+
+TEST(SimulatedScript, ReadsOutcomesDelaysSpeedsAndDrops) {
+    const auto parsed = ParseSimulatedCalls(
+        " busy;noanswer 2 ; connect 3 28800 drop 60; "
+        "connect 0.5 drop 1;authfail 0");
+    const auto* calls = std::get_if<std::vector<SimulatedCall>>(&parsed);
+    ASSERT_NE(calls, nullptr);
+    ASSERT_EQ(calls->size(), 5U);
+    EXPECT_EQ((*calls)[0].error, ras::kLineBusy);
+    EXPECT_EQ((*calls)[0].after, 1s);
+    EXPECT_EQ((*calls)[1].error, ras::kNoAnswer);
+    EXPECT_EQ((*calls)[1].after, 2s);
+    EXPECT_EQ((*calls)[2].error, 0U);
+    EXPECT_EQ((*calls)[2].after, 3s);
+    EXPECT_EQ((*calls)[2].speed, "28800");
+    EXPECT_EQ((*calls)[2].dropAfter, std::optional(60000ms));
+    EXPECT_EQ((*calls)[3].after, 500ms);
+    EXPECT_EQ((*calls)[3].speed, "");
+    EXPECT_EQ((*calls)[3].dropAfter, std::optional(1000ms));
+    EXPECT_EQ((*calls)[4].error, ras::kAuthenticationFailure);
+    EXPECT_EQ((*calls)[4].after, 0ms);
+}
+
+TEST(SimulatedScript, NamesTheFirstWordItDoesNotUnderstand) {
+    const struct {
+        const char* script;
+        const char* word;
+    } cases[] = {
+        {"ring", "ring"},           {"busy soon", "soon"},        {"connect", "connect"},
+        {"connect -1", "-1"},       {"connect 1 x drop", "drop"}, {"connect 1 x y", "y"},
+        {"busy;", "an empty call"}, {"", "an empty call"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto parsed = ParseSimulatedCalls(c.script);
+        const auto* word = std::get_if<std::string>(&parsed);
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(*word, c.word);
+    }
+}
+
+struct SimulatedRig {
+    explicit SimulatedRig(std::string script) : service(std::move(script)) {}
+    ConnectionHandle Dial(uint32_t expected = ras::kSuccess, std::string entry = kSimulatedEntry) {
+        ConnectionHandle handle = kNoConnection;
+        EXPECT_EQ(service.Dial({entry, "", "*", "bob", "pw", "*"}, &events, handle), expected);
+        return handle;
+    }
+    bool WaitForSteps(size_t count) {
+        return QTest::qWaitFor([&] { return events.steps.size() >= count; }, 10000);
+    }
+    DialEventLog events;
+    SimulatedRemoteAccess service;
+};
+
+TEST(SimulatedModem, CallsGoAsTheScriptSaysTheLastOneRepeating) {
+    SimulatedRig rig("busy 0; authfail 0; connect 0 14400");
+    const Steps expected[] = {
+        {{2, 0}, {2, ras::kLineBusy}},
+        {{2, 0}, {4, 0}, {5, 0}, {5, ras::kAuthenticationFailure}},
+        {{2, 0}, {4, 0}, {5, 0}, {14, 0}, {ras::kConnected, 0}},
+        {{2, 0}, {4, 0}, {5, 0}, {14, 0}, {ras::kConnected, 0}},
+    };
+    for (const Steps& steps : expected) {
+        rig.events.steps.clear();
+        const ConnectionHandle call = rig.Dial();
+        ASSERT_TRUE(rig.WaitForSteps(steps.size()));
+        EXPECT_EQ(rig.events.steps, steps);
+        ConnectionStatus status;
+        ASSERT_EQ(rig.service.GetConnectStatus(call, status), ras::kSuccess);
+        EXPECT_EQ(status.state, steps.back().second == 0 ? ras::kConnected : ras::kDisconnected);
+        EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+        EXPECT_EQ(rig.service.GetConnectStatus(call, status), ras::kInvalidHandle);
+    }
+}
+
+TEST(SimulatedModem, ADroppedConnectionShowsInItsStatusOnly) {
+    SimulatedRig rig("connect 0 28800 drop 0.1");
+    const ConnectionHandle call = rig.Dial();
+    ConnectionStatus status;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rig.service.GetConnectStatus(call, status);
+            return status.state == ras::kDisconnected;
+        },
+        10000));
+    EXPECT_EQ(status.error, ras::kRemoteDisconnection);
+    EXPECT_EQ(status.speed, "28800");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(rig.events.steps.back(), (std::pair<uint32_t, uint32_t>{ras::kConnected, 0}));
+}
+
+TEST(SimulatedModem, HungUpCallsReportNothingMore) {
+    SimulatedRig rig("connect 0.05");
+    const ConnectionHandle call = rig.Dial();
+    rig.service.HangUp(call);
+    QTest::qWait(200);
+    EXPECT_EQ(rig.events.steps, (Steps{{2, 0}}));
+}
+
+TEST(SimulatedModem, RefusesOtherEntriesAndAScriptItCannotRead) {
+    SimulatedRig rig("connect soon");
+    rig.Dial(ras::kEntryNotFound, "My Provider");
+    rig.Dial(ras::kDeviceError);
+    std::string text;
+    ASSERT_TRUE(rig.service.ErrorString(ras::kDeviceError, text));
+    EXPECT_NE(text.find("\"soon\""), std::string::npos) << text;
+}
+
+TEST(SimulatedModem, ListsItsEntryAskingForMoreRoomWhenThereIsNone) {
+    SimulatedRig rig("busy");
+    std::vector<EntryName> records;
+    size_t needed = 0;
+    size_t count = 9;
+    EXPECT_EQ(rig.service.ListEntries(records, needed, count), ras::kBufferTooSmall);
+    EXPECT_EQ(needed, 1U);
+    EXPECT_EQ(count, 0U);
+    records.resize(needed);
+    EXPECT_EQ(rig.service.ListEntries(records, needed, count), ras::kSuccess);
+    EXPECT_EQ(count, 1U);
+    EXPECT_EQ(records[0].name, kSimulatedEntry);
+}
+
+}  // namespace
+}  // namespace dialtally

@@ -1,0 +1,78 @@
+// The modem-status readers on files and pseudo-terminals; never on a real serial port.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/device_modem_status.h"
+#include "platform/serial_table_modem_status.h"
+#include "tests/config/temp_dir.h"
+
+namespace dialtally {
+namespace {
+
+constexpr const char* kTable =
+    "serinfo:1.0 driver revision:\n"
+    "0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR|CD\n"
+    "1: uart:16550A port:000002F8 irq:3 tx:10 rx:20 fe:1 RTS|DTR|RI\n"
+    "2: uart:unknown port:000003E8 irq:4\n"
+    "3: uart:16550A mmio:0xFE000000 irq:9 tx:0 rx:0 CTS|CD\n";
+
+SerialPort PortAt(int32_t base) {
+    return {base + 6, "/nonexistent/serial"};
+}
+
+TEST(SerialTableModemStatus, TheLineOfThePortsBaseGivesItsBits) {
+    TempDir dir;
+    WriteFile(dir.path() / "serial", kTable);
+    SerialTableModemStatus table(dir.path() / "serial");
+    const struct {
+        int32_t base;
+        std::optional<uint8_t> status;
+    } cases[] = {
+        {0x3F8, kClearToSendBit | kDataSetReadyBit | kCarrierDetectBit},
+        {0x2F8, kRingIndicatorBit},
+        {0x3E8, 0},
+        {0x2E8, std::nullopt},  // not in the table
+        {0xFE000000 - 0x100000000LL, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        EXPECT_EQ(table.ReadModemStatus(PortAt(c.base)), c.status);
+    }
+    EXPECT_EQ(SerialTableModemStatus(dir.path() / "missing").ReadModemStatus(PortAt(0x3F8)),
+              std::nullopt);
+}
+
+size_t OpenDescriptors() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(DeviceModemStatus, WhatIsNoSerialPortGivesNoStatusAndStaysClosed) {
+    TempDir dir;
+    WriteFile(dir.path() / "plain-file", "not a tty\n");
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string pty = ::ptsname(master);
+
+    DeviceModemStatus lines;
+    const size_t before = OpenDescriptors();
+    for (const std::string& device :
+         {(dir.path() / "missing").string(), (dir.path() / "plain-file").string(), pty}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(lines.ReadModemStatus({0x3F8 + 6, device}), std::nullopt);
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+    ::close(master);
+}
+
+}  // namespace
+}  // namespace dialtally
