@@ -33,11 +33,11 @@ bool IsChatLine(std::string_view line) {
 
 // pppd's routine notices, which say nothing about why a call ended.
 bool IsRoutineLine(std::string_view line) {
-    return StartsWithAny(
-               line, {"Serial connection established", "Using interface", "Renamed interface",
-                      "Connect: ", "local ", "remote ", "primary ", "secondary ", "Script ",
-                      "Exit.", "Connection terminated", "Connect time", "Sent ",
-                      "Terminating on signal", "Hangup (SIGHUP)", "Waiting for", "Modem hangup"}) ||
+    return StartsWithAny(line, {"Plugin ", "Serial connection established", "Using interface",
+                                "Renamed interface", "Connect: ", "local ", "remote ", "primary ",
+                                "secondary ", "Script ", "Exit.", "Connection terminated",
+                                "Connect time", "Sent ", "Terminating on signal", "Hangup (SIGHUP)",
+                                "Waiting for", "Modem hangup"}) ||
            Contains(line, "authentication succeeded");
 }
 
