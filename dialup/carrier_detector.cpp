@@ -6,10 +6,13 @@
 
 namespace dialtally {
 
-CarrierDetector::CarrierDetector(GeneralSettings& settings,
-                                 const std::array<SerialPort, kSerialPortCount>& ports,
-                                 ModemLines lines, ConnectionControl& connections)
-    : settings_(settings), ports_(ports), lines_(lines), connections_(connections) {}
+void CarrierDetector::Attach(SessionState& session, ModemLines lines,
+                             ConnectionControl& connections) {
+    session_ = &session;
+    portLines_ = &lines.port;
+    serialTable_ = &lines.serialTable;
+    connections_ = &connections;
+}
 
 bool CarrierDetector::CarrierPresent(int portIndex) {
     // CarrierMode is never saved, so the file keeps the value it was given.
@@ -17,7 +20,7 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
         settings_.CarrierMode = 0;
     }
     if (connection_ != kNoConnection) {
-        connections_.GetConnectStatus(connection_, status_);
+        connections_->GetConnectStatus(connection_, status_);
         return status_.state == ras::kConnected;
     }
     return ModemCarrier(portIndex);
@@ -30,9 +33,9 @@ bool CarrierDetector::ModemCarrier(int portIndex) {
     }
     ModemStatusReader* reader = nullptr;
     if (settings_.CarrierMode == 0) {
-        reader = &lines_.port;
+        reader = portLines_;
     } else if (settings_.CarrierMode == 1) {
-        reader = &lines_.serialTable;
+        reader = serialTable_;
     }
     if (reader == nullptr) {
         return false;
@@ -46,10 +49,10 @@ void CarrierDetector::HangUpConnection() {
     if (connection_ == kNoConnection || session_->ConnectDialogActive) {
         return;
     }
-    connections_.HangUp(connection_);
+    connections_->HangUp(connection_);
     // Wait for the connection to go, but not for ever: one that stays is forgotten all the same.
     for (int requests = 0; requests < kHangUpStatusRequests; ++requests) {
-        if (connections_.GetConnectStatus(connection_, status_) != ras::kSuccess) {
+        if (connections_->GetConnectStatus(connection_, status_) != ras::kSuccess) {
             break;
         }
         std::this_thread::yield();

@@ -24,10 +24,11 @@ class CarrierDetector final : public CarrierSource {
     };
 
     CarrierDetector(GeneralSettings& settings,
-                    const std::array<SerialPort, kSerialPortCount>& ports, ModemLines lines,
-                    ConnectionControl& connections);
-    // The session whose connect dialog and speed text the hang-up heeds; before the first tick.
-    void Attach(SessionState& session) { session_ = &session; }
+                    const std::array<SerialPort, kSerialPortCount>& ports)
+        : settings_(settings), ports_(ports) {}
+    // What it watches and whose connect dialog and speed text the hang-up heeds, once the
+    // configuration that chooses them is loaded; before the first tick.
+    void Attach(SessionState& session, ModemLines lines, ConnectionControl& connections);
 
     bool CarrierPresent(int portIndex) override;
     bool HasConnection() const override { return connection_ != kNoConnection; }
@@ -42,9 +43,10 @@ class CarrierDetector final : public CarrierSource {
 
     GeneralSettings& settings_;
     std::array<SerialPort, kSerialPortCount> ports_;
-    ModemLines lines_;
-    ConnectionControl& connections_;
     SessionState* session_ = nullptr;
+    ModemStatusReader* portLines_ = nullptr;
+    ModemStatusReader* serialTable_ = nullptr;
+    ConnectionControl* connections_ = nullptr;
     ConnectionHandle connection_ = kNoConnection;
     // A status request that fails leaves the last state here, and that state decides.
     ConnectionStatus status_;

@@ -28,7 +28,7 @@ struct AutomaticRig {
         settings.Mode = 0;
         settings.CarrierMode = 1;
         settings.Port = 2;
-        detector.Attach(engine.State());
+        detector.Attach(engine.State(), {portLines, table}, dialup);
         WriteTable(false);
     }
 
@@ -80,7 +80,7 @@ struct AutomaticRig {
     DeviceModemStatus portLines;
     SerialTableModemStatus table{dir.path() / "serial"};
     SimulatedRemoteAccess dialup;
-    CarrierDetector detector{settings, ports, {portLines, table}, dialup};
+    CarrierDetector detector{settings, ports};
     TickEngine engine{settings, setups,
                       EngineServices{time, time, sounds, timers, view, host, detector, capture,
                                      processes, recorder}};

@@ -51,14 +51,14 @@ std::array<SerialPort, kSerialPortCount> NumberedPorts() {
 }
 
 struct DetectorRig {
-    DetectorRig() { detector.Attach(session); }
+    DetectorRig() { detector.Attach(session, {portLines, tableLines}, connections); }
     GeneralSettings settings;
     std::array<SerialPort, kSerialPortCount> ports = NumberedPorts();
     FakeModemLines portLines;
     FakeModemLines tableLines;
     FakeConnections connections;
     SessionState session;
-    CarrierDetector detector{settings, ports, {portLines, tableLines}, connections};
+    CarrierDetector detector{settings, ports};
 };
 
 TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
