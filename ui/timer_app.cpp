@@ -114,6 +114,9 @@ void CTimerApp::FinishExit() {
                 summary.exec();
             }
             SaveEverything();
+            if (settings_.EnabStopSnd != 0) {
+                sounds_.Stop();
+            }
             // Not quit(): that asks the windows to close first, and the main window answers a
             // close with the Exit command.
             QCoreApplication::exit(0);
