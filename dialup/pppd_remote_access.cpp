@@ -116,16 +116,16 @@ void PppdRemoteAccess::ReadLog(ConnectionHandle handle) {
     }
 }
 
-bool PppdRemoteAccess::CollectExit(ConnectionHandle handle) {
+void PppdRemoteAccess::CollectExit(ConnectionHandle handle) {
     const auto found = calls_.find(handle);
     if (found == calls_.end() || found->second->ended) {
-        return found == calls_.end();
+        return;
     }
     Call& call = *found->second;
     int status = 0;
     const pid_t reaped = ::waitpid(call.child.pid, &status, WNOHANG);
     if (reaped == 0) {
-        return false;
+        return;
     }
     ReadLog(handle);
     call.transcript.ReadLine(call.partialLine);
@@ -134,7 +134,7 @@ bool PppdRemoteAccess::CollectExit(ConnectionHandle handle) {
     call.exitNotifier->setEnabled(false);
     if (call.dial.hungUp) {
         calls_.erase(found);
-        return true;
+        return;
     }
     const int exitStatus = reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const uint32_t error = call.transcript.ErrorAtExit(exitStatus);
@@ -142,7 +142,6 @@ bool PppdRemoteAccess::CollectExit(ConnectionHandle handle) {
         lastDetail_ = call.transcript.DetailAtExit(exitStatus);
     }
     call.dial.Report(call.transcript.State(), error);
-    return true;
 }
 
 uint32_t PppdRemoteAccess::GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) {

@@ -54,8 +54,8 @@ class PppdRemoteAccess final : public RemoteAccess {
     };
 
     void ReadLog(ConnectionHandle handle);
-    // Takes the end of the call's pppd, when it has ended; false while it runs.
-    bool CollectExit(ConnectionHandle handle);
+    // Takes the end of the call's pppd, when it has ended.
+    void CollectExit(ConnectionHandle handle);
 
     PppdPaths paths_;
     std::map<ConnectionHandle, std::unique_ptr<Call>> calls_;
