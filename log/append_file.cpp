@@ -1,0 +1,66 @@
+#include "log/append_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace dialtally {
+
+namespace {
+
+AppendResult Failure(const std::filesystem::path& file, int error) {
+    return {false, file.string() + ": " + std::strerror(error)};
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+AppendResult AppendToFile(const std::filesystem::path& file, std::string_view bytes, bool sync) {
+    // Not blocking on open: a FIFO nobody reads would hold the user-interface thread forever.
+    const int fd = ::open(file.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        return Failure(file, errno);
+    }
+    ::fcntl(fd, F_SETFL, O_APPEND);
+    struct stat before {};
+    const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    bool ok = WriteAll(fd, bytes);
+    // Devices and pipes cannot be synced; only a regular file's failure counts.
+    if (ok && sync && regular && ::fdatasync(fd) != 0) {
+        ok = false;
+    }
+    int error = ok ? 0 : errno;
+    if (!ok && regular) {
+        // Take back what got written of a record that could not be written whole.
+        while (::ftruncate(fd, before.st_size) != 0 && errno == EINTR) {
+        }
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    return ok ? AppendResult{} : Failure(file, error);
+}
+
+}  // namespace dialtally

@@ -1,0 +1,70 @@
+#include "log/clipboard_capturer.h"
+
+#include <algorithm>
+
+#include "log/append_file.h"
+
+namespace dialtally {
+
+ClipboardCapturer::ClipboardCapturer(const GeneralSettings& settings, const TickEngine& engine,
+                                     Clipboard& clipboard, const std::filesystem::path& captureFile,
+                                     Reporter reportFailure)
+    : settings_(settings),
+      engine_(engine),
+      clipboard_(clipboard),
+      captureFile_(captureFile),
+      reportFailure_(std::move(reportFailure)) {}
+
+void ClipboardCapturer::CaptureClipboard() {
+    if (settings_.GrabCarrier != 0 && !engine_.State().Timing) {
+        return;
+    }
+    if (settings_.Grabber == 0) {
+        return;
+    }
+    std::optional<std::string> text = clipboard_.Text();
+    if (!text) {
+        // Something else is on the clipboard now.
+        writtenNotEmptied_.reset();
+        return;
+    }
+    // The text ends at its first NUL.
+    text->resize(std::min(text->size(), text->find('\0')));
+    if (writtenNotEmptied_) {
+        if (*writtenNotEmptied_ == *text) {
+            if (clipboard_.Empty()) {
+                writtenNotEmptied_.reset();
+            }
+            return;
+        }
+        writtenNotEmptied_.reset();
+    }
+    if (text->empty()) {
+        return;
+    }
+    std::string bytes = *text;
+    if (bytes.back() != '\n') {
+        bytes += '\n';
+    }
+    const AppendResult result = AppendToFile(captureFile_, bytes, false);
+    if (!result.ok) {
+        ReportOnce(result.error);
+        return;
+    }
+    if (!clipboard_.Empty()) {
+        writtenNotEmptied_ = std::move(text);
+    }
+}
+
+void ClipboardCapturer::ReportOnce(const std::string& error) {
+    if (reported_ || !reportFailure_) {
+        return;
+    }
+    reported_ = true;
+    reportFailure_(
+        "The clipboard text could not be written to the capture file, so it was "
+        "left on the clipboard:\n\n" +
+        error + "\n\nThis is said once per run.");
+}
+
+}  // namespace dialtally

@@ -1,0 +1,113 @@
+#include "log/session_log_recorder.h"
+
+#include "config/setup_sections.h"
+#include "log/append_file.h"
+#include "log/log_date.h"
+#include "log/log_file_name.h"
+
+namespace dialtally {
+
+namespace {
+
+// Later changes of the working directory must not move the log.
+std::filesystem::path Absolute(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(dir, error);
+    return error ? dir : absolute;
+}
+
+}  // namespace
+
+SessionLogRecorder::SessionLogRecorder(TickEngine& engine, const SetupTable& setups,
+                                       const GeneralSettings& settings, ConfigStore& store,
+                                       WallClock& wallClock, DesktopProfile& profile,
+                                       const std::filesystem::path& logDirectory,
+                                       Reporter reportFailure)
+    : engine_(engine),
+      setups_(setups),
+      settings_(settings),
+      store_(store),
+      wallClock_(wallClock),
+      profile_(profile),
+      logDirectory_(Absolute(logDirectory)),
+      reportFailure_(std::move(reportFailure)),
+      totals_(store, setups),
+      logPath_(logDirectory_ / LogFileName(0, false, 0)) {}
+
+void SessionLogRecorder::RecordSessionEnd() {
+    totals_.RecordSessionEnd();
+    if (settings_.LogFile == 0 || engine_.LiveSession() == 0) {
+        return;
+    }
+    if (settings_.LogMode == 1) {
+        logPath_ = MakeLogFileName(1);
+    }
+    WriteLogRecord(RecordKind::Session, SetupName(setups_.CurrentSetup()));
+}
+
+void SessionLogRecorder::RecordReset() {
+    if (settings_.LogMode == 1) {
+        logPath_ = MakeLogFileName(1);
+    }
+    WriteLogRecord(RecordKind::Reset, SetupName(setups_.CurrentSetup()));
+}
+
+void SessionLogRecorder::SetupChanged() {
+    RemakeLogPath();
+}
+
+std::filesystem::path SessionLogRecorder::MakeLogFileName(int32_t logMode) {
+    const bool prime = logMode == 1 && engine_.IsPrimeTime();
+    return logDirectory_ / LogFileName(logMode, prime, setups_.CurrentSetup());
+}
+
+void SessionLogRecorder::RemakeLogPath() {
+    logPath_ = MakeLogFileName(settings_.LogMode);
+}
+
+std::string SessionLogRecorder::SetupName(int index) const {
+    std::string title =
+        store_.Document().ReadText(SetupSectionName(index), "Title", "", kLogNameLimit);
+    if (title.empty()) {
+        return setups_.Title(index);
+    }
+    return title;
+}
+
+void SessionLogRecorder::WriteLogRecord(RecordKind kind, const std::string& setupName) {
+    if (settings_.LogFile == 0) {
+        return;
+    }
+    const SetupEntry& setup = setups_.Current();
+    LogRecordValues values;
+    values.kind = kind;
+    values.now = wallClock_.LocalNow();
+    values.setupName = setupName;
+    values.session = engine_.LiveSession();
+    values.total = engine_.LiveTotal();
+    values.prime = engine_.LivePrime();
+    values.today = engine_.LiveToday();
+    values.calls = setup.TotalCalls;
+    values.primeEnabled = setup.PrimeEnable != 0;
+    const DateStyle date = MakeDateStyle(profile_.ProfileString("Intl", "sDate"),
+                                         profile_.ProfileString("Intl", "sShortDate"));
+    const std::string record = FormatLogRecord(settings_.LogRecFmt, settings_.LogOpt, date, values);
+    // The log is what a bill is checked against: each record is on the disk before we go on.
+    const AppendResult result = AppendToFile(logPath_, record, true);
+    if (!result.ok) {
+        ReportOnce(result.error);
+    }
+}
+
+void SessionLogRecorder::ReportOnce(const std::string& error) {
+    if (reported_ || !reportFailure_) {
+        return;
+    }
+    reported_ = true;
+    reportFailure_("The session log could not be written, so this record is missing from it:\n\n" +
+                   error +
+                   "\n\nThe running totals are saved as usual. This is said once per run; "
+                   "later records that cannot be written are dropped too.");
+}
+
+}  // namespace dialtally

@@ -1,0 +1,262 @@
+#include "platform/posix_program_launcher.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+extern char** environ;
+
+namespace dialtally {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Where the program is and the directory it starts in (empty: the current one), or why it
+// cannot be started.
+struct ResolvedProgram {
+    uint32_t failure = 0;  // 0 when found
+    fs::path file;
+    fs::path workingDir;
+};
+
+uint32_t ExecutableCheck(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return kLaunchFileNotFound;
+        }
+        return errno == ENOTDIR ? kLaunchPathNotFound : kLaunchAccessDenied;
+    }
+    if (!S_ISREG(info.st_mode) || ::access(file.c_str(), X_OK) != 0) {
+        return kLaunchAccessDenied;
+    }
+    return 0;
+}
+
+ResolvedProgram ResolvePath(const std::string& word) {
+    std::error_code error;
+    ResolvedProgram found;
+    found.file = fs::absolute(fs::path(word), error);
+    if (error) {
+        found.failure = kLaunchOutOfResources;
+        return found;
+    }
+    // The directory part: everything up to the last "/".
+    const std::string text = found.file.string();
+    found.workingDir = fs::path(text.substr(0, text.rfind('/') + 1));
+    struct stat info {};
+    if (::stat(found.workingDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        found.failure = kLaunchPathNotFound;
+        return found;
+    }
+    found.failure = ExecutableCheck(found.file);
+    return found;
+}
+
+ResolvedProgram ResolveOnPath(const std::string& word) {
+    const char* variable = std::getenv("PATH");
+    const std::string path = variable != nullptr ? variable : "/usr/local/bin:/usr/bin:/bin";
+    ResolvedProgram found;
+    found.failure = kLaunchFileNotFound;
+    size_t begin = 0;
+    while (begin <= path.size()) {
+        size_t end = path.find(':', begin);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        // An empty entry names the current directory, as for the shell.
+        const std::string dir = end == begin ? "." : path.substr(begin, end - begin);
+        const fs::path candidate = fs::path(dir) / word;
+        if (ExecutableCheck(candidate) == 0) {
+            std::error_code error;
+            found.file = fs::absolute(candidate, error);
+            found.failure = error ? kLaunchOutOfResources : 0;
+            return found;
+        }
+        begin = end + 1;
+    }
+    return found;
+}
+
+uint32_t SpawnFailure(int error) {
+    switch (error) {
+        case ENOMEM:
+        case EAGAIN:
+            return kLaunchOutOfResources;
+        case ENOENT:
+            return kLaunchFileNotFound;
+        case ENOTDIR:
+            return kLaunchPathNotFound;
+        case EACCES:
+        case EPERM:
+            return kLaunchAccessDenied;
+        case ENOEXEC:
+            return kLaunchBadFormat;
+        default:
+            return kLaunchFailed;
+    }
+}
+
+void WaitInBackground(pid_t pid) {
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the ended program stays a zombie until we end.
+    }
+}
+
+class SpawnSettings {
+  public:
+    explicit SpawnSettings(const fs::path& workingDir) {
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawnattr_init(&attributes_);
+        if (!workingDir.empty()) {
+            posix_spawn_file_actions_addchdir_np(&actions_, workingDir.c_str());
+        }
+        sigset_t all;
+        sigfillset(&all);
+        posix_spawnattr_setsigdefault(&attributes_, &all);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes_, &none);
+        posix_spawnattr_setflags(
+            &attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+    }
+    ~SpawnSettings() {
+        posix_spawnattr_destroy(&attributes_);
+        posix_spawn_file_actions_destroy(&actions_);
+    }
+    SpawnSettings(const SpawnSettings&) = delete;
+    SpawnSettings& operator=(const SpawnSettings&) = delete;
+
+    const posix_spawn_file_actions_t* Actions() const { return &actions_; }
+    const posix_spawnattr_t* Attributes() const { return &attributes_; }
+
+  private:
+    posix_spawn_file_actions_t actions_;
+    posix_spawnattr_t attributes_;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> SplitCommandWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (IsBlank(c)) {
+            if (inWord) {
+                words.push_back(std::move(word));
+                word.clear();
+                inWord = false;
+            }
+            ++i;
+            continue;
+        }
+        if (c == '\\' && i + 1 < line.size() && line[i + 1] == '\n') {
+            // A backslash before a line end joins the lines.
+            i += 2;
+            continue;
+        }
+        inWord = true;
+        if (c == '\'') {
+            const size_t close = line.find('\'', i + 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            word.append(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else if (c == '"') {
+            ++i;
+            for (;;) {
+                if (i >= line.size()) {
+                    return std::nullopt;
+                }
+                const char d = line[i];
+                if (d == '"') {
+                    ++i;
+                    break;
+                }
+                if (d == '\\' && i + 1 < line.size()) {
+                    const char next = line[i + 1];
+                    if (next == '\n') {
+                        i += 2;
+                        continue;
+                    }
+                    if (next == '$' || next == '`' || next == '"' || next == '\\') {
+                        word += next;
+                        i += 2;
+                        continue;
+                    }
+                }
+                word += d;
+                ++i;
+            }
+        } else if (c == '\\') {
+            if (i + 1 >= line.size()) {
+                return std::nullopt;
+            }
+            word += line[i + 1];
+            i += 2;
+        } else {
+            word += c;
+            ++i;
+        }
+    }
+    if (inWord) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
+                                     const std::vector<std::string>& arguments, ShowState show) {
+    lastShow_ = show;
+    auto words = SplitCommandWords(commandLine);
+    if (!words || words->empty() || words->front().empty()) {
+        return kLaunchFileNotFound;
+    }
+    words->insert(words->end(), arguments.begin(), arguments.end());
+    const std::string& program = words->front();
+    const ResolvedProgram resolved =
+        program.find('/') != std::string::npos ? ResolvePath(program) : ResolveOnPath(program);
+    if (resolved.failure != 0) {
+        return resolved.failure;
+    }
+    std::vector<char*> argv;
+    argv.reserve(words->size() + 1);
+    for (std::string& word : *words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const SpawnSettings settings(resolved.workingDir);
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, resolved.file.c_str(), settings.Actions(),
+                                    settings.Attributes(), argv.data(), environ);
+    if (error != 0) {
+        return SpawnFailure(error);
+    }
+    WaitInBackground(pid);
+    return kLaunchStarted;
+}
+
+}  // namespace dialtally

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/program_launcher.h"
+
+namespace dialtally {
+
+// The words of a command line by the shell's quoting rules: blanks, tabs and line ends
+// separate words; single quotes keep everything up to the next one; double quotes keep
+// everything but a backslash before $ ` " \ or a line end; a backslash outside quotes keeps
+// the character after it. Nothing is expanded or substituted, and characters the shell would
+// read as operators (| ; & < > ( ) # $ * ...) are ordinary characters. nullopt for a quote
+// left open or a backslash at the very end.
+std::optional<std::vector<std::string>> SplitCommandWords(std::string_view commandLine);
+
+// Starts programs with posix_spawn. A first word that holds a "/" is a path, taken from the
+// current directory when relative, and the program starts in the directory part of it; any
+// other first word is looked up on PATH and the program starts in the current directory. The
+// program gets the signal dispositions and mask of a fresh process and a session of its own,
+// so that it outlives the program that started it; a thread of ours waits for its end so that
+// it leaves no zombie.
+//
+// Results: 2 for a blank command, a malformed one or a program that is not there; 3 for a
+// directory that is not there; 5 for a file that cannot be executed; 11 for one the kernel
+// cannot run; 0 when the system is out of memory or processes; 33 once started.
+class PosixProgramLauncher final : public ProgramLauncher {
+  public:
+    uint32_t Start(std::string_view commandLine, const std::vector<std::string>& arguments,
+                   ShowState show) override;
+
+    // There is no portable way to hand a window state to a Qt or X program: the state asked
+    // for is recorded here and the program opens as it opens.
+    ShowState LastShowState() const { return lastShow_; }
+
+  private:
+    ShowState lastShow_ = ShowState::Normal;
+};
+
+}  // namespace dialtally

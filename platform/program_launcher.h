@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dialtally {
+
+// The result codes of starting a program: above 32 it started, at most 32 it did not.
+inline constexpr uint32_t kLaunchOutOfResources = 0;
+inline constexpr uint32_t kLaunchFileNotFound = 2;
+inline constexpr uint32_t kLaunchPathNotFound = 3;
+inline constexpr uint32_t kLaunchAccessDenied = 5;
+inline constexpr uint32_t kLaunchBadFormat = 11;
+inline constexpr uint32_t kLaunchFailed = 31;
+inline constexpr uint32_t kLaunchStarted = 33;
+
+inline bool LaunchSucceeded(uint32_t result) {
+    return result > 32;
+}
+
+// How the started program's window should first appear, where the program can take it.
+enum class ShowState { Normal, Minimized, Hidden };
+
+// Starts programs from command lines, never through a shell; the started program runs on its
+// own and is not waited for.
+class ProgramLauncher {
+  public:
+    virtual ~ProgramLauncher() = default;
+    // `commandLine` is split into words by the shell's quoting rules, without any expansion;
+    // the first word is the program, a path or a name found on PATH. Each of `arguments`
+    // follows as one more word, exactly as it is (blanks, quotes and all).
+    virtual uint32_t Start(std::string_view commandLine, const std::vector<std::string>& arguments,
+                           ShowState show) = 0;
+};
+
+// `word` written so that the command-line split gives it back as one word, exactly.
+inline std::string QuoteCommandWord(std::string_view word) {
+    std::string quoted = "'";
+    for (const char c : word) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '\'';
+    return quoted;
+}
+
+}  // namespace dialtally

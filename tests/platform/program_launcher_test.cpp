@@ -1,0 +1,236 @@
+// Starting programs without a shell: the WinExec stand-in.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "log/log_commands.h"
+#include "platform/desktop_locale.h"
+#include "platform/posix_program_launcher.h"
+#include "tests/config/temp_dir.h"
+#include "tests/log/log_rig.h"
+
+namespace dialtally {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(CommandWords, SplitByTheShellsQuotingRulesWithoutExpansion) {
+    const struct {
+        const char* line;
+        Words words;
+    } cases[] = {
+        {"xdg-open", {"xdg-open"}},
+        {"  gedit   -s  ", {"gedit", "-s"}},
+        {"a\tb\nc", {"a", "b", "c"}},
+        {"'/opt/my editor/ed' --new", {"/opt/my editor/ed", "--new"}},
+        {"\"/opt/my editor/ed\"", {"/opt/my editor/ed"}},
+        {"my\\ editor", {"my editor"}},
+        {"pre'quoted'post", {"prequotedpost"}},
+        {"''", {""}},
+        {"\"a \\\"b\\\" \\$HOME \\\\ \\x\"", {"a \"b\" $HOME \\ \\x"}},
+        {"'it'\\''s'", {"it's"}},
+        {"echo $HOME `id` $(id) ~ *.txt", {"echo", "$HOME", "`id`", "$(id)", "~", "*.txt"}},
+        {"a|b;c&d>e<f", {"a|b;c&d>e<f"}},
+        {"#not-a-comment", {"#not-a-comment"}},
+        {"one\\\ntwo", {"onetwo"}},
+        {"one \\\n two", {"one", "two"}},
+        {"", {}},
+        {"   ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto words = SplitCommandWords(c.line);
+        ASSERT_TRUE(words);
+        EXPECT_EQ(*words, c.words);
+    }
+    for (const char* bad : {"'open", "\"open", "trailing\\"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(SplitCommandWords(bad));
+    }
+}
+
+TEST(CommandWords, AQuotedWordComesBackWhole) {
+    for (const char* word : {"plain", "/opt/dial tally/dialtly", "it's", "$HOME", "a\"b", ""}) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(SplitCommandWords(QuoteCommandWord(word)), Words{word});
+    }
+}
+
+// A program that writes its working directory and arguments, one a line, to `out`.
+std::filesystem::path MakeRecorder(const std::filesystem::path& dir, const std::string& name,
+                                   const std::filesystem::path& out) {
+    const auto program = dir / name;
+    std::ofstream(program) << "#!/bin/sh\n"
+                           << "{ pwd; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; done; } > '"
+                           << out.string() << ".part'\n"
+                           << "/bin/mv '" << out.string() << ".part' '" << out.string() << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms(0755));
+    return program;
+}
+
+std::string WaitForFile(const std::filesystem::path& file) {
+    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ReadFile(file);
+}
+
+// Sets PATH for the test's lifetime.
+class PathVariable {
+  public:
+    explicit PathVariable(const std::string& value) {
+        if (const char* old = std::getenv("PATH")) {
+            old_ = old;
+        }
+        setenv("PATH", value.c_str(), 1);
+    }
+    ~PathVariable() { setenv("PATH", old_.c_str(), 1); }
+
+  private:
+    std::string old_;
+};
+
+TEST(ProgramLauncher, StartsAPathInItsDirectoryWithEachArgumentWhole) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "my tools");
+    const auto out = dir.path() / "out";
+    const auto program = MakeRecorder(dir.path() / "my tools", "viewer", out);
+    PosixProgramLauncher launcher;
+    const uint32_t result =
+        launcher.Start(QuoteCommandWord(program.string()) + " -x '$HOME'",
+                       {"/home/u/My Logs/DQX10.LOG", "it's \"quoted\""}, ShowState::Minimized);
+    EXPECT_EQ(result, kLaunchStarted);
+    EXPECT_TRUE(LaunchSucceeded(result));
+    EXPECT_EQ(WaitForFile(out), (dir.path() / "my tools").string() +
+                                    "\n<-x>\n<$HOME>\n<"
+                                    "/home/u/My Logs/DQX10.LOG>\n<it's \"quoted\">\n");
+    EXPECT_EQ(launcher.LastShowState(), ShowState::Minimized);
+}
+
+TEST(ProgramLauncher, AProgramNameIsFoundOnThePathAndStartsHere) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "bin");
+    const auto out = dir.path() / "out";
+    MakeRecorder(dir.path() / "bin", "fake-open", out);
+    PathVariable path("/nonexistent:" + (dir.path() / "bin").string());
+    PosixProgramLauncher launcher;
+    EXPECT_EQ(launcher.Start("fake-open", {"a b"}, ShowState::Normal), kLaunchStarted);
+    EXPECT_EQ(WaitForFile(out), std::filesystem::current_path().string() + "\n<a b>\n");
+}
+
+TEST(ProgramLauncher, ARelativePathIsTakenFromTheCurrentDirectory) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub");
+    const auto out = dir.path() / "out";
+    MakeRecorder(dir.path() / "sub", "tool", out);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    PosixProgramLauncher launcher;
+    const uint32_t result = launcher.Start("sub/tool", {}, ShowState::Normal);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(result, kLaunchStarted);
+    EXPECT_EQ(WaitForFile(out), (dir.path() / "sub").string() + "\n");
+}
+
+TEST(ProgramLauncher, FailuresGiveTheirResultCodesAndStartNothing) {
+    TempDir dir;
+    const auto plain = dir.path() / "plain.txt";
+    std::ofstream(plain) << "not a program\n";
+    const auto noFormat = dir.path() / "noformat";
+    std::ofstream(noFormat) << std::string(
+        "\x7f"
+        "ELFgarbage",
+        11);
+    std::filesystem::permissions(noFormat, std::filesystem::perms(0755));
+    PathVariable path((dir.path()).string());
+    const struct {
+        std::string line;
+        uint32_t expected;
+    } cases[] = {
+        {"", kLaunchFileNotFound},
+        {"   ", kLaunchFileNotFound},
+        {"''", kLaunchFileNotFound},
+        {"'unclosed", kLaunchFileNotFound},
+        {"no-such-program-anywhere", kLaunchFileNotFound},
+        {(dir.path() / "missing").string(), kLaunchFileNotFound},
+        {QuoteCommandWord((dir.path() / "no dir" / "prog").string()), kLaunchPathNotFound},
+        {(plain / "prog").string(), kLaunchPathNotFound},
+        {plain.string(), kLaunchAccessDenied},
+        {dir.path().string(), kLaunchAccessDenied},
+        {noFormat.string(), kLaunchBadFormat},
+        {"plain.txt", kLaunchFileNotFound},  // on PATH, but not a program
+    };
+    PosixProgramLauncher launcher;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const uint32_t result = launcher.Start(c.line, {}, ShowState::Normal);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_FALSE(LaunchSucceeded(result));
+    }
+}
+
+TEST(ProgramLauncher, AStartedProgramLeavesNoZombie) {
+    TempDir dir;
+    const auto out = dir.path() / "out";
+    MakeRecorder(dir.path(), "quick", out);
+    PosixProgramLauncher launcher;
+    ASSERT_EQ(launcher.Start((dir.path() / "quick").string(), {}, ShowState::Normal),
+              kLaunchStarted);
+    WaitForFile(out);
+    // Our own children only: no ended child may stay unreaped for long.
+    bool zombie = true;
+    for (int i = 0; i < 200 && zombie; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        zombie = false;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string pid = entry.path().filename().string();
+            if (pid.find_first_not_of("0123456789") != std::string::npos) {
+                continue;
+            }
+            const std::string status = ReadFile(entry.path() / "stat");
+            const auto close = status.rfind(')');
+            if (close == std::string::npos || close + 5 > status.size()) {
+                continue;
+            }
+            const char state = status[close + 2];
+            const long parent = std::strtol(status.c_str() + close + 4, nullptr, 10);
+            if (state == 'Z' && parent == ::getpid()) {
+                zombie = true;
+            }
+        }
+    }
+    EXPECT_FALSE(zombie);
+}
+
+// Edit and View of the log through the real profile and launcher: the editor from win.ini, and
+// a log path with blanks that reaches the programs as one argument.
+TEST(ProgramLauncher, TheLogCommandsHandTheLogPathOverWhole) {
+    testing::LogRig rig;
+    const auto programDir = rig.Dir() / "my dial tally";
+    std::filesystem::create_directory(programDir);
+    const auto editorOut = rig.Dir() / "editor.out";
+    const auto viewerOut = rig.Dir() / "viewer.out";
+    const auto editor = MakeRecorder(rig.Dir(), "editor", editorOut);
+    const auto viewer = MakeRecorder(programDir, "dialtly", viewerOut);
+    WriteFile(programDir / "win.ini", "[Extensions]\ntxt=" + editor.string() + " ^.txt\n");
+    SystemDesktopProfile profile(programDir, "C");
+    SessionLogRecorder log(rig.engine, rig.setups, rig.settings, rig.store, rig.time, profile,
+                           programDir, {});
+    log.RemakeLogPath();
+    PosixProgramLauncher launcher;
+    LogCommands commands(log, profile, launcher, viewer);
+    commands.EditLog();
+    commands.ViewLog();
+    const std::string logPath = (programDir / "DQX10.LOG").string();
+    EXPECT_EQ(WaitForFile(editorOut), rig.Dir().string() + "\n<" + logPath + ">\n");
+    EXPECT_EQ(WaitForFile(viewerOut), programDir.string() + "\n<" + logPath + ">\n");
+}
+
+}  // namespace
+}  // namespace dialtally
