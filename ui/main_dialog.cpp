@@ -10,6 +10,7 @@
 
 #include "core/counter.h"
 #include "core/version.h"
+#include "dialup/remote_access.h"
 #include "platform/dialog_font.h"
 #include "platform/dialog_template.h"
 #include "ui/about_dialog.h"
@@ -322,6 +323,15 @@ void CMainDlg::ExitCommand() {
         return;
     }
     emit ExitRequested();
+}
+
+bool CMainDlg::event(QEvent* event) {
+    if (event->type() == DialEvent::Kind()) {
+        const auto* dial = static_cast<const DialEvent*>(event);
+        UnsolicitedDialEvent(dial->State(), dial->Error());
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void CMainDlg::UnsolicitedDialEvent(unsigned, unsigned error) {

@@ -74,6 +74,7 @@ class CMainDlg final : public QDialog, public EngineView {
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void reject() override;
 
   private:

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "config/configuration.h"
+#include "dialup/remote_access_factory.h"
 #include "settings/summary_dialog.h"
 #include "ui/window_placement.h"
 
@@ -11,14 +12,22 @@ namespace dialtally {
 
 CTimerApp::CTimerApp(const std::filesystem::path& executable)
     : paths_(ResolveProgramPaths(executable, ProcessEnvironment())),
-      store_(paths_.configFile, [this](const std::string& message) { ReportSaveFailure(message); }),
+      store_(
+          paths_.configFile,
+          [this](const std::string& message) { ReportLater("CONFIGURATION NOT SAVED", message); }),
       serialPorts_(ReadSerialPorts({paths_.programDir, "/etc/dialtally"})),
       sounds_(QUrl(QStringLiteral("qrc:/sounds/20017.wav"))),
       dialog_(settings_, setups_),
       qtBoxes_(&dialog_),
       boxes_(&qtBoxes_),
       timers_([this](int id) { engine_.OnTick(id); }),
-      recorder_(store_, setups_),
+      carrier_(settings_, serialPorts_),
+      desktopProfile_(paths_.programDir),
+      capture_(settings_, engine_, clipboard_, captureFile_,
+               [this](const std::string& message) { ReportLater("CAPTURE ERROR", message); }),
+      recorder_(engine_, setups_, settings_, store_, wallClock_, desktopProfile_, paths_.programDir,
+                [this](const std::string& message) { ReportLater("LOG ERROR", message); }),
+      logCommands_(recorder_, desktopProfile_, launcher_, paths_.viewer),
       engine_(settings_, setups_,
               EngineServices{clock_, wallClock_, sounds_, timers_, dialog_, *this, carrier_,
                              capture_, processes_, recorder_}) {
@@ -38,8 +47,12 @@ void CTimerApp::Start(const CommandLine& commandLine) {
     LoadConfiguration(store_.Document(), wallClock_.LocalNow(), commandLine.setupNumber.has_value(),
                       settings_, setups_);
     captureFile_ = CaptureFilePath(settings_.GrabName, paths_);
+    serialTable_ = std::make_unique<SerialTableModemStatus>(settings_.SerialStatusTable);
+    dialup_ = MakeRemoteAccess(settings_);
+    carrier_.Attach(engine_.State(), {portLines_, *serialTable_}, *dialup_);
     engine_.State().SavedFlag = false;
     ApplyCommandLine(commandLine);
+    recorder_.RemakeLogPath();
     dialog_.Initialise();
     PlaceWindow();
     ShowFirstDisplay();
@@ -118,8 +131,11 @@ void CTimerApp::FinishExit() {
                 sounds_.Stop();
             }
             // Not quit(): that asks the windows to close first, and the main window answers a
-            // close with the Exit command.
-            QCoreApplication::exit(0);
+            // close with the Exit command. Queued, so that a problem the save reported is shown
+            // first.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
@@ -138,8 +154,13 @@ void CTimerApp::SaveEverything() {
     engine_.State().SavedFlag = true;
 }
 
-void CTimerApp::ReportSaveFailure(const std::string& message) {
-    boxes_->Show("CONFIGURATION NOT SAVED", message, BoxIcon::Exclamation);
+void CTimerApp::ReportLater(std::string caption, std::string message) {
+    QMetaObject::invokeMethod(
+        &dialog_,
+        [this, caption = std::move(caption), message = std::move(message)] {
+            boxes_->Show(caption, message, BoxIcon::Exclamation);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace dialtally

@@ -1,20 +1,30 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "config/config_store.h"
 #include "config/general_settings.h"
 #include "config/program_paths.h"
-#include "config/running_totals.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "dialup/carrier_detector.h"
+#include "dialup/remote_access.h"
+#include "log/clipboard_capturer.h"
+#include "log/log_commands.h"
+#include "log/session_log_recorder.h"
+#include "platform/desktop_locale.h"
+#include "platform/device_modem_status.h"
 #include "platform/local_wall_clock.h"
 #include "platform/monotonic_clock.h"
+#include "platform/posix_program_launcher.h"
+#include "platform/qt_clipboard.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_sound_player.h"
 #include "platform/qt_window_timers.h"
+#include "platform/serial_table_modem_status.h"
 #include "ui/command_line.h"
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
@@ -40,6 +50,8 @@ class CTimerApp final : public EngineHost {
     GeneralSettings& Settings() { return settings_; }
     // The message boxes the program shows; tests answer them.
     void UseMessageBoxes(MessageBoxes& boxes);
+    // Edit and View of the session log, for the menus and the Log page.
+    LogCommands& Log() { return logCommands_; }
 
     void LaunchCommand() override;
     void FinishExit() override;
@@ -50,7 +62,8 @@ class CTimerApp final : public EngineHost {
     void ShowFirstDisplay();
     // The full save of settings and setups, once per run.
     void SaveEverything();
-    void ReportSaveFailure(const std::string& message);
+    // A message box after the handler that hit the problem has finished.
+    void ReportLater(std::string caption, std::string message);
 
     GeneralSettings settings_;
     SetupTable setups_;
@@ -65,10 +78,18 @@ class CTimerApp final : public EngineHost {
     QtMessageBoxes qtBoxes_;
     MessageBoxes* boxes_;
     QtWindowTimers timers_;
-    NoCarrier carrier_;
-    NoCapture capture_;
+    // The modem's lines and the dial-up service, chosen by the loaded configuration.
+    DeviceModemStatus portLines_;
+    std::unique_ptr<SerialTableModemStatus> serialTable_;
+    std::unique_ptr<RemoteAccess> dialup_;
+    CarrierDetector carrier_;
+    SystemDesktopProfile desktopProfile_;
+    PosixProgramLauncher launcher_;
+    QtClipboard clipboard_;
+    ClipboardCapturer capture_;
     NoProcesses processes_;
-    RunningTotalsRecorder recorder_;
+    SessionLogRecorder recorder_;
+    LogCommands logCommands_;
     HelpWindow help_;
     TickEngine engine_;
     bool quietExit_ = false;

@@ -99,6 +99,51 @@ TEST_F(ProgramTest, AStaleSocketOfADeadInstanceIsCleared) {
     EXPECT_EQ(first_.state(), QProcess::Running);
 }
 
+void WriteText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+// Automatic mode on a serial status table the test rewrites: the meter times exactly the
+// connected period, and a signal during the next one still books it.
+TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
+    const QString table = home_.Path() + QStringLiteral("/serial");
+    const QByteArray withCarrier =
+        "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR|CD\n";
+    const QByteArray withoutCarrier =
+        "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR\n";
+    WriteText(table, withCarrier);
+    WriteText(ConfigFile(),
+              "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=0\nCarrierMode=1\n"
+              "CDExit=0\nMinimized=1\nCmdLineMin=0\n[CONNECT1]\nTitle=ISP\n"
+              "CDelay=0\n[LINUX]\nRemoteAccess=simulated\nSerialStatusTable=" +
+                  table.toUtf8() + "\n");
+    first_.setProcessEnvironment(home_.Environment());
+    first_.start(QStringLiteral(DIALTALLY_BINARY), {});
+    ASSERT_TRUE(first_.waitForStarted(5000));
+    // Minimized, the window's caption carries the time of today.
+    ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:02 Today"), 20000));
+
+    WriteText(table, withoutCarrier);
+    const QString log = home_.Path() + QStringLiteral("/DQX10.LOG");
+    for (int waited = 0; waited < 20000 && !QFile::exists(log); waited += 100) {
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(QFile::exists(log));
+    WriteText(table, withCarrier);
+    ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:05 Today"), 20000));
+    ::kill(static_cast<pid_t>(first_.processId()), SIGTERM);
+    ASSERT_TRUE(first_.waitForFinished(10000));
+
+    QFile logFile(log);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QString records = QString::fromUtf8(logFile.readAll());
+    EXPECT_TRUE(records.contains(QStringLiteral("Call #1 ISP")));
+    EXPECT_TRUE(records.contains(QStringLiteral("Call #2 ISP")));
+    EXPECT_TRUE(Config().contains(QStringLiteral("TotalCalls=2")));
+}
+
 TEST(ProgramOptions, HelpAndVersionNeedNoDisplay) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
