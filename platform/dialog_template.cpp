@@ -19,39 +19,39 @@ QString Qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent, Qt::Alignment alignment) {
-    auto* label = new QLabel(Qs(spec.text), parent);
+QLabel* MakeLabel(const ControlSpec& row, QWidget* parent, Qt::Alignment alignment) {
+    auto* label = new QLabel(Qs(row.text), parent);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }
 
-QWidget* MakeStandard(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* MakeStandard(const ControlSpec& row, QWidget* parent) {
+    switch (row.kind) {
         case ControlKind::DropDownList:
             return new QComboBox(parent);
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
-            auto* button = new QPushButton(Qs(spec.text), parent);
+            auto* button = new QPushButton(Qs(row.text), parent);
             button->setAutoDefault(false);
-            button->setDefault(spec.kind == ControlKind::DefaultPushButton);
+            button->setDefault(row.kind == ControlKind::DefaultPushButton);
             return button;
         }
         case ControlKind::GroupBox:
-            return new QGroupBox(Qs(spec.text), parent);
+            return new QGroupBox(Qs(row.text), parent);
         case ControlKind::CenteredText:
-            return MakeLabel(spec, parent, Qt::AlignHCenter);
+            return MakeLabel(row, parent, Qt::AlignHCenter);
         case ControlKind::Text:
-            return MakeLabel(spec, parent, Qt::AlignLeft);
+            return MakeLabel(row, parent, Qt::AlignLeft);
         case ControlKind::RightText:
-            return MakeLabel(spec, parent, Qt::AlignRight);
+            return MakeLabel(row, parent, Qt::AlignRight);
         case ControlKind::CheckBox:
-            return new QCheckBox(Qs(spec.text), parent);
+            return new QCheckBox(Qs(row.text), parent);
         case ControlKind::BitmapButton:
-            return new BitmapButton(parent, spec.image, spec.pressedImage);
+            return new BitmapButton(parent, row.image, row.pressedImage);
         case ControlKind::Icon:
         case ControlKind::Picture: {
             auto* label = new QLabel(parent);
-            label->setPixmap(ResourceImage(spec.image));
+            label->setPixmap(ResourceImage(row.image));
             return label;
         }
         case ControlKind::EtchedLine: {
@@ -74,22 +74,21 @@ std::map<int, QWidget*> BuildDialog(QWidget& dialog, std::span<const ControlSpec
                                     int widthUnits, int heightUnits, const CustomControl& custom) {
     const DialogUnits units(dialog.font());
     std::map<int, QWidget*> byId;
-    for (const ControlSpec& spec : controls) {
-        QWidget* widget = custom ? custom(spec, &dialog) : nullptr;
+    for (const ControlSpec& row : controls) {
+        QWidget* widget = custom ? custom(row, &dialog) : nullptr;
         if (widget == nullptr) {
-            widget = MakeStandard(spec, &dialog);
+            widget = MakeStandard(row, &dialog);
         }
-        const bool sizedByImage =
-            spec.kind == ControlKind::Icon || spec.kind == ControlKind::Picture;
+        const bool sizedByImage = row.kind == ControlKind::Icon || row.kind == ControlKind::Picture;
         // A drop-down's height in the template includes its open list.
-        const int height = spec.kind == ControlKind::DropDownList ? widget->sizeHint().height()
-                           : sizedByImage                         ? widget->sizeHint().height()
-                                                                  : units.Y(spec.height);
-        const int width = sizedByImage ? widget->sizeHint().width() : units.X(spec.width);
-        widget->setGeometry(units.X(spec.x), units.Y(spec.y), width, height);
-        if (spec.id != kNoControlId) {
-            widget->setObjectName(QString::number(spec.id));
-            byId[spec.id] = widget;
+        const int height = row.kind == ControlKind::DropDownList ? widget->sizeHint().height()
+                           : sizedByImage                        ? widget->sizeHint().height()
+                                                                 : units.Y(row.height);
+        const int width = sizedByImage ? widget->sizeHint().width() : units.X(row.width);
+        widget->setGeometry(units.X(row.x), units.Y(row.y), width, height);
+        if (row.id != kNoControlId) {
+            widget->setObjectName(QString::number(row.id));
+            byId[row.id] = widget;
         }
     }
     dialog.setFixedSize(units.X(widthUnits), units.Y(heightUnits));

@@ -57,11 +57,11 @@ void CMainDlg::BuildControls() {
     const QFont displayFont = BoldDisplayFont(24);
     controls_ =
         BuildDialog(*this, Controls(), kWidthUnits, kHeightUnits,
-                    [this, &displayFont](const ControlSpec& spec, QWidget* parent) -> QWidget* {
-                        if (spec.id != kLeftDisplay && spec.id != kRightDisplay) {
+                    [this, &displayFont](const ControlSpec& row, QWidget* parent) -> QWidget* {
+                        if (row.id != kLeftDisplay && row.id != kRightDisplay) {
                             return nullptr;
                         }
-                        auto* display = new TimeDisplay(Qs(spec.text), parent, [this] {
+                        auto* display = new TimeDisplay(Qs(row.text), parent, [this] {
                             return engine_ != nullptr && !engine_->State().HiddenMode &&
                                    engine_->CheckWarnings();
                         });

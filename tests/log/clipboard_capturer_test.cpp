@@ -1,4 +1,4 @@
-// Clipboard capture on the tick (Part 4.3), on a fake clipboard.
+// Clipboard capture on the tick, on a fake clipboard.
 #include <gtest/gtest.h>
 
 #include "log/clipboard_capturer.h"

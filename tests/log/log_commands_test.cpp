@@ -1,4 +1,4 @@
-// Opening the log in the text editor or the companion viewer (Part 4.2).
+// Opening the log in the text editor or the companion viewer.
 #include <gtest/gtest.h>
 
 #include "log/log_commands.h"

@@ -1,5 +1,5 @@
 // The date of a log record: the date form chosen from the short-date picture, the century and
-// the separator (Part 4.1).
+// the separator.
 #include <gtest/gtest.h>
 
 #include "log/log_date.h"

@@ -1,4 +1,4 @@
-// The three record styles, byte for byte (Part 4.1).
+// The three record styles, byte for byte.
 #include <gtest/gtest.h>
 
 #include "log/log_record.h"

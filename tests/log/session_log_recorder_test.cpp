@@ -1,5 +1,5 @@
 // Session ends and resets written down through the engine: the running totals, the log file
-// of each mode and the records that go to it (Part 4.1).
+// of each mode and the records that go to it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
