@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include "platform/spawn_attributes.h"
+
 extern char** environ;
 
 namespace dialtally {
@@ -57,39 +59,14 @@ std::variant<std::pair<Fd, Fd>, int> PrivatePipe() {
     return std::pair<Fd, Fd>(std::move(highRead), std::move(highWrite));
 }
 
-class SpawnSetup {
-  public:
-    SpawnSetup(int logWrite, int passwordRead) {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions_, logWrite, STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions_, logWrite, STDERR_FILENO);
-        posix_spawn_file_actions_adddup2(&actions_, passwordRead, kPppdPasswordFd);
-        posix_spawnattr_init(&attributes_);
-        sigset_t all;
-        sigfillset(&all);
-        posix_spawnattr_setsigdefault(&attributes_, &all);
-        sigset_t none;
-        sigemptyset(&none);
-        posix_spawnattr_setsigmask(&attributes_, &none);
-        posix_spawnattr_setpgroup(&attributes_, 0);
-        posix_spawnattr_setflags(
-            &attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-    }
-    ~SpawnSetup() {
-        posix_spawnattr_destroy(&attributes_);
-        posix_spawn_file_actions_destroy(&actions_);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    const posix_spawn_file_actions_t* Actions() const { return &actions_; }
-    const posix_spawnattr_t* Attributes() const { return &attributes_; }
-
-  private:
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attributes_;
-};
+// pppd's standard streams go to our log pipe, the password comes in on its own descriptor.
+void RedirectForPppd(SpawnAttributes& spawn, int logWrite, int passwordRead) {
+    posix_spawn_file_actions_t* actions = spawn.Actions();
+    posix_spawn_file_actions_addopen(actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(actions, logWrite, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(actions, logWrite, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(actions, passwordRead, kPppdPasswordFd);
+}
 
 }  // namespace
 
@@ -125,7 +102,8 @@ std::variant<PppdChild, int> SpawnPppd(const std::filesystem::path& program,
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    const SpawnSetup setup(logWrite.Get(), passwordRead.Get());
+    SpawnAttributes setup(SpawnAttributes::Detach::ProcessGroup);
+    RedirectForPppd(setup, logWrite.Get(), passwordRead.Get());
     pid_t pid = -1;
     const int spawnError = ::posix_spawn(&pid, program.c_str(), setup.Actions(), setup.Attributes(),
                                          argv.data(), environ);

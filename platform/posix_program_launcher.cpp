@@ -12,6 +12,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/spawn_attributes.h"
+
 extern char** environ;
 
 namespace dialtally {
@@ -122,38 +124,6 @@ void WaitInBackground(pid_t pid) {
     }
 }
 
-class SpawnSettings {
-  public:
-    explicit SpawnSettings(const fs::path& workingDir) {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawnattr_init(&attributes_);
-        if (!workingDir.empty()) {
-            posix_spawn_file_actions_addchdir_np(&actions_, workingDir.c_str());
-        }
-        sigset_t all;
-        sigfillset(&all);
-        posix_spawnattr_setsigdefault(&attributes_, &all);
-        sigset_t none;
-        sigemptyset(&none);
-        posix_spawnattr_setsigmask(&attributes_, &none);
-        posix_spawnattr_setflags(
-            &attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
-    }
-    ~SpawnSettings() {
-        posix_spawnattr_destroy(&attributes_);
-        posix_spawn_file_actions_destroy(&actions_);
-    }
-    SpawnSettings(const SpawnSettings&) = delete;
-    SpawnSettings& operator=(const SpawnSettings&) = delete;
-
-    const posix_spawn_file_actions_t* Actions() const { return &actions_; }
-    const posix_spawnattr_t* Attributes() const { return &attributes_; }
-
-  private:
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attributes_;
-};
-
 }  // namespace
 
 std::optional<std::vector<std::string>> SplitCommandWords(std::string_view line) {
@@ -248,7 +218,10 @@ uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    const SpawnSettings settings(resolved.workingDir);
+    SpawnAttributes settings(SpawnAttributes::Detach::Session);
+    if (!resolved.workingDir.empty()) {
+        posix_spawn_file_actions_addchdir_np(settings.Actions(), resolved.workingDir.c_str());
+    }
     pid_t pid = 0;
     const int error = ::posix_spawn(&pid, resolved.file.c_str(), settings.Actions(),
                                     settings.Attributes(), argv.data(), environ);
