@@ -11,7 +11,7 @@
 #include "platform/device_modem_status.h"
 #include "platform/serial_table_modem_status.h"
 #include "tests/config/temp_dir.h"
-#include "tests/support/engine_fakes.h"
+#include "tests/support/engine_rig.h"
 #include "tests/support/fake_time.h"
 
 namespace dialtally {
@@ -19,12 +19,9 @@ namespace {
 
 using namespace dialtally::testing;
 
-struct AutomaticRig {
+struct AutomaticRig : EngineRig {
     explicit AutomaticRig(std::string modemScript = "connect 0.2 28800 drop 0.5")
-        : dialup(std::move(modemScript)) {
-        setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
-        setups.AppendPlaceholder();
-        time.Set(2026, 12, 22, 10, 0, 0);
+        : EngineRig(EngineParts{&detector, nullptr}), dialup(std::move(modemScript)) {
         settings.Mode = 0;
         settings.CarrierMode = 1;
         settings.Port = 2;
@@ -43,10 +40,6 @@ struct AutomaticRig {
                       std::string(carrier ? "|CD" : "") + "\n");
         std::filesystem::rename(next, dir.path() / "serial");
     }
-    void Tick() {
-        time.Advance(kTickPeriodMs);
-        engine.OnTick(kTickTimerId);
-    }
     ConnectionStatus StatusNow() {
         ConnectionStatus status;
         dialup.GetConnectStatus(detector.Connection(), status);
@@ -63,16 +56,6 @@ struct AutomaticRig {
     }
 
     TempDir dir;
-    GeneralSettings settings;
-    SetupTable setups;
-    FakeTime time;
-    RecordingSounds sounds;
-    FakeTimers timers;
-    RecordingView view;
-    FakeHost host;
-    CountingCapture capture;
-    FakeProcesses processes;
-    CountingRecorder recorder;
     std::array<SerialPort, kSerialPortCount> ports{{{0x3F8 + 6, (dir.path() / "none").string()},
                                                     {0x2F8 + 6, (dir.path() / "none").string()},
                                                     {0x3E8 + 6, (dir.path() / "none").string()},
@@ -80,10 +63,8 @@ struct AutomaticRig {
     DeviceModemStatus portLines;
     SerialTableModemStatus table{dir.path() / "serial"};
     SimulatedRemoteAccess dialup;
+    // The engine's carrier source: the real one, in place of the rig's fake.
     CarrierDetector detector{settings, ports};
-    TickEngine engine{settings, setups,
-                      EngineServices{time, time, sounds, timers, view, host, detector, capture,
-                                     processes, recorder}};
 };
 
 TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {

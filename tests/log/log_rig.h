@@ -11,46 +11,28 @@
 #include "log/session_log_recorder.h"
 #include "tests/config/temp_dir.h"
 #include "tests/log/log_fakes.h"
-#include "tests/support/engine_fakes.h"
-#include "tests/support/fake_time.h"
+#include "tests/support/engine_rig.h"
 
 namespace dialtally::testing {
 
-// The engine on fake clocks with the real session log recorder, wired the way the program
-// wires them: the recorder is made first and handed the engine that is made after it. The
-// program directory is a fresh one; the date settings are M/d/yy and "/".
-struct LogRig {
-    explicit LogRig(int setupCount = 1) {
-        for (int i = 0; i < setupCount; ++i) {
-            setups.CreateEntry(i, "Connection " + std::to_string(i + 1));
+// The engine on fake clocks with the real session log recorder, which keeps a reference to the
+// engine made before it, as in the program. The program directory is a fresh one; the date
+// settings are M/d/yy and "/".
+struct LogRig : EngineRig {
+    explicit LogRig(int setupCount = 1) : EngineRig(EngineParts{nullptr, &recorder}) {
+        for (int i = 1; i < setupCount; ++i) {
+            setups.MakePlaceholderReal("Connection " + std::to_string(i + 1));
         }
-        setups.AppendPlaceholder();
-        time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday
         profile.Set("Intl", "sDate", "/");
         profile.Set("Intl", "sShortDate", "M/d/yy");
         engine.DayCheck();
         recorder.RemakeLogPath();
     }
 
-    SetupEntry& Setup() { return setups.Current(); }
     std::filesystem::path Dir() const { return dir.path(); }
     std::string Log(const std::string& name) const { return ReadFile(dir.path() / name); }
     bool Exists(const std::string& name) const {
         return std::filesystem::exists(dir.path() / name);
-    }
-
-    void Tick(int64_t ms = kTickPeriodMs) {
-        time.Advance(ms);
-        engine.OnTick(kTickTimerId);
-    }
-    void RunFor(int64_t seconds) {
-        const int64_t total = seconds * 1000;
-        int64_t done = 0;
-        while (done + kTickPeriodMs <= total) {
-            Tick();
-            done += kTickPeriodMs;
-        }
-        time.Advance(total - done);
     }
     // A manual session of `seconds`.
     void Session(int64_t seconds) {
@@ -60,27 +42,15 @@ struct LogRig {
     }
 
     TempDir dir;
-    GeneralSettings settings;
-    SetupTable setups;
-    FakeTime time;
-    RecordingSounds sounds;
-    FakeTimers timers;
-    RecordingView view;
-    FakeHost host;
-    FakeCarrier carrier;
-    CountingCapture capture;
-    FakeProcesses processes;
     FakeProfile profile;
     std::vector<std::string> configReports;
     ConfigStore store{dir.path() / "dialtally.INI",
                       [this](const std::string& m) { configReports.push_back(m); }};
     std::vector<std::string> logReports;
+    // The engine's recorder: the real one, in place of the rig's counting fake.
     SessionLogRecorder recorder{
         engine, setups,  settings,   store,
         time,   profile, dir.path(), [this](const std::string& m) { logReports.push_back(m); }};
-    TickEngine engine{settings, setups,
-                      EngineServices{time, time, sounds, timers, view, host, carrier, capture,
-                                     processes, recorder}};
 };
 
 }  // namespace dialtally::testing

@@ -8,13 +8,27 @@
 
 namespace dialtally::testing {
 
+// What a rig may plug in instead of its recording fakes: a real carrier source, recorder or
+// window. They may be members of a derived rig, made after the engine that keeps a reference
+// to them.
+struct EngineParts {
+    CarrierSource* carrier = nullptr;
+    SessionRecorder* recorder = nullptr;
+    EngineView* view = nullptr;
+};
+
 // An engine on fake clocks and recording fakes, with one setup and the placeholder, as a
 // first start leaves it.
 struct EngineRig {
-    EngineRig() {
+    explicit EngineRig(EngineParts parts = {})
+        : engine(
+              settings, setups,
+              EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
+                             host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
+                             processes, parts.recorder != nullptr ? *parts.recorder : recorder}) {
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         setups.AppendPlaceholder();
-        time.Set(2026, 12, 22, 10, 0, 0);
+        time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday
     }
 
     SetupEntry& Setup() { return setups.Current(); }
@@ -47,9 +61,7 @@ struct EngineRig {
     CountingCapture capture;
     FakeProcesses processes;
     CountingRecorder recorder;
-    TickEngine engine{settings, setups,
-                      EngineServices{time, time, sounds, timers, view, host, carrier, capture,
-                                     processes, recorder}};
+    TickEngine engine;
 };
 
 }  // namespace dialtally::testing

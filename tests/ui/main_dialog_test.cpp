@@ -9,8 +9,7 @@
 #include <QTest>
 #include <deque>
 
-#include "tests/support/engine_fakes.h"
-#include "tests/support/fake_time.h"
+#include "tests/support/engine_rig.h"
 #include "tests/support/scripted_boxes.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/main_dialog_ids.h"
@@ -20,13 +19,10 @@ namespace {
 
 using namespace main_dialog;
 
-// The real window on the offscreen platform, driven by fake clocks.
-struct WindowRig {
-    WindowRig() {
-        setups.CreateEntry(0, "Connection 1");
-        setups.CreateEntry(1, "Second");
-        setups.AppendPlaceholder();
-        time.Set(2026, 12, 22, 10, 0, 0);
+// The real window on the offscreen platform, driven by fake clocks, with two setups.
+struct WindowRig : testing::EngineRig {
+    WindowRig() : EngineRig(testing::EngineParts{nullptr, nullptr, &dialog}) {
+        setups.MakePlaceholderReal("Second");
         dialog.Attach(engine, boxes);
         dialog.Initialise();
         dialog.show();
@@ -42,31 +38,9 @@ struct WindowRig {
         return qobject_cast<QGroupBox*>(w)->title();
     }
     void Click(int id) { QTest::mouseClick(dialog.Control(id), Qt::LeftButton); }
-    // Ticks for about `seconds`, then moves to exactly that moment.
-    void RunFor(int seconds) {
-        int64_t done = 0;
-        for (; done + kTickPeriodMs <= seconds * 1000; done += kTickPeriodMs) {
-            time.Advance(kTickPeriodMs);
-            engine.OnTick(kTickTimerId);
-        }
-        time.Advance(seconds * 1000 - done);
-    }
 
-    GeneralSettings settings;
-    SetupTable setups;
-    testing::FakeTime time;
-    testing::RecordingSounds sounds;
-    testing::FakeTimers timers;
-    testing::FakeHost host;
-    testing::FakeCarrier carrier;
-    testing::CountingCapture capture;
-    testing::FakeProcesses processes;
-    testing::CountingRecorder recorder;
     testing::ScriptedBoxes boxes;
     CMainDlg dialog{settings, setups};
-    TickEngine engine{settings, setups,
-                      EngineServices{time, time, sounds, timers, dialog, host, carrier, capture,
-                                     processes, recorder}};
 };
 
 TEST(MainDialog, OpensWithTheTemplatesControlsAndTitle) {
