@@ -13,8 +13,6 @@ namespace dialtally {
 
 namespace {
 
-constexpr std::array<std::string_view, kDaysPerWeek> kDayNames{"SUN", "MON", "TUE", "WED",
-                                                               "THU", "FRI", "SAT"};
 constexpr uint32_t kEveryDay = 127;
 constexpr uint32_t kMondayToFriday = 62;
 

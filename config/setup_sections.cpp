@@ -10,8 +10,6 @@ namespace dialtally {
 
 namespace {
 
-constexpr std::array<std::string_view, kDaysPerWeek> kDayNames{"SUN", "MON", "TUE", "WED",
-                                                               "THU", "FRI", "SAT"};
 constexpr int kSecondsLimit = 30;
 constexpr int kPathLimit = 254;
 constexpr int kCredentialLimit = 31;

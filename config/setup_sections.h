@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "config/profile_document.h"
 #include "core/setup_table.h"
@@ -20,5 +22,9 @@ void WriteSetupSection(ProfileDocument& doc, const SetupTable& setups, int index
 void WriteRunningTotals(ProfileDocument& doc, const SetupEntry& setup, int index);
 
 inline constexpr int kTitleLimit = 30;
+
+// The weekdays as the prime-time keys name them, Sunday first.
+inline constexpr std::array<std::string_view, kDaysPerWeek> kDayNames{"SUN", "MON", "TUE", "WED",
+                                                                      "THU", "FRI", "SAT"};
 
 }  // namespace dialtally
