@@ -144,6 +144,35 @@ TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
     EXPECT_TRUE(Config().contains(QStringLiteral("TotalCalls=2")));
 }
 
+// The running program captures text another program put on the clipboard.
+TEST_F(ProgramTest, CapturesClipboardTextIntoItsFile) {
+    const QString capture = home_.Path() + QStringLiteral("/captured.txt");
+    WriteText(ConfigFile(),
+              "[GENERAL]\nVersion=3.0\nNumEntries=1\nGrabber=1\nGrabCarrier=0\n"
+              "GrabName=" +
+                  capture.toUtf8() + "\n[CONNECT1]\nTitle=ISP\n");
+    StartFirst();
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-quiet"), QStringLiteral("-i")});
+    ASSERT_TRUE(xclip.waitForStarted(5000));
+    xclip.write("dial 555-0199 for support");
+    xclip.waitForBytesWritten(5000);  // no event loop here writes it for us
+    xclip.closeWriteChannel();
+    QString captured;
+    for (int waited = 0; waited < 20000 && !captured.contains(QStringLiteral("555-0199"));
+         waited += 100) {
+        QThread::msleep(100);
+        QFile file(capture);
+        if (file.open(QIODevice::ReadOnly)) {
+            captured = QString::fromUtf8(file.readAll());
+        }
+    }
+    EXPECT_TRUE(captured.contains(QStringLiteral("dial 555-0199 for support")));
+    // Taken, not copied: xclip has lost the clipboard and ended.
+    EXPECT_TRUE(xclip.waitForFinished(10000));
+}
+
 TEST(ProgramOptions, HelpAndVersionNeedNoDisplay) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
