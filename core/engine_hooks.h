@@ -44,30 +44,10 @@ class EngineHost {
     virtual void FinishExit() = 0;
 };
 
-// Stand-ins for the parts that are not there yet: no carrier, nothing captured, no process,
-// nothing recorded.
-class NoCarrier final : public CarrierSource {
-  public:
-    bool CarrierPresent(int) override { return false; }
-    bool HasConnection() const override { return false; }
-    void HangUpConnection() override {}
-};
-
-class NoCapture final : public ClipboardCapture {
-  public:
-    void CaptureClipboard() override {}
-};
-
+// Until programs can be launched, no launched program is ever running.
 class NoProcesses final : public ProcessProbe {
   public:
     bool ProcessExists(int64_t) override { return false; }
-};
-
-class NoRecorder final : public SessionRecorder {
-  public:
-    void RecordSessionEnd() override {}
-    void RecordReset() override {}
-    void SetupChanged() override {}
 };
 
 }  // namespace dialtally

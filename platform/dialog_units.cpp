@@ -22,8 +22,4 @@ int DialogUnits::Y(int units) const {
     return (units * charHeight_ + 4) / 8;
 }
 
-QRect DialogUnits::Rect(int x, int y, int width, int height) const {
-    return QRect(X(x), Y(y), X(width), Y(height));
-}
-
 }  // namespace dialtally

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QRect>
 
 namespace dialtally {
 
@@ -12,7 +11,6 @@ class DialogUnits {
     explicit DialogUnits(const QFont& font);
     int X(int units) const;
     int Y(int units) const;
-    QRect Rect(int x, int y, int width, int height) const;
 
   private:
     double charWidth_;
