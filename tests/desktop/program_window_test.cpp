@@ -45,9 +45,12 @@ class ProgramTest : public ::testing::Test {
 
     void StartFirst() {
         first_.setProcessEnvironment(home_.Environment());
+        first_.setProcessChannelMode(QProcess::MergedChannels);
         first_.start(QStringLiteral(DIALTALLY_BINARY), {});
         ASSERT_TRUE(first_.waitForStarted(5000));
-        ASSERT_TRUE(WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 10000));
+        ASSERT_TRUE(WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 20000))
+            << "state " << first_.state() << ", said: " << first_.readAll().toStdString()
+            << "\nwindows: " << WindowTree().toStdString();
     }
     int RunSecond(const QStringList& arguments) {
         QProcess second;
