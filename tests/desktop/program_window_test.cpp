@@ -1,6 +1,7 @@
 // The real program on a real X server, started and ended the ways a user does it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +49,11 @@ class ProgramTest : public ::testing::Test {
         first_.setProcessChannelMode(QProcess::MergedChannels);
         first_.start(QStringLiteral(DIALTALLY_BINARY), {});
         ASSERT_TRUE(first_.waitForStarted(5000));
-        ASSERT_TRUE(WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 20000))
-            << "state " << first_.state() << ", said: " << first_.readAll().toStdString()
-            << "\nwindows: " << WindowTree().toStdString();
+        const bool shown = WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 20000);
+        first_.waitForReadyRead(100);
+        ASSERT_TRUE(shown) << "state " << first_.state()
+                           << ", said: " << first_.readAll().toStdString()
+                           << "\nwindows: " << WindowTree().toStdString();
     }
     int RunSecond(const QStringList& arguments) {
         QProcess second;
@@ -97,9 +100,20 @@ TEST_F(ProgramTest, TerminationSignalEndsInOrder) {
 TEST_F(ProgramTest, AStaleSocketOfADeadInstanceIsCleared) {
     StartFirst();
     first_.kill();
-    first_.waitForFinished(5000);
-    StartFirst();
-    EXPECT_EQ(first_.state(), QProcess::Running);
+    ASSERT_TRUE(first_.waitForFinished(5000));
+    ASSERT_TRUE(QFile::exists(home_.Path() + QStringLiteral("/DIZ30-%1").arg(getuid())));
+    // The next start finds only the dead one's socket, and takes its place.
+    QProcess again;
+    again.setProcessEnvironment(home_.Environment());
+    again.setProcessChannelMode(QProcess::MergedChannels);
+    again.start(QStringLiteral(DIALTALLY_BINARY), {});
+    ASSERT_TRUE(again.waitForStarted(5000));
+    const bool shown = WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 20000);
+    again.waitForReadyRead(100);
+    EXPECT_TRUE(shown) << "said: " << again.readAll().toStdString();
+    EXPECT_EQ(again.state(), QProcess::Running);
+    again.kill();
+    again.waitForFinished(5000);
 }
 
 void WriteText(const QString& path, const QByteArray& text) {
