@@ -82,7 +82,6 @@ void CMainDlg::BuildControls() {
     for (QWidget* w : findChildren<QLabel*>()) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    SetStayOnTop(settings_.StayOnTop == 1);
     ConnectCommands();
 }
 
@@ -122,6 +121,7 @@ void CMainDlg::Initialise() {
         EnableSetupControls(false);
     }
     selectedDisplay_ = settings_.IconMode;
+    SetStayOnTop(settings_.StayOnTop == 1);
     ShowCallCounts();
     UpdateIndicators();
     RefreshDisplay(DisplaySide::Left);

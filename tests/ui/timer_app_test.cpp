@@ -100,6 +100,18 @@ TEST_F(TimerAppTest, FirstDisplayByMinimizedAndCmdLineMin) {
     }
 }
 
+TEST_F(TimerAppTest, TheStoredOnTopChoiceDecidesThePinAndTheWindowsBand) {
+    for (const int32_t onTop : {0, 1}) {
+        WriteConfig(home_, "[GENERAL]\nStayOnTop=" + std::to_string(onTop) + "\n");
+        CTimerApp app(Executable());
+        app.UseMessageBoxes(boxes_);
+        app.Start({});
+        EXPECT_EQ(app.MainDialog().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
+        EXPECT_EQ(app.MainDialog().Control(kPinned)->isVisible(), onTop == 1);
+        EXPECT_EQ(app.MainDialog().Control(kPin)->isVisible(), onTop == 0);
+    }
+}
+
 TEST_F(TimerAppTest, SetupNumberInAutomaticModeArmsDetection) {
     const std::string file =
         "[GENERAL]\nVersion=3.0\nMode=0\nNumEntries=2\nLast=1\n[CONNECT1]\nTitle=A\n"
