@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "config/write_all.h"
+
 namespace dialtally {
 
 namespace {
@@ -14,21 +16,6 @@ namespace {
 WriteResult Failure(const std::filesystem::path& path, int error) {
     return {false, "Cannot write " + path.string() + ": " +
                        std::error_code(error, std::generic_category()).message()};
-}
-
-// Returns 0 or the errno of the failure.
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return 0;
 }
 
 // Makes the rename itself durable.

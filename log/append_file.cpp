@@ -7,30 +7,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "config/write_all.h"
+
 namespace dialtally {
 
 namespace {
 
 AppendResult Failure(const std::filesystem::path& file, int error) {
     return {false, file.string() + ": " + std::strerror(error)};
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (written == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
 }
 
 }  // namespace
@@ -45,12 +29,12 @@ AppendResult AppendToFile(const std::filesystem::path& file, std::string_view by
     ::fcntl(fd, F_SETFL, O_APPEND);
     struct stat before {};
     const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
-    bool ok = WriteAll(fd, bytes);
+    int error = WriteAll(fd, bytes);
     // Devices and pipes cannot be synced; only a regular file's failure counts.
-    if (ok && sync && regular && ::fdatasync(fd) != 0) {
-        ok = false;
+    if (error == 0 && sync && regular && ::fdatasync(fd) != 0) {
+        error = errno;
     }
-    int error = ok ? 0 : errno;
+    bool ok = error == 0;
     if (!ok && regular) {
         // Take back what got written of a record that could not be written whole.
         while (::ftruncate(fd, before.st_size) != 0 && errno == EINTR) {

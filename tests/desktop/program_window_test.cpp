@@ -44,15 +44,17 @@ class ProgramTest : public ::testing::Test {
         }
     }
 
-    void StartFirst() {
-        first_.setProcessEnvironment(home_.Environment());
-        first_.setProcessChannelMode(QProcess::MergedChannels);
-        first_.start(QStringLiteral(DIALTALLY_BINARY), {});
-        ASSERT_TRUE(first_.waitForStarted(5000));
+    void StartFirst() { StartAndWaitForWindow(first_); }
+    // Starts the program in this test's home; it must show its window.
+    void StartAndWaitForWindow(QProcess& program) {
+        program.setProcessEnvironment(home_.Environment());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(DIALTALLY_BINARY), {});
+        ASSERT_TRUE(program.waitForStarted(5000));
         const bool shown = WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 20000);
-        first_.waitForReadyRead(100);
-        ASSERT_TRUE(shown) << "state " << first_.state()
-                           << ", said: " << first_.readAll().toStdString()
+        program.waitForReadyRead(100);
+        ASSERT_TRUE(shown) << "state " << program.state()
+                           << ", said: " << program.readAll().toStdString()
                            << "\nwindows: " << WindowTree().toStdString();
     }
     int RunSecond(const QStringList& arguments) {
@@ -104,13 +106,7 @@ TEST_F(ProgramTest, AStaleSocketOfADeadInstanceIsCleared) {
     ASSERT_TRUE(QFile::exists(home_.Path() + QStringLiteral("/DIZ30-%1").arg(getuid())));
     // The next start finds only the dead one's socket, and takes its place.
     QProcess again;
-    again.setProcessEnvironment(home_.Environment());
-    again.setProcessChannelMode(QProcess::MergedChannels);
-    again.start(QStringLiteral(DIALTALLY_BINARY), {});
-    ASSERT_TRUE(again.waitForStarted(5000));
-    const bool shown = WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 20000);
-    again.waitForReadyRead(100);
-    EXPECT_TRUE(shown) << "said: " << again.readAll().toStdString();
+    StartAndWaitForWindow(again);
     EXPECT_EQ(again.state(), QProcess::Running);
     again.kill();
     again.waitForFinished(5000);
