@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "config/profile_document.h"
 #include "config/program_paths.h"
 #include "config/settings_store.h"

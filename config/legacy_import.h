@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "config/profile_document.h"
 #include "core/setup_table.h"
 #include "platform/wall_clock.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "config/profile_document.h"
 
 namespace dialtally {

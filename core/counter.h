@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "core/setup_entry.h"
 
 namespace dialtally {

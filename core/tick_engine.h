@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "core/counter.h"
 #include "core/engine_hooks.h"
 #include "core/engine_view.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"
 #include "core/session_state.h"

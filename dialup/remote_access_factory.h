@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "dialup/remote_access.h"
 
 namespace dialtally {

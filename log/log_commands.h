@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "log/session_log_recorder.h"
 #include "platform/desktop_profile.h"
 #include "platform/program_launcher.h"

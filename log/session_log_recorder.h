@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/config_store.h"
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "config/running_totals.h"
 #include "core/engine_hooks.h"
 #include "core/setup_table.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "config/serial_ports.h"
+#include "platform/serial_port.h"
 
 namespace dialtally {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "config/config_store.h"
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "config/program_paths.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"

@@ -1,4 +1,4 @@
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 
 #include <gtest/gtest.h>
 

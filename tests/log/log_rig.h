@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/config_store.h"
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "log/session_log_recorder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/general_settings.h"
+#include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "tests/support/engine_fakes.h"
