@@ -3,19 +3,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/reset_choice.h"
+
 namespace dialtally {
 
 enum class DisplaySide { Left, Right };
-
-// The boxes of the Reset Timers dialog.
-struct ResetChoice {
-    bool session = false;
-    bool today = false;
-    bool total = false;
-    bool prime = false;
-    bool totalCalls = false;
-    bool callsToday = false;
-};
 
 // What the engine tells the main window, and the little it asks of it.
 class EngineView {
