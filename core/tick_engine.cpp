@@ -135,17 +135,17 @@ void TickEngine::Fold() {
 void TickEngine::RoundUpSession() {
     const int64_t unitSeconds = Current().RoundupSec;
     // A negative unit, only possible by editing the file, rounds nothing.
-    if (unitSeconds <= 0) {
-        return;
+    if (unitSeconds > 0) {
+        const int64_t unitMs = unitSeconds * 1000;
+        // Wide enough for sessions past the 24.8 days that 32-bit milliseconds hold.
+        const int64_t sessionMs = static_cast<int64_t>(account_.sessionTime_) * 100 +
+                                  static_cast<uint32_t>(account_.tickNow_ - account_.tickMark_);
+        const int64_t remainder = sessionMs % unitMs;
+        if (remainder > 0) {
+            account_.tickMark_ -= static_cast<uint32_t>(unitMs - remainder);
+        }
     }
-    const int64_t unitMs = unitSeconds * 1000;
-    // Wide enough for sessions past the 24.8 days that 32-bit milliseconds hold.
-    const int64_t sessionMs = static_cast<int64_t>(account_.sessionTime_) * 100 +
-                              static_cast<uint32_t>(account_.tickNow_ - account_.tickMark_);
-    const int64_t remainder = sessionMs % unitMs;
-    if (remainder > 0) {
-        account_.tickMark_ -= static_cast<uint32_t>(unitMs - remainder);
-    }
+    // Without rounding too: the last partial tick is prime time when the session is.
     if (Current().PrimeEnable != 0) {
         AccruePrimeTime();
     }

@@ -66,15 +66,23 @@ TEST(PrimeTime, LampAndIdlePrimeTestsBookNothing) {
     EXPECT_EQ(rig.view.primeLamp, false);
 }
 
-TEST(PrimeTime, RoundUpExtraCountsAsPrimeInsideTheWindow) {
-    EngineRig rig;
-    UsePrimeWindow(rig, 8, 18);
-    rig.Setup().RoundupSec = 60;
-    rig.engine.StartStopCommand();
-    rig.RunFor(61);
-    rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.Setup().TotalTime, 1200);
-    EXPECT_EQ(rig.Setup().PrimeData, 1200);
+TEST(PrimeTime, ASessionWhollyInsideTheWindowBooksPrimeEqualToTotal) {
+    // With a rounding unit, the extra counts as prime too; without one, the last partial tick.
+    const struct {
+        int32_t roundupSec;
+        int32_t booked;
+    } cases[] = {{60, 1200}, {0, 610}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roundupSec);
+        EngineRig rig;
+        UsePrimeWindow(rig, 8, 18);
+        rig.Setup().RoundupSec = c.roundupSec;
+        rig.engine.StartStopCommand();
+        rig.RunFor(61);
+        rig.engine.StartStopCommand();
+        EXPECT_EQ(rig.Setup().TotalTime, c.booked);
+        EXPECT_EQ(rig.Setup().PrimeData, c.booked);
+    }
 }
 
 TEST(DayRollover, SplitsARunningSessionAtMidnight) {
