@@ -51,8 +51,25 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
                              presenter_, *this, carrier_, capture_, processes_, recorder_}),
       controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this) {
     EnsureProgramDirectory(services.paths);
+    RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);
+}
+
+void CTimerApp::RecoverInterruptedSession() {
+    const std::optional<SessionCheckpoint> checkpoint = recorder_.Checkpoint().Read();
+    if (!checkpoint) {
+        return;
+    }
+    const std::optional<RecoveredSession> recovered =
+        BookInterruptedSession(*checkpoint, setups_, store_.Document());
+    if (!recovered) {
+        // Its setup is gone, or the file's totals already hold the session.
+        recorder_.Checkpoint().Remove();
+        return;
+    }
+    recorder_.RecordRecoveredSession(*recovered);
+    ReportLater("SESSION RECOVERED", recovered->message, BoxIcon::Information);
 }
 
 void CTimerApp::ApplyCommandLine() {
@@ -172,11 +189,11 @@ void CTimerApp::SaveEverything() {
     saved_ = true;
 }
 
-void CTimerApp::ReportLater(std::string caption, std::string message) {
+void CTimerApp::ReportLater(std::string caption, std::string message, BoxIcon icon) {
     QMetaObject::invokeMethod(
         &dialog_,
-        [this, caption = std::move(caption), message = std::move(message)] {
-            services_.boxes.Show(caption, message, BoxIcon::Exclamation);
+        [this, caption = std::move(caption), message = std::move(message), icon] {
+            services_.boxes.Show(caption, message, icon);
         },
         Qt::QueuedConnection);
 }

@@ -63,6 +63,8 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
 
   private:
     bool ConnectDialogActive() const override { return false; }
+    // A session that a crash interrupted in an earlier run is booked before anything else.
+    void RecoverInterruptedSession();
     void ApplyCommandLine();
     void InitialiseWindow();
     void PlaceWindow();
@@ -71,7 +73,7 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     // The full save of settings and setups, once per run.
     void SaveEverything();
     // A message box after the handler that hit the problem has finished.
-    void ReportLater(std::string caption, std::string message);
+    void ReportLater(std::string caption, std::string message, BoxIcon icon = BoxIcon::Exclamation);
 
     ProgramServices services_;
     const CommandLine commandLine_;

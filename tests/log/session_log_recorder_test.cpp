@@ -2,6 +2,8 @@
 // of each mode and the records that go to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include "config/setup_sections.h"
@@ -265,7 +267,14 @@ TEST(SessionLog, ALogInAMissingDirectoryIsDroppedToo) {
     std::filesystem::remove_all(rig.Dir());
     rig.settings.LogFile = 1;
     rig.Session(10);
-    EXPECT_EQ(rig.logReports.size(), 1U);
+    // Said once; the running session's checkpoint, which could not be kept either, says so
+    // on its own.
+    const auto aboutTheLog =
+        std::count_if(rig.logReports.begin(), rig.logReports.end(), [](const std::string& report) {
+            return report.find("The session log could not be written") != std::string::npos;
+        });
+    EXPECT_EQ(aboutTheLog, 1);
+    EXPECT_EQ(rig.logReports.size(), 2U);
 }
 
 TEST(SessionLog, ANewLogFileIsPrivateToTheUser) {

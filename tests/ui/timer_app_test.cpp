@@ -179,6 +179,34 @@ TEST_F(TimerAppTest, ACloseRequestEndsTheRunningSessionAndSaves) {
     EXPECT_TRUE(boxes_.captions.empty());  // no summary, no question
 }
 
+TEST_F(TimerAppTest, ASessionCutShortByACrashIsBookedAtTheNextStartOnce) {
+    {
+        auto app = Start();
+        Click(*app, kStartStop);
+        RunFor(90);
+    }  // gone without a word, as under kill -9
+    EXPECT_EQ(ConfigFile().find("TotalCalls=1"), std::string::npos);
+
+    auto again = Start();
+    again->Settings().ShowSummary = 0;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes_.captions, (std::vector<std::string>{"SESSION RECOVERED"}));
+    EXPECT_NE(boxes_.texts[0].find("\"Connection 1\" interrupted at 2026-12-22 10:01:0"),
+              std::string::npos)
+        << boxes_.texts[0];
+    const std::string booked = ConfigFile();
+    EXPECT_NE(booked.find("TotalCalls=1"), std::string::npos);
+    EXPECT_NE(booked.find("TotalTime=61"), std::string::npos) << booked;
+    EXPECT_EQ(again->Setups().Entry(0).TotalTime, 617);
+    EXPECT_FALSE(std::filesystem::exists(Home() / "dialtally.INI.SESSION"));
+    again.reset();
+
+    auto third = Start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes_.captions.size(), 1U);
+    EXPECT_EQ(third->Setups().Entry(0).TotalCalls, 1);
+}
+
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
     auto app = Start();
     app->Settings().ShowSummary = 0;
