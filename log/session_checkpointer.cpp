@@ -20,6 +20,10 @@ void SessionCheckpointer::SessionRunning() {
         return;
     }
     const int32_t session = account_.LiveSession();
+    // Nothing metered yet: the tick that started the session has nothing to keep.
+    if (session <= 0) {
+        return;
+    }
     if (lastWritten_ && session - *lastWritten_ < kIntervalTenths && session >= *lastWritten_) {
         return;
     }
