@@ -37,7 +37,8 @@ SessionLogRecorder::SessionLogRecorder(const SessionAccount& account, const Setu
       logPath_(logDirectory_ / LogFileName(0, false, 0)) {}
 
 void SessionLogRecorder::RecordSessionEnd() {
-    checkpointer_.SessionEnded(totals_.Write(setups_.CurrentSetup()));
+    totalsSaved_ = totals_.Write(setups_.CurrentSetup());
+    checkpointer_.SessionEnded(*totalsSaved_);
     if (settings_.LogFile == 0 || account_.LiveSession() == 0) {
         return;
     }
@@ -48,6 +49,7 @@ void SessionLogRecorder::RecordSessionEnd() {
 }
 
 void SessionLogRecorder::RecordReset() {
+    totalsSaved_.reset();
     if (settings_.LogMode == 1) {
         logPath_ = MakeLogFileName(1);
     }
@@ -107,7 +109,8 @@ void SessionLogRecorder::WriteLogRecord(const std::filesystem::path& file,
 }
 
 void SessionLogRecorder::RecordRecoveredSession(const RecoveredSession& session) {
-    if (totals_.Write(session.setup)) {
+    totalsSaved_ = totals_.Write(session.setup);
+    if (*totalsSaved_) {
         checkpointFile_.Remove();
     }
     if (settings_.LogFile == 0 || session.record.session == 0) {
@@ -123,10 +126,15 @@ void SessionLogRecorder::ReportOnce(const std::string& error) {
         return;
     }
     reported_ = true;
+    std::string totals;
+    if (totalsSaved_) {
+        totals = *totalsSaved_ ? "The session's running totals were saved. "
+                               : "The session's running totals could not be saved either. ";
+    }
     reportFailure_("The session log could not be written, so this record is missing from it:\n\n" +
-                   error +
-                   "\n\nThe running totals are saved as usual. This is said once per run; "
-                   "later records that cannot be written are dropped too.");
+                   error + "\n\n" + totals +
+                   "This is said once per run; later records that cannot be written are "
+                   "dropped too.");
 }
 
 }  // namespace dialtally

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "config/config_store.h"
@@ -80,6 +81,9 @@ class SessionLogRecorder final : public SessionRecorder {
     CheckpointFile checkpointFile_;
     SessionCheckpointer checkpointer_;
     std::filesystem::path logPath_;
+    // Whether the running totals of the record being written reached the file; nothing for
+    // a reset record, which follows no save.
+    std::optional<bool> totalsSaved_;
     bool reported_ = false;
 };
 

@@ -99,6 +99,18 @@ TEST_F(ProgramTest, TerminationSignalEndsInOrder) {
     EXPECT_TRUE(Config().contains(QStringLiteral("NumEntries=1")));
 }
 
+TEST_F(ProgramTest, AFailingSaveAtASignalIsToldAndEndsWithAnError) {
+    ASSERT_TRUE(QDir().mkdir(ConfigFile()));  // a file that cannot be read is never saved over
+    StartFirst();
+    ::kill(static_cast<pid_t>(first_.processId()), SIGTERM);
+    EXPECT_TRUE(WaitForWindow(QStringLiteral("CONFIGURATION NOT SAVED"), 10000));
+    // Nobody answers: the program ends all the same, a while later.
+    ASSERT_TRUE(first_.waitForFinished(30000));
+    EXPECT_EQ(first_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first_.exitCode(), 1);
+    EXPECT_TRUE(first_.readAll().contains("dialtally: The configuration could not be saved"));
+}
+
 TEST_F(ProgramTest, AStaleSocketOfADeadInstanceIsCleared) {
     StartFirst();
     first_.kill();

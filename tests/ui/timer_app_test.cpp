@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -205,6 +206,23 @@ TEST_F(TimerAppTest, ASessionCutShortByACrashIsBookedAtTheNextStartOnce) {
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes_.captions.size(), 1U);
     EXPECT_EQ(third->Setups().Entry(0).TotalCalls, 1);
+}
+
+TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
+    // Whichever way the end comes: the Close button, or a request from outside.
+    for (const bool fromOutside : {false, true}) {
+        SCOPED_TRACE(fromOutside);
+        boxes_.captions.clear();
+        std::filesystem::remove_all(Home() / "dialtally.INI");
+        std::filesystem::create_directory(Home() / "dialtally.INI");
+        auto app = Start();
+        app->Settings().ShowSummary = 0;
+        fromOutside ? app->CloseRequest() : Click(*app, kClose);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QCoreApplication::exec(), 1);
+        EXPECT_EQ(app->ExitCode(), 1);
+        EXPECT_EQ(boxes_.captions, (std::vector<std::string>{"CONFIGURATION NOT SAVED"}));
+    }
 }
 
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
