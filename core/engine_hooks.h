@@ -11,6 +11,8 @@ class CarrierSource {
     virtual bool CarrierPresent(int portIndex) = 0;
     virtual bool HasConnection() const = 0;
     virtual void HangUpConnection() = 0;
+    // While the connect dialog dials or waits to redial, a lost carrier does not end the program.
+    virtual bool ConnectDialogActive() const = 0;
 };
 
 class ClipboardCapture {
@@ -42,6 +44,9 @@ class EngineHost {
     virtual void LaunchCommand() = 0;
     // After the session has been ended: the summary if asked for, then close the program.
     virtual void FinishExit() = 0;
+    // What the command line asked for: a setup by its number, and that setup's launch.
+    virtual bool CommandLineNamedSetup() const = 0;
+    virtual bool LaunchRequestedAtStart() const = 0;
 };
 
 // Until programs can be launched, no launched program is ever running.

@@ -18,12 +18,12 @@ std::filesystem::path Absolute(const std::filesystem::path& dir) {
 
 }  // namespace
 
-SessionLogRecorder::SessionLogRecorder(TickEngine& engine, const SetupTable& setups,
+SessionLogRecorder::SessionLogRecorder(const SessionAccount& account, const SetupTable& setups,
                                        const GeneralSettings& settings, ConfigStore& store,
                                        WallClock& wallClock, DesktopProfile& profile,
                                        const std::filesystem::path& logDirectory,
                                        Reporter reportFailure)
-    : engine_(engine),
+    : account_(account),
       setups_(setups),
       settings_(settings),
       store_(store),
@@ -36,7 +36,7 @@ SessionLogRecorder::SessionLogRecorder(TickEngine& engine, const SetupTable& set
 
 void SessionLogRecorder::RecordSessionEnd() {
     totals_.RecordSessionEnd();
-    if (settings_.LogFile == 0 || engine_.LiveSession() == 0) {
+    if (settings_.LogFile == 0 || account_.LiveSession() == 0) {
         return;
     }
     if (settings_.LogMode == 1) {
@@ -57,7 +57,7 @@ void SessionLogRecorder::SetupChanged() {
 }
 
 std::filesystem::path SessionLogRecorder::MakeLogFileName(int32_t logMode) {
-    const bool prime = logMode == 1 && engine_.IsPrimeTime();
+    const bool prime = logMode == 1 && account_.InPrimeTime();
     return logDirectory_ / LogFileName(logMode, prime, setups_.CurrentSetup());
 }
 
@@ -83,10 +83,10 @@ void SessionLogRecorder::WriteLogRecord(RecordKind kind, const std::string& setu
     values.kind = kind;
     values.now = wallClock_.LocalNow();
     values.setupName = setupName;
-    values.session = engine_.LiveSession();
-    values.total = engine_.LiveTotal();
-    values.prime = engine_.LivePrime();
-    values.today = engine_.LiveToday();
+    values.session = account_.LiveSession();
+    values.total = account_.LiveTotal();
+    values.prime = account_.LivePrime();
+    values.today = account_.LiveToday();
     values.calls = setup.TotalCalls;
     values.primeEnabled = setup.PrimeEnable != 0;
     const DateStyle date = MakeDateStyle(profile_.ProfileString("Intl", "sDate"),

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "config/config_store.h"
-#include "core/general_settings.h"
 #include "config/running_totals.h"
 #include "core/engine_hooks.h"
+#include "core/general_settings.h"
+#include "core/session_account.h"
 #include "core/setup_table.h"
-#include "core/tick_engine.h"
 #include "log/log_record.h"
 #include "platform/desktop_profile.h"
 #include "platform/wall_clock.h"
@@ -28,10 +28,9 @@ class SessionLogRecorder final : public SessionRecorder {
   public:
     using Reporter = std::function<void(const std::string& message)>;
 
-    // The engine, the setups and the store are only kept here, not used, until the first
-    // call, so the recorder can be made before the engine it serves. `logDirectory` is the
+    // `account` is read for the live values it holds at each record; `logDirectory` is the
     // program directory.
-    SessionLogRecorder(TickEngine& engine, const SetupTable& setups,
+    SessionLogRecorder(const SessionAccount& account, const SetupTable& setups,
                        const GeneralSettings& settings, ConfigStore& store, WallClock& wallClock,
                        DesktopProfile& profile, const std::filesystem::path& logDirectory,
                        Reporter reportFailure);
@@ -58,7 +57,7 @@ class SessionLogRecorder final : public SessionRecorder {
     void WriteLogRecord(RecordKind kind, const std::string& setupName);
     void ReportOnce(const std::string& error);
 
-    TickEngine& engine_;
+    const SessionAccount& account_;
     const SetupTable& setups_;
     const GeneralSettings& settings_;
     ConfigStore& store_;

@@ -61,8 +61,7 @@ TEST(SessionLog, WithLoggingOffOnlyTheRunningTotalsAreSaved) {
     rig.Session(100);
     EXPECT_EQ(rig.store.Document().ReadInt("CONNECT1", "TotalTime", -1), 100);
     EXPECT_NE(ReadFile(rig.store.File()).find("TotalTime=100"), std::string::npos);
-    rig.view.resetAnswer = ResetChoice{true, true, true, true, true, true};
-    rig.engine.ResetTimersCommand();
+    rig.engine.ResetTimers(ResetChoice{true, true, true, true, true, true});
     EXPECT_FALSE(rig.Exists("DQX10.LOG"));
     EXPECT_FALSE(rig.Exists("DQXNOPRI.LOG"));
 }
@@ -160,8 +159,7 @@ TEST(SessionLog, ModeOneWithoutPrimeTimeWritesEverythingToTheNonPrimeLog) {
     rig.Setup().PrimeEnable = 0;
     rig.RunFor(3600);
     rig.Session(60);
-    rig.view.resetAnswer = ResetChoice{true, false, false, false, false, false};
-    rig.engine.ResetTimersCommand();
+    rig.engine.ResetTimers(ResetChoice{true, false, false, false, false, false});
     EXPECT_FALSE(rig.Exists("DQXPRIME.LOG"));
     const std::string log = rig.Log("DQXNOPRI.LOG");
     EXPECT_NE(log.find("Session Log"), std::string::npos);
@@ -177,8 +175,7 @@ TEST(SessionLog, AResetRecordCarriesTheValuesFromBeforeTheReset) {
     rig.Setup().CallsReset = 7;
     rig.Session(75);
     rig.RunFor(10);
-    rig.view.resetAnswer = ResetChoice{true, true, true, true, true, true};
-    rig.engine.ResetTimersCommand();
+    rig.engine.ResetTimers(ResetChoice{true, true, true, true, true, true});
     // A positive CallsReset makes the call count one of calls left.
     const std::string values =
         "0000115"
@@ -294,7 +291,7 @@ TEST(SessionLog, TheLogDirectoryIsMadeAbsolute) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(rig.Dir());
     testing::FakeProfile profile;
-    SessionLogRecorder relative(rig.engine, rig.setups, rig.settings, rig.store, rig.time, profile,
+    SessionLogRecorder relative(rig.account, rig.setups, rig.settings, rig.store, rig.time, profile,
                                 ".", {});
     std::filesystem::current_path(before);
     EXPECT_EQ(relative.MakeLogFileName(0),
