@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QShowEvent>
 #include <optional>
 
 #include "settings/bindings.h"
@@ -9,9 +10,9 @@ namespace dialtally {
 
 class MessageBoxes;
 
-// A small modal dialog whose controls exchange a plain record through a binding table: the
-// controls show the record when the dialog is made, and OK takes them back only when every
-// line accepts its control's text.
+// A small modal dialog whose controls exchange a plain record through a binding table. The
+// controls take the record when the dialog is first shown, so that a derived dialog may fill
+// its lists before; OK takes them back only when every line accepts its control's text.
 template <class Values>
 class BoundDialog : public KitDialog {
   public:
@@ -32,11 +33,20 @@ class BoundDialog : public KitDialog {
         : KitDialog(parent, layout),
           bindings_(bindings),
           boxes_(boxes),
-          working_(std::move(initial)) {
-        bindings_.Load(working_, *this);
+          working_(std::move(initial)) {}
+
+    void showEvent(QShowEvent* event) override {
+        if (!loaded_ && !event->spontaneous()) {
+            bindings_.Load(working_, *this);
+            loaded_ = true;
+        }
+        KitDialog::showEvent(event);
     }
 
     bool Exchange() override {
+        if (!loaded_) {
+            return true;  // the controls never held the record
+        }
         if (const std::optional<InvalidEntry> invalid = bindings_.Validate(*this)) {
             ShowInvalidEntry(*this, *invalid, boxes_);
             return false;
@@ -49,6 +59,7 @@ class BoundDialog : public KitDialog {
     const Bindings<Values>& bindings_;
     MessageBoxes& boxes_;
     Values working_;
+    bool loaded_ = false;
 };
 
 }  // namespace dialtally

@@ -154,7 +154,7 @@ void CTimerApp::FinishExit() {
 }
 
 void CTimerApp::ShowSummary() {
-    CSummaryDlg summary(&dialog_, account_, carrier_.ConnectSpeedText());
+    CSummaryDlg summary(&dialog_, SummaryOf(account_, carrier_.ConnectSpeedText()));
     summary.exec();
 }
 
