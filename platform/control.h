@@ -28,4 +28,15 @@ T* FindControl(const QWidget& dialog, int id) {
     return control;
 }
 
+// Gives a dialog class, deriving from it as `class D : public QDialog, public
+// ControlsByNumber<D>`, its `Control<T>(id)`: FindControl on the dialog itself.
+template <class Dialog>
+class ControlsByNumber {
+  public:
+    template <class T>
+    T* Control(int id) const {
+        return FindControl<T>(static_cast<const Dialog&>(*this), id);
+    }
+};
+
 }  // namespace dialtally

@@ -10,15 +10,10 @@ namespace dialtally {
 // A modal dialog built from its template. OK (control 1) closes it only once the dialog's
 // exchange has taken the controls' values; Cancel (control 2), Escape and the window's close
 // button close it without.
-class KitDialog : public QDialog {
+class KitDialog : public QDialog, public ControlsByNumber<KitDialog> {
     Q_OBJECT
   public:
     KitDialog(QWidget* parent, const DialogTemplate& layout);
-
-    template <class T>
-    T* Control(int id) const {
-        return FindControl<T>(*this, id);
-    }
 
     void accept() override;
 

@@ -13,15 +13,11 @@ namespace dialtally {
 // The sheet moves the page's working copy into the controls when the page is first shown
 // (Load), checks and takes the controls back when the user leaves the page and at OK
 // (Validate, Save), and hands the working copy to the page's owner after OK (Commit).
-class PropertyPage : public QWidget {
+class PropertyPage : public QWidget, public ControlsByNumber<PropertyPage> {
     Q_OBJECT
   public:
     explicit PropertyPage(const DialogTemplate& layout);
 
-    template <class T>
-    T* Control(int id) const {
-        return FindControl<T>(*this, id);
-    }
     QString TabText() const { return tabText_; }
 
     virtual void Load() = 0;
