@@ -39,6 +39,7 @@ PropertySheet::PropertySheet(QWidget* parent, SheetOptions options, PageSoundGat
     const DialogUnits units(font());
     stack_->setFrameShape(QFrame::StyledPanel);
     tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(units.X(kMargin), units.Y(kMargin), units.X(kMargin),
