@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -74,6 +75,21 @@ PropertySheet::PropertySheet(QWidget* parent, SheetOptions options, PageSoundGat
         }
     });
     connect(tabs_, &QTabBar::currentChanged, this, &PropertySheet::TurnTo);
+    // The keys that turn the pages of every sheet of the platform, either way round.
+    const auto turnBy = [this](int step) {
+        const int count = static_cast<int>(pages_.size());
+        if (active_ >= 0) {
+            TurnTo((active_ + step + count) % count);
+        }
+    };
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turnBy] { turnBy(1); });
+    }
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turnBy] { turnBy(-1); });
+    }
 }
 
 QPushButton* PropertySheet::AddButton(int id, const QString& text) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTest>
 #include <array>
 
 #include "core/page_sound.h"
@@ -85,6 +86,16 @@ TEST_F(SheetTest, OpensOnItsFirstPageSilentlyAndClicksOnEveryTurn) {
     ASSERT_EQ(activated.size(), 3);
     EXPECT_EQ(activated[2][0].toInt(), 0);
     EXPECT_EQ(Tabs()->tabText(2), "Gamma");
+
+    // The keyboard turns the pages as the tabs do, round from the last to the first.
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QTest::keyClick(&sheet, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(sheet.ActivePage(), 2);
+    QTest::keyClick(&sheet, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet.ActivePage(), 0);
+    QTest::keyClick(&sheet, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sheet.ActivePage(), 2);
     EXPECT_EQ(sheet.windowTitle(), "Test Sheet");
 }
 
