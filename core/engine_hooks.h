@@ -31,6 +31,8 @@ class ProcessProbe {
 class SessionRecorder {
   public:
     virtual ~SessionRecorder() = default;
+    // On every tick of a timed session: a place to keep it safe against a crash.
+    virtual void SessionRunning() = 0;
     virtual void RecordSessionEnd() = 0;
     virtual void RecordReset() = 0;
     // The current setup changed, so a per-setup log file name may change too.

@@ -68,6 +68,7 @@ void TickEngine::OnTick(int timerId) {
     }
     if (account_.timing_) {
         Accrue();
+        services_.recorder.SessionRunning();
     }
     WatchLaunch();
 }

@@ -2,15 +2,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "config/config_store.h"
 #include "config/running_totals.h"
+#include "config/session_checkpoint.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
 #include "core/session_account.h"
 #include "core/setup_table.h"
 #include "log/log_record.h"
+#include "log/session_checkpointer.h"
+#include "log/session_recovery.h"
 #include "platform/desktop_profile.h"
 #include "platform/wall_clock.h"
 
@@ -35,6 +39,8 @@ class SessionLogRecorder final : public SessionRecorder {
                        DesktopProfile& profile, const std::filesystem::path& logDirectory,
                        Reporter reportFailure);
 
+    // A checkpoint of the session at its start and after each further minute.
+    void SessionRunning() override { checkpointer_.SessionRunning(); }
     // Running totals, then a session record when LogFile is on and the session is not 0.
     void RecordSessionEnd() override;
     // A reset record with the counters as they stand, before they take their reset values.
@@ -49,12 +55,18 @@ class SessionLogRecorder final : public SessionRecorder {
     void RemakeLogPath();
     const std::filesystem::path& LogPath() const { return logPath_; }
 
+    const CheckpointFile& Checkpoint() const { return checkpointFile_; }
+    // A session that a crash interrupted, booked at start-up: its setup's running totals and
+    // its log record, as its stop would have written them.
+    void RecordRecoveredSession(const RecoveredSession& session);
+
     // The name a record carries: the section's Title as last written to the configuration
     // file, at most 63 characters, or the setup list's text when that is empty.
     std::string SetupName(int index) const;
 
   private:
     void WriteLogRecord(RecordKind kind, const std::string& setupName);
+    void WriteLogRecord(const std::filesystem::path& file, const LogRecordValues& values);
     void ReportOnce(const std::string& error);
 
     const SessionAccount& account_;
@@ -66,7 +78,12 @@ class SessionLogRecorder final : public SessionRecorder {
     std::filesystem::path logDirectory_;
     Reporter reportFailure_;
     RunningTotalsRecorder totals_;
+    CheckpointFile checkpointFile_;
+    SessionCheckpointer checkpointer_;
     std::filesystem::path logPath_;
+    // Whether the running totals of the record being written reached the file; nothing for
+    // a reset record, which follows no save.
+    std::optional<bool> totalsSaved_;
     bool reported_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/main_dialog.h"
 
+#include <QWindow>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -195,12 +197,16 @@ bool CMainDlg::SetIcon(IconKind kind) {
 void CMainDlg::ShowStayOnTop(bool onTop) {
     controls_.at(kPinned)->setVisible(onTop);
     controls_.at(kPin)->setVisible(!onTop);
-    if (onTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        const bool visible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        if (visible) {
-            show();
-        }
+    Qt::WindowFlags flags = windowFlags();
+    if (onTop == flags.testFlag(Qt::WindowStaysOnTopHint)) {
+        return;
+    }
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Told to the existing window: setting the widget's flags would make a new native window,
+    // which flickers and loses its place.
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) {
+        window->setFlags(flags);
     }
 }
 

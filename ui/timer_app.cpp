@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
 
 #include "config/configuration.h"
 #include "settings/summary_dialog.h"
@@ -27,7 +30,10 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       commandLine_(commandLine),
       store_(
           services.paths.configFile,
-          [this](const std::string& message) { ReportLater("CONFIGURATION NOT SAVED", message); }),
+          [this](const std::string& message) {
+              saveReported_ = true;
+              ReportLater("CONFIGURATION NOT SAVED", message);
+          }),
       config_(Load(store_, services.wallClock, commandLine)),
       settings_(config_.settings),
       setups_(config_.setups),
@@ -51,8 +57,25 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
                              presenter_, *this, carrier_, capture_, processes_, recorder_}),
       controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this) {
     EnsureProgramDirectory(services.paths);
+    RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);
+}
+
+void CTimerApp::RecoverInterruptedSession() {
+    const std::optional<SessionCheckpoint> checkpoint = recorder_.Checkpoint().Read();
+    if (!checkpoint) {
+        return;
+    }
+    const std::optional<RecoveredSession> recovered =
+        BookInterruptedSession(*checkpoint, setups_, store_.Document());
+    if (!recovered) {
+        // Its setup is gone, or the file's totals already hold the session.
+        recorder_.Checkpoint().Remove();
+        return;
+    }
+    recorder_.RecordRecoveredSession(*recovered);
+    ReportLater("SESSION RECOVERED", recovered->message, BoxIcon::Information);
 }
 
 void CTimerApp::ApplyCommandLine() {
@@ -138,18 +161,33 @@ void CTimerApp::FinishExit() {
             if (settings_.ShowSummary != 0 && !quietExit_ && !saved_) {
                 ShowSummary();
             }
-            SaveEverything();
+            if (!SaveEverything()) {
+                exitCode_ = 1;
+            }
             if (settings_.EnabStopSnd != 0) {
                 services_.sounds.Stop();
             }
             dialog_.AllowClose();
-            // Not quit(): that asks the windows to close first, and the main window answers a
-            // close with the Exit command. Queued, so that a problem the save reported is shown
-            // first.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                Qt::QueuedConnection);
+            exitPending_ = true;
+            if (quietExit_ && pendingReports_ > 0) {
+                // Ended from outside, perhaps with nobody at the screen: the messages are
+                // shown for a while, and the program ends all the same.
+                QTimer::singleShot(kUnattendedReportMs, QCoreApplication::instance(),
+                                   [this] { QCoreApplication::exit(exitCode_); });
+            }
+            ExitOnceReported();
         },
+        Qt::QueuedConnection);
+}
+
+void CTimerApp::ExitOnceReported() {
+    if (!exitPending_ || pendingReports_ > 0) {
+        return;
+    }
+    // Not quit(): that asks the windows to close first, and the main window answers a close
+    // with the Exit command.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code = exitCode_] { QCoreApplication::exit(code); },
         Qt::QueuedConnection);
 }
 
@@ -158,9 +196,9 @@ void CTimerApp::ShowSummary() {
     summary.exec();
 }
 
-void CTimerApp::SaveEverything() {
+bool CTimerApp::SaveEverything() {
     if (saved_) {
-        return;
+        return exitCode_ == 0;
     }
     SaveContext context{setups_.RealCount(), setups_.CurrentSetup(), std::nullopt};
     if (!dialog_.isMinimized() && dialog_.isVisible() && settings_.SaveWinPos != 0) {
@@ -168,15 +206,29 @@ void CTimerApp::SaveEverything() {
         context.windowPosition = WindowRect{frame.x(), frame.y(), frame.width(), frame.height()};
     }
     WriteConfiguration(store_.Document(), settings_, setups_, context, true);
-    store_.Save();
+    saveReported_ = false;
+    const bool ok = store_.Save();
     saved_ = true;
+    if (!ok) {
+        std::string line = store_.LastFailure();
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::fprintf(stderr, "dialtally: %s\n", line.c_str());
+        // The store tells only of the first failure in a run; this one is the last chance.
+        if (!saveReported_) {
+            ReportLater("CONFIGURATION NOT SAVED", store_.LastFailure());
+        }
+    }
+    return ok;
 }
 
-void CTimerApp::ReportLater(std::string caption, std::string message) {
+void CTimerApp::ReportLater(std::string caption, std::string message, BoxIcon icon) {
+    ++pendingReports_;
     QMetaObject::invokeMethod(
         &dialog_,
-        [this, caption = std::move(caption), message = std::move(message)] {
-            services_.boxes.Show(caption, message, BoxIcon::Exclamation);
+        [this, caption = std::move(caption), message = std::move(message), icon] {
+            services_.boxes.Show(caption, message, icon);
+            --pendingReports_;
+            ExitOnceReported();
         },
         Qt::QueuedConnection);
 }

@@ -54,6 +54,10 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     LogCommands& Log() { return logCommands_; }
     // The full save has run; the program is ending.
     bool Saved() const { return saved_; }
+    // What the program ends with: 1 when the full save failed.
+    int ExitCode() const { return exitCode_; }
+    // How long messages of an end asked for from outside wait for someone to read them.
+    static constexpr int kUnattendedReportMs = 15000;
 
     // EngineHost
     void LaunchCommand() override;
@@ -63,15 +67,19 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
 
   private:
     bool ConnectDialogActive() const override { return false; }
+    // A session that a crash interrupted in an earlier run is booked before anything else.
+    void RecoverInterruptedSession();
     void ApplyCommandLine();
     void InitialiseWindow();
     void PlaceWindow();
     void ShowFirstDisplay();
     void ShowSummary();
-    // The full save of settings and setups, once per run.
-    void SaveEverything();
+    // The full save of settings and setups, once per run; false when it failed.
+    bool SaveEverything();
+    // Ends the event loop once every message queued before has been answered.
+    void ExitOnceReported();
     // A message box after the handler that hit the problem has finished.
-    void ReportLater(std::string caption, std::string message);
+    void ReportLater(std::string caption, std::string message, BoxIcon icon = BoxIcon::Exclamation);
 
     ProgramServices services_;
     const CommandLine commandLine_;
@@ -95,6 +103,10 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     TickEngine engine_;
     MainController controller_;
     bool saved_ = false;
+    bool saveReported_ = false;
+    int pendingReports_ = 0;
+    bool exitPending_ = false;
+    int exitCode_ = 0;
     bool quietExit_ = false;
     bool exiting_ = false;
 };

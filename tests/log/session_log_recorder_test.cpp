@@ -2,6 +2,8 @@
 // of each mode and the records that go to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include "config/setup_sections.h"
@@ -245,6 +247,7 @@ TEST(SessionLog, AnUnwritableLogDropsTheRecordAndTellsTheUserOnce) {
     rig.Session(10);
     EXPECT_EQ(rig.logReports.size(), 1U);
     EXPECT_NE(rig.logReports.front().find("DQX10.LOG"), std::string::npos);
+    EXPECT_NE(rig.logReports.front().find("running totals were saved"), std::string::npos);
     // The totals of both sessions are saved all the same.
     EXPECT_EQ(rig.store.Document().ReadInt("CONNECT1", "TotalTime", -1), 20);
     EXPECT_TRUE(rig.configReports.empty());
@@ -265,7 +268,16 @@ TEST(SessionLog, ALogInAMissingDirectoryIsDroppedToo) {
     std::filesystem::remove_all(rig.Dir());
     rig.settings.LogFile = 1;
     rig.Session(10);
-    EXPECT_EQ(rig.logReports.size(), 1U);
+    // Said once; the running session's checkpoint, which could not be kept either, says so
+    // on its own.
+    const auto aboutTheLog =
+        std::find_if(rig.logReports.begin(), rig.logReports.end(), [](const std::string& report) {
+            return report.find("The session log could not be written") != std::string::npos;
+        });
+    ASSERT_NE(aboutTheLog, rig.logReports.end());
+    // Nor could the totals, and the message does not pretend otherwise.
+    EXPECT_NE(aboutTheLog->find("could not be saved either"), std::string::npos);
+    EXPECT_EQ(rig.logReports.size(), 2U);
 }
 
 TEST(SessionLog, ANewLogFileIsPrivateToTheUser) {

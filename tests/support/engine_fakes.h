@@ -125,6 +125,7 @@ class CountingCapture final : public ClipboardCapture {
 
 class CountingRecorder final : public SessionRecorder {
   public:
+    void SessionRunning() override { ++runningTicks; }
     void RecordSessionEnd() override {
         ++sessionEnds;
         if (onSessionEnd) {
@@ -138,6 +139,7 @@ class CountingRecorder final : public SessionRecorder {
         }
     }
     void SetupChanged() override { ++setupChanges; }
+    int runningTicks = 0;
     int sessionEnds = 0;
     int resets = 0;
     int setupChanges = 0;

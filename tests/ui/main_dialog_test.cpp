@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "core/version.h"
 #include "tests/ui/presented_rig.h"
@@ -188,6 +189,7 @@ TEST(MainDialog, MinimizedTheCaptionCarriesTheFollowedTime) {
 
 TEST(MainDialog, PinButtonsKeepTheWindowOnTop) {
     WindowRig rig;
+    const WId native = rig.Window().winId();
     rig.Click(kPinned);
     EXPECT_EQ(rig.settings.StayOnTop, 0);
     EXPECT_FALSE(rig.Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -196,7 +198,10 @@ TEST(MainDialog, PinButtonsKeepTheWindowOnTop) {
     rig.Click(kPin);
     EXPECT_EQ(rig.settings.StayOnTop, 1);
     EXPECT_TRUE(rig.Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(rig.Window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(rig.Window().isVisible());
+    // The same native window throughout: no flicker, no new place.
+    EXPECT_EQ(rig.Window().winId(), native);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -177,6 +178,51 @@ TEST_F(TimerAppTest, ACloseRequestEndsTheRunningSessionAndSaves) {
     EXPECT_NE(saved.find("TotalTime=90"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Version=3.0"), std::string::npos);
     EXPECT_TRUE(boxes_.captions.empty());  // no summary, no question
+}
+
+TEST_F(TimerAppTest, ASessionCutShortByACrashIsBookedAtTheNextStartOnce) {
+    {
+        auto app = Start();
+        Click(*app, kStartStop);
+        RunFor(90);
+    }  // gone without a word, as under kill -9
+    EXPECT_EQ(ConfigFile().find("TotalCalls=1"), std::string::npos);
+
+    auto again = Start();
+    again->Settings().ShowSummary = 0;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes_.captions, (std::vector<std::string>{"SESSION RECOVERED"}));
+    EXPECT_NE(boxes_.texts[0].find("\"Connection 1\" interrupted at 2026-12-22 10:01:0"),
+              std::string::npos)
+        << boxes_.texts[0];
+    const std::string booked = ConfigFile();
+    EXPECT_NE(booked.find("TotalCalls=1"), std::string::npos);
+    EXPECT_NE(booked.find("TotalTime=61"), std::string::npos) << booked;
+    EXPECT_EQ(again->Setups().Entry(0).TotalTime, 617);
+    EXPECT_FALSE(std::filesystem::exists(Home() / "dialtally.INI.SESSION"));
+    again.reset();
+
+    auto third = Start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes_.captions.size(), 1U);
+    EXPECT_EQ(third->Setups().Entry(0).TotalCalls, 1);
+}
+
+TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
+    // Whichever way the end comes: the Close button, or a request from outside.
+    for (const bool fromOutside : {false, true}) {
+        SCOPED_TRACE(fromOutside);
+        boxes_.captions.clear();
+        std::filesystem::remove_all(Home() / "dialtally.INI");
+        std::filesystem::create_directory(Home() / "dialtally.INI");
+        auto app = Start();
+        app->Settings().ShowSummary = 0;
+        fromOutside ? app->CloseRequest() : Click(*app, kClose);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QCoreApplication::exec(), 1);
+        EXPECT_EQ(app->ExitCode(), 1);
+        EXPECT_EQ(boxes_.captions, (std::vector<std::string>{"CONFIGURATION NOT SAVED"}));
+    }
 }
 
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
