@@ -1,6 +1,7 @@
 // Reset Timers, the Connection Summary and Enter Password with its gate.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,37 +92,40 @@ TEST(SummaryDialog, ShowsNegativeTimesWithTheirSignAndPrimeWhenKept) {
     EXPECT_EQ(TextOf(summary, kSpeed), "28800");
 }
 
-// Types into the real Enter Password dialog, then presses OK or Cancel.
-class TypingPrompt final : public PasswordPrompt {
+// The real Enter Password prompt, with a user who types a text and presses OK, or cancels.
+class TypingUser final : public PasswordPrompt {
   public:
-    explicit TypingPrompt(std::optional<QString> typed) : typed_(std::move(typed)) {}
+    explicit TypingUser(std::optional<QString> typed) : typed_(std::move(typed)) {}
     std::optional<std::string> Ask() override {
         ++asked;
-        CPasswordDlg dialog(nullptr, boxes);
-        WhenOpen(dialog, [this, &dialog] {
-            using namespace password_dialog;
-            auto* edit = dialog.Control<QLineEdit>(kPassword);
-            EXPECT_EQ(edit->text(), "");
-            EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
-            if (typed_) {
-                edit->setText(*typed_);
-            }
-            dialog.Control<QPushButton>(typed_ ? kOk : kCancel)->click();
-            if (dialog.isVisible()) {
-                dialog.reject();  // refused by the dialog's check
-            }
-        });
-        if (std::optional<PasswordEntry> entry = dialog.Run()) {
-            return entry->text;
-        }
-        return std::nullopt;
+        QMetaObject::invokeMethod(
+            qApp, [this] { Answer(); }, Qt::QueuedConnection);
+        return prompt_.Ask();
     }
 
     int asked = 0;
     ScriptedBoxes boxes;
 
   private:
+    void Answer() {
+        using namespace password_dialog;
+        auto* dialog = qobject_cast<CPasswordDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Enter Password");
+        auto* edit = dialog->Control<QLineEdit>(kPassword);
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        if (typed_) {
+            edit->setText(*typed_);
+        }
+        dialog->Control<QPushButton>(typed_ ? kOk : kCancel)->click();
+        if (dialog->isVisible()) {
+            dialog->reject();  // refused by the dialog's check
+        }
+    }
+
     std::optional<QString> typed_;
+    DialogPasswordPrompt prompt_{nullptr, boxes};
 };
 
 TEST(PasswordGate, OpensOnlyForTheExactPassword) {
@@ -143,7 +147,7 @@ TEST(PasswordGate, OpensOnlyForTheExactPassword) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TypingPrompt prompt(c.typed);
+        TypingUser prompt(c.typed);
         EXPECT_EQ(PasswordGatePasses(c.required, c.stored, prompt), c.opens);
         EXPECT_EQ(prompt.asked, c.required != 0 ? 1 : 0);
         EXPECT_TRUE(prompt.boxes.texts.empty()) << "a wrong password says nothing";
@@ -151,9 +155,9 @@ TEST(PasswordGate, OpensOnlyForTheExactPassword) {
 }
 
 TEST(PasswordDialog, TakesAtMostThirtyTwoCharacters) {
-    TypingPrompt fits(QString(32, 'p'));
+    TypingUser fits(QString(32, 'p'));
     EXPECT_EQ(fits.Ask(), std::string(32, 'p'));
-    TypingPrompt over(QString(33, 'p'));
+    TypingUser over(QString(33, 'p'));
     EXPECT_EQ(over.Ask(), std::nullopt);
     ASSERT_EQ(over.boxes.texts.size(), 1u);
     EXPECT_EQ(over.boxes.texts[0], "Please enter no more than 32 characters.");
