@@ -194,7 +194,7 @@ void CTimerApp::ExitOnceReported() {
 }
 
 void CTimerApp::ShowSummary() {
-    CSummaryDlg summary(&dialog_, account_, carrier_.ConnectSpeedText());
+    CSummaryDlg summary(&dialog_, SummaryOf(account_, carrier_.ConnectSpeedText()));
     summary.exec();
 }
 
