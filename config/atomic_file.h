@@ -12,10 +12,17 @@ struct WriteResult {
 };
 
 // Replaces the file at `path` with `bytes` so that a reader, or the next start after a crash
-// or power loss, finds either the old file whole or the new one whole. The file gets mode
-// 0600. On failure the old file is left as it was and no temporary file remains; the one
-// exception is a failure to sync the directory after the rename, which is still reported
-// although the new file is already in place.
+// or power loss, finds either the old file whole or the new one whole. A file that exists keeps
+// its mode, owner and group (a save that could not keep them fails instead); a new file gets
+// mode 0600. Only a regular file is replaced. On failure the old file is left as it was and no
+// temporary file remains; the one exception is a failure to sync the directory after the
+// rename, which is still reported although the new file is already in place.
+//
+// The temporary file is ".<name>.XXXXXX" beside the file, locked while the save runs.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files that saves of `path` killed before their end left behind: ours by
+// name and owner, regular, and not locked by a save that is still running.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace dialtally

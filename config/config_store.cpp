@@ -1,9 +1,7 @@
 #include "config/config_store.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <optional>
+#include "config/atomic_file.h"
+#include "config/guarded_read.h"
 
 namespace dialtally {
 
@@ -18,50 +16,50 @@ fs::path FollowLinks(const fs::path& file) {
     return error ? file : target;
 }
 
-// The whole file, or why it could not be read.
-std::optional<std::string> ReadWholeFile(const fs::path& file, std::string& bytes) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) {
-        return std::strerror(errno);
-    }
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        bytes.append(buffer, got);
-    }
-    const bool failed = std::ferror(in) != 0;
-    const int readError = errno;
-    std::fclose(in);
-    if (failed) {
-        return std::strerror(readError);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 ConfigStore::ConfigStore(fs::path file, Reporter reportFailure)
     : file_(FollowLinks(file)), reportFailure_(std::move(reportFailure)) {
-    std::error_code error;
-    if (!fs::exists(file_, error)) {
-        return;
-    }
-    std::string bytes;
-    if (const auto problem = ReadWholeFile(file_, bytes)) {
+    RemoveStaleTemporaries(file_);
+    ProfileFile read = ReadProfileFile(file_, kConfigurationFileLimit);
+    if (read.status == GuardedRead::Status::Refused) {
         // Saving over a file we could not read would replace the user's totals with defaults.
-        unreadable_ = "Cannot read " + file_.string() + ": " + *problem;
+        unreadable_ = std::move(read.error);
         return;
     }
-    doc_ = ProfileDocument::Parse(bytes);
+    doc_ = std::move(read.document);
+    known_ = read.fingerprint;
+}
+
+WriteResult ConfigStore::SaveOverCurrentFile() {
+    if (!unreadable_.empty()) {
+        return {false, unreadable_ + "; it was left as it is."};
+    }
+    GuardedRead current = ReadRegularFile(file_, kConfigurationFileLimit);
+    if (current.status == GuardedRead::Status::Refused) {
+        return {false, current.error + "; it was left as it is."};
+    }
+    // A file that has gone is written again whole, from what we hold.
+    if (current.ok() && FingerprintOf(current.bytes) != known_) {
+        ProfileFile newer = DecodeProfileFile(file_, std::move(current));
+        if (newer.status != GuardedRead::Status::Read) {
+            return {false, newer.error + "; it was left as it is."};
+        }
+        doc_ = doc_.WithChangesOnto(std::move(newer.document));
+        known_ = newer.fingerprint;
+    }
+    current = {};
+    const std::string bytes = doc_.Serialize();
+    WriteResult result = WriteFileAtomically(file_, bytes);
+    if (result.ok) {
+        known_ = FingerprintOf(bytes);
+        doc_.ForgetChanges();
+    }
+    return result;
 }
 
 bool ConfigStore::Save() {
-    WriteResult result;
-    if (!unreadable_.empty()) {
-        result = {false, unreadable_ + "; it was left as it is."};
-    } else {
-        result = doc_.Save(file_);
-    }
+    const WriteResult result = SaveOverCurrentFile();
     if (!result.ok && !reported_) {
         reported_ = true;
         reportFailure_(

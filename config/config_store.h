@@ -5,16 +5,21 @@
 #include <string>
 
 #include "config/profile_document.h"
+#include "config/profile_file.h"
 
 namespace dialtally {
 
-// The configuration file held in memory; every save replaces the file at once. A save that
-// fails leaves the old file and the program running, and the user is told the first time. A
-// file that exists but cannot be read is never saved over.
+// The configuration file held in memory. Every save replaces the file at once, and first takes
+// in what another program or the user changed in the file since it was last read or written:
+// the keys this program wrote go onto the file as it now is, and everything else stays as it
+// is there. A save that fails leaves the old file and the program running, and the user is
+// told the first time. A file that exists but cannot be read (not a regular file, too large,
+// not text) is never saved over.
 class ConfigStore {
   public:
     using Reporter = std::function<void(const std::string& message)>;
 
+    // Also removes what killed saves of the file left behind.
     ConfigStore(std::filesystem::path file, Reporter reportFailure);
 
     ProfileDocument& Document() { return doc_; }
@@ -23,10 +28,13 @@ class ConfigStore {
     bool Save();
 
   private:
+    WriteResult SaveOverCurrentFile();
+
     std::filesystem::path file_;
     Reporter reportFailure_;
     ProfileDocument doc_;
-    std::string unreadable_;  // why an existing file could not be read
+    FileFingerprint known_;    // of the file as last read or written
+    std::string unreadable_;   // why the file could not be read at start-up
     bool reported_ = false;
 };
 
