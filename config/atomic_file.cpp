@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kRandomPart = "XXXXXX";  // as mkostemp fills it in
 
 WriteResult Failure(const fs::path& path, const std::string& reason) {
-    return {false, "Cannot write " + path.string() + ": " + reason};
+    return {false, "Cannot write " + path.string() + ": " + reason, {}};
 }
 
 std::string ErrorText(int error) {
@@ -103,7 +103,8 @@ WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path directory = DirectoryOf(path);
     // Same directory, so the rename never crosses file systems; mkostemp creates the file
     // with O_EXCL and mode 0600 under a name nobody else holds.
-    std::string temporary = (directory / (TemporaryPrefix(path) + std::string(kRandomPart))).string();
+    std::string temporary =
+        (directory / (TemporaryPrefix(path) + std::string(kRandomPart))).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return Failure(path, ErrorText(errno));
@@ -122,6 +123,8 @@ WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
             problem = ErrorText(errno);
         }
     }
+    // Renaming changes neither the file's time nor its inode.
+    const FileStamp stamp = StampOf(fd);
     // The lock goes with the descriptor, after the rename: until then the file is in use.
     const bool renamed = problem.empty() && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (problem.empty() && !renamed) {
@@ -137,7 +140,7 @@ WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     if (error != 0 && error != EINVAL) {
         return Failure(path, ErrorText(error));
     }
-    return {};
+    return {true, {}, stamp};
 }
 
 void RemoveStaleTemporaries(const fs::path& path) {

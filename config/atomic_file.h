@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "config/guarded_read.h"
+
 namespace dialtally {
 
 struct WriteResult {
     bool ok = true;
     std::string error;  // "Cannot write <path>: <reason>" when !ok
+    FileStamp stamp;    // of the file written, when ok
 };
 
 // Replaces the file at `path` with `bytes` so that a reader, or the next start after a crash

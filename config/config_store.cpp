@@ -29,30 +29,52 @@ ConfigStore::ConfigStore(fs::path file, Reporter reportFailure)
     }
     doc_ = std::move(read.document);
     known_ = read.fingerprint;
+    stamp_ = read.stamp;
+}
+
+std::optional<std::string> ConfigStore::TakeInOutsideChanges() {
+    // Looking at the file's stamp spares reading a file that nobody wrote since.
+    if (StampOf(file_) == stamp_) {
+        return std::nullopt;
+    }
+    GuardedRead current = ReadRegularFile(file_, kConfigurationFileLimit);
+    if (current.status == GuardedRead::Status::Refused) {
+        return std::move(current.error);
+    }
+    // A file that has gone is written again whole, from what we hold.
+    if (!current.ok()) {
+        return std::nullopt;
+    }
+    stamp_ = current.stamp;
+    if (FingerprintOf(current.bytes) == known_) {
+        return std::nullopt;
+    }
+    ProfileFile newer = DecodeProfileFile(file_, std::move(current));
+    if (newer.status != GuardedRead::Status::Read) {
+        return std::move(newer.error);
+    }
+    doc_ = doc_.WithChangesOnto(std::move(newer.document));
+    known_ = newer.fingerprint;
+    return std::nullopt;
 }
 
 WriteResult ConfigStore::SaveOverCurrentFile() {
     if (!unreadable_.empty()) {
-        return {false, unreadable_ + "; it was left as it is."};
+        return {false, unreadable_ + "; it was left as it is.", {}};
     }
-    GuardedRead current = ReadRegularFile(file_, kConfigurationFileLimit);
-    if (current.status == GuardedRead::Status::Refused) {
-        return {false, current.error + "; it was left as it is."};
+    if (const auto problem = TakeInOutsideChanges()) {
+        return {false, *problem + "; it was left as it is.", {}};
     }
-    // A file that has gone is written again whole, from what we hold.
-    if (current.ok() && FingerprintOf(current.bytes) != known_) {
-        ProfileFile newer = DecodeProfileFile(file_, std::move(current));
-        if (newer.status != GuardedRead::Status::Read) {
-            return {false, newer.error + "; it was left as it is."};
+    WriteResult result;
+    {
+        const std::string bytes = doc_.Serialize();
+        result = WriteFileAtomically(file_, bytes);
+        if (result.ok) {
+            known_ = FingerprintOf(bytes);
         }
-        doc_ = doc_.WithChangesOnto(std::move(newer.document));
-        known_ = newer.fingerprint;
     }
-    current = {};
-    const std::string bytes = doc_.Serialize();
-    WriteResult result = WriteFileAtomically(file_, bytes);
     if (result.ok) {
-        known_ = FingerprintOf(bytes);
+        stamp_ = result.stamp;
         doc_.ForgetChanges();
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "config/profile_document.h"
@@ -29,12 +30,15 @@ class ConfigStore {
 
   private:
     WriteResult SaveOverCurrentFile();
+    // Why the file as it now is cannot be taken in, if it cannot.
+    std::optional<std::string> TakeInOutsideChanges();
 
     std::filesystem::path file_;
     Reporter reportFailure_;
     ProfileDocument doc_;
-    FileFingerprint known_;    // of the file as last read or written
-    std::string unreadable_;   // why the file could not be read at start-up
+    FileFingerprint known_;   // of the file as last read or written
+    FileStamp stamp_;         // of the same
+    std::string unreadable_;  // why the file could not be read at start-up
     bool reported_ = false;
 };
 

@@ -13,7 +13,7 @@ namespace dialtally {
 namespace {
 
 GuardedRead Refused(const std::filesystem::path& path, const std::string& reason) {
-    return {GuardedRead::Status::Refused, {}, "Cannot read " + path.string() + ": " + reason};
+    return {GuardedRead::Status::Refused, {}, "Cannot read " + path.string() + ": " + reason, {}};
 }
 
 std::string ErrorText(int error) {
@@ -40,7 +40,23 @@ class Descriptor {
     int fd_;
 };
 
+FileStamp StampOfStat(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_size),
+            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 }  // namespace
+
+FileStamp StampOf(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? StampOfStat(st) : FileStamp{};
+}
+
+FileStamp StampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? StampOfStat(st) : FileStamp{};
+}
 
 GuardedRead ReadRegularFile(const std::filesystem::path& path, size_t limit) {
     // Looking first keeps us from opening a device at all: opening some (a serial line) has
@@ -73,7 +89,7 @@ GuardedRead ReadRegularFile(const std::filesystem::path& path, size_t limit) {
     if (reported > limit) {
         return Refused(path, TooLarge(limit));
     }
-    GuardedRead result{GuardedRead::Status::Read, {}, {}};
+    GuardedRead result{GuardedRead::Status::Read, {}, {}, StampOfStat(opened)};
     // One byte more than the limit tells a file that has grown past it from one that ends there.
     result.bytes.resize(std::min(reported, limit) + 1);
     size_t got = 0;

@@ -19,8 +19,8 @@ std::string IndexName(std::string_view name) {
     return FoldCase(DecodeProfileText(TrimBlanks(name)));
 }
 
-size_t HashName(const std::string& folded) {
-    return std::hash<std::string>{}(folded);
+uint32_t HashName(const std::string& folded) {
+    return static_cast<uint32_t>(std::hash<std::string>{}(folded));
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ std::string_view ProfileDocument::EndOf(LineEnd end) {
 
 ProfileDocument::Line ProfileDocument::WrittenLine(std::string_view text, LineEnd end,
                                                    LineKind kind) {
-    const Line line{static_cast<uint32_t>(written_.size()), static_cast<uint32_t>(text.size()),
-                    end, kind, true};
+    const Line line{static_cast<uint32_t>(written_.size()), static_cast<uint32_t>(text.size()), end,
+                    kind, true};
     written_ += text;
     return line;
 }
@@ -139,7 +139,7 @@ const ProfileDocument::Section* ProfileDocument::Find(std::string_view section) 
 std::optional<uint32_t> ProfileDocument::FindKey(const Section& section,
                                                  std::string_view foldedName) const {
     const std::string name(foldedName);
-    const size_t hash = HashName(name);
+    const uint32_t hash = HashName(name);
     for (auto it = std::lower_bound(section.keys.begin(), section.keys.end(), KeyRef{hash, 0});
          it != section.keys.end() && it->hash == hash; ++it) {
         if (IndexName(ReadLineSyntax(TextOf(section.lines[it->line])).name) == name) {
@@ -281,8 +281,7 @@ void ProfileDocument::RemoveKey(std::string_view section, std::string_view key) 
     Section& target = sections_[found->second];
     const std::string name = IndexName(key);
     std::erase_if(target.lines, [&](const Line& line) {
-        return line.kind == LineKind::Key &&
-               IndexName(ReadLineSyntax(TextOf(line)).name) == name;
+        return line.kind == LineKind::Key && IndexName(ReadLineSyntax(TextOf(line)).name) == name;
     });
     IndexKeys(target);
 }

@@ -79,14 +79,14 @@ class ProfileDocument {
         bool written = false;
     };
     struct KeyRef {
-        size_t hash;
+        uint32_t hash;
         uint32_t line;
         auto operator<=>(const KeyRef&) const = default;
     };
     struct Section {
-        std::vector<Line> lines;    // the header first, except for the lines before any header
-        std::vector<KeyRef> keys;   // by hash of the folded name, then by line
-        uint32_t lastKey = 0;       // new keys go after this line
+        std::vector<Line> lines;   // the header first, except for the lines before any header
+        std::vector<KeyRef> keys;  // by hash of the folded name, then by line
+        uint32_t lastKey = 0;      // new keys go after this line
     };
     struct Change {
         enum class Kind { Write, RemoveKey, RemoveSection };

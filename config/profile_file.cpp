@@ -42,6 +42,7 @@ ProfileFile DecodeProfileFile(const std::filesystem::path& path, GuardedRead rea
         return file;
     }
     file.fingerprint = FingerprintOf(read.bytes);
+    file.stamp = read.stamp;
     std::string why;
     auto text = ProfileTextOf(std::move(read.bytes), why);
     if (!text) {

@@ -27,9 +27,10 @@ std::optional<std::string> ProfileTextOf(std::string&& bytes, std::string& why);
 // A profile file read with the guarded reader and decoded.
 struct ProfileFile {
     GuardedRead::Status status = GuardedRead::Status::Missing;
-    ProfileDocument document;    // empty unless Read
-    std::string error;           // "Cannot read <path>: <reason>" when Refused
-    FileFingerprint fingerprint; // of the bytes as stored, when Read
+    ProfileDocument document;     // empty unless Read
+    std::string error;            // "Cannot read <path>: <reason>" when Refused
+    FileFingerprint fingerprint;  // of the bytes as stored, when Read
+    FileStamp stamp;              // of the file read, when Read
 };
 ProfileFile ReadProfileFile(const std::filesystem::path& path, size_t limit);
 // The same for bytes already read from `path`.
