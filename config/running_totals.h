@@ -19,7 +19,7 @@ class RunningTotalsRecorder final : public SessionRecorder {
         if (setups_.IsPlaceholder(setups_.CurrentSetup())) {
             return;
         }
-        WriteRunningTotals(store_.Document(), setups_.Current(), setups_.CurrentSetup());
+        WriteSessionEndTotals(store_.Document(), setups_.Current(), setups_.CurrentSetup());
         store_.Save();
     }
     void RecordReset() override {}
