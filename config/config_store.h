@@ -24,6 +24,9 @@ class ConfigStore {
     ConfigStore(std::filesystem::path file, Reporter reportFailure);
 
     ProfileDocument& Document() { return doc_; }
+    // Why the file could not be read at start-up ("Cannot read <path>: <reason>"), empty when it
+    // could; such a file is read as empty and never saved over.
+    const std::string& ReadProblem() const { return unreadable_; }
     const ProfileDocument& Document() const { return doc_; }
     const std::filesystem::path& File() const { return file_; }
     bool Save();
