@@ -9,11 +9,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Saving through a link keeps the link and replaces the file it points to.
-fs::path FollowLinks(const fs::path& file) {
+// Saving through a link keeps the link and replaces the file it points to, or makes that file
+// when it is not there yet.
+fs::path FollowLinks(fs::path file) {
+    constexpr int kMostLinks = 40;  // as the kernel follows them
     std::error_code error;
-    const fs::path target = fs::weakly_canonical(file, error);
-    return error ? file : target;
+    for (int i = 0; i < kMostLinks && fs::is_symlink(file, error); ++i) {
+        const fs::path target = fs::read_symlink(file, error);
+        if (error) {
+            break;
+        }
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    const fs::path canonical = fs::weakly_canonical(file, error);
+    return error ? file : canonical;
 }
 
 }  // namespace

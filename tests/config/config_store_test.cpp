@@ -77,6 +77,14 @@ TEST(ConfigStore, ALinkedFileKeepsItsModeAndOwnerAndOnlyARegularFileIsReplaced) 
         EXPECT_EQ(st.st_gid, 4322u);
     }
 
+    // A link to a file not there yet makes that file.
+    fs::create_symlink("later.INI", dir.path() / "second.INI");
+    ConfigStore fresh(dir.path() / "second.INI", Collect(reports));
+    fresh.Document().WriteInt("GENERAL", "Mode", 0);
+    ASSERT_TRUE(fresh.Save());
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "second.INI"));
+    EXPECT_EQ(ReadFile(dir.path() / "later.INI"), "[GENERAL]\nMode=0\n");
+
     // The target turns into a FIFO while the meter runs: nothing is written, and no hang.
     fs::remove(target);
     ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
