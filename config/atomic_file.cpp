@@ -95,6 +95,10 @@ void RemoveIfStale(const fs::path& file) {
 }  // namespace
 
 WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    return WriteFileAtomically(path, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
+WriteResult WriteFileAtomically(const fs::path& path, const ContentWriter& write) {
     struct stat old {};
     const bool replacing = ::lstat(path.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
@@ -117,7 +121,7 @@ WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
         problem = KeepAttributes(fd, old);
     }
     if (problem.empty()) {
-        if (const int error = WriteAll(fd, bytes); error != 0) {
+        if (const int error = write(fd); error != 0) {
             problem = ErrorText(error);
         } else if (::fsync(fd) != 0) {
             problem = ErrorText(errno);

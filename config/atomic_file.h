@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct WriteResult {
 //
 // The temporary file is ".<name>.XXXXXX" beside the file, locked while the save runs.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The same with the contents written by `write` to the descriptor it is given, so that they need
+// not be in memory at once; it answers 0 or the errno of its failure.
+using ContentWriter = std::function<int(int fd)>;
+WriteResult WriteFileAtomically(const std::filesystem::path& path, const ContentWriter& write);
 
 // Removes the temporary files that saves of `path` killed before their end left behind: ours by
 // name and owner, regular, and not locked by a save that is still running.

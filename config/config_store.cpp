@@ -37,7 +37,6 @@ ConfigStore::ConfigStore(fs::path file, Reporter reportFailure)
         return;
     }
     doc_ = std::move(read.document);
-    known_ = read.fingerprint;
     stamp_ = read.stamp;
 }
 
@@ -46,24 +45,16 @@ std::optional<std::string> ConfigStore::TakeInOutsideChanges() {
     if (StampOf(file_) == stamp_) {
         return std::nullopt;
     }
-    GuardedRead current = ReadRegularFile(file_, kConfigurationFileLimit);
-    if (current.status == GuardedRead::Status::Refused) {
-        return std::move(current.error);
-    }
-    // A file that has gone is written again whole, from what we hold.
-    if (!current.ok()) {
-        return std::nullopt;
-    }
-    stamp_ = current.stamp;
-    if (FingerprintOf(current.bytes) == known_) {
-        return std::nullopt;
-    }
-    ProfileFile newer = DecodeProfileFile(file_, std::move(current));
-    if (newer.status != GuardedRead::Status::Read) {
+    ProfileFile newer = ReadProfileFile(file_, kConfigurationFileLimit);
+    if (newer.status == GuardedRead::Status::Refused) {
         return std::move(newer.error);
     }
+    // A file that has gone is written again whole, from what we hold.
+    if (newer.status == GuardedRead::Status::Missing) {
+        return std::nullopt;
+    }
     doc_ = doc_.WithChangesOnto(std::move(newer.document));
-    known_ = newer.fingerprint;
+    stamp_ = newer.stamp;
     return std::nullopt;
 }
 
@@ -74,14 +65,7 @@ WriteResult ConfigStore::SaveOverCurrentFile() {
     if (const auto problem = TakeInOutsideChanges()) {
         return {false, *problem + "; it was left as it is.", {}};
     }
-    WriteResult result;
-    {
-        const std::string bytes = doc_.Serialize();
-        result = WriteFileAtomically(file_, bytes);
-        if (result.ok) {
-            known_ = FingerprintOf(bytes);
-        }
-    }
+    WriteResult result = doc_.Save(file_);
     if (result.ok) {
         stamp_ = result.stamp;
         doc_.ForgetChanges();

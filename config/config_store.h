@@ -39,8 +39,7 @@ class ConfigStore {
     std::filesystem::path file_;
     Reporter reportFailure_;
     ProfileDocument doc_;
-    FileFingerprint known_;   // of the file as last read or written
-    FileStamp stamp_;         // of the same
+    FileStamp stamp_;         // of the file as last read or written
     std::string unreadable_;  // why the file could not be read at start-up
     bool reported_ = false;
 };

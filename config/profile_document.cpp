@@ -5,6 +5,7 @@
 
 #include "config/profile_syntax.h"
 #include "config/text_encoding.h"
+#include "config/write_all.h"
 #include "core/c_number.h"
 
 namespace dialtally {
@@ -313,29 +314,48 @@ ProfileDocument ProfileDocument::WithChangesOnto(ProfileDocument newer) const {
     return newer;
 }
 
-std::string ProfileDocument::Serialize() const {
-    size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
+template <typename Sink>
+void ProfileDocument::ForEachPiece(Sink&& sink) const {
+    if (byteOrderMark_) {
+        sink(kByteOrderMark);
+    }
     for (const Section& section : sections_) {
         for (const Line& line : section.lines) {
-            size += line.length + EndOf(line.end).size();
+            sink(TextOf(line));
+            sink(EndOf(line.end));
         }
     }
+}
+
+std::string ProfileDocument::Serialize() const {
+    size_t size = 0;
+    ForEachPiece([&](std::string_view piece) { size += piece.size(); });
     std::string bytes;
     bytes.reserve(size);
-    if (byteOrderMark_) {
-        bytes += kByteOrderMark;
-    }
-    for (const Section& section : sections_) {
-        for (const Line& line : section.lines) {
-            bytes += TextOf(line);
-            bytes += EndOf(line.end);
-        }
-    }
+    ForEachPiece([&](std::string_view piece) { bytes += piece; });
     return bytes;
 }
 
 WriteResult ProfileDocument::Save(const std::filesystem::path& path) const {
-    return WriteFileAtomically(path, Serialize());
+    // Written through a buffer of its own: a copy of a large file would double what it takes.
+    return WriteFileAtomically(path, [this](int fd) {
+        constexpr size_t kBufferSize = 64 << 10;
+        std::string buffer;
+        buffer.reserve(kBufferSize);
+        int error = 0;
+        ForEachPiece([&](std::string_view piece) {
+            if (error == 0 && buffer.size() + piece.size() > kBufferSize) {
+                error = WriteAll(fd, buffer);
+                buffer.clear();
+            }
+            if (error == 0 && piece.size() > kBufferSize) {
+                error = WriteAll(fd, piece);
+            } else {
+                buffer += piece;
+            }
+        });
+        return error == 0 ? WriteAll(fd, buffer) : error;
+    });
 }
 
 }  // namespace dialtally

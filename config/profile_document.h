@@ -97,6 +97,9 @@ class ProfileDocument {
     };
 
     std::string_view TextOf(const Line& line) const;
+    // The file's bytes, piece by piece, in their order.
+    template <typename Sink>
+    void ForEachPiece(Sink&& sink) const;
     static std::string_view EndOf(LineEnd end);
     Line WrittenLine(std::string_view text, LineEnd end, LineKind kind);
     void AddParsedLine(size_t start, size_t stop, LineEnd end);

@@ -1,15 +1,14 @@
 #include "config/profile_file.h"
 
-#include <functional>
+#include <optional>
 
 #include "config/text_encoding.h"
 
 namespace dialtally {
 
-FileFingerprint FingerprintOf(std::string_view bytes) {
-    return {bytes.size(), std::hash<std::string_view>{}(bytes)};
-}
+namespace {
 
+// The text the bytes hold, or nothing and why.
 std::optional<std::string> ProfileTextOf(std::string&& bytes, std::string& why) {
     const std::string_view view = bytes;
     const bool littleEndian = view.starts_with("\xFF\xFE");
@@ -30,18 +29,16 @@ std::optional<std::string> ProfileTextOf(std::string&& bytes, std::string& why) 
     return std::move(bytes);
 }
 
-ProfileFile ReadProfileFile(const std::filesystem::path& path, size_t limit) {
-    return DecodeProfileFile(path, ReadRegularFile(path, limit));
-}
+}  // namespace
 
-ProfileFile DecodeProfileFile(const std::filesystem::path& path, GuardedRead read) {
+ProfileFile ReadProfileFile(const std::filesystem::path& path, size_t limit) {
+    GuardedRead read = ReadRegularFile(path, limit);
     ProfileFile file;
     file.status = read.status;
     file.error = std::move(read.error);
     if (!read.ok()) {
         return file;
     }
-    file.fingerprint = FingerprintOf(read.bytes);
     file.stamp = read.stamp;
     std::string why;
     auto text = ProfileTextOf(std::move(read.bytes), why);

@@ -213,7 +213,7 @@ TEST(ConfigStore, ALargeFileTakesASmallMultipleOfItsSizeInMemory) {
     const size_t peak = PeakMemoryOfReadAndSave(file);
     ASSERT_GT(peak, 0u);
     RecordProperty("PeakBytes", std::to_string(peak));
-    EXPECT_LT(peak, 4 * size) << peak / (1 << 20) << " MB for " << size / (1 << 20) << " MB";
+    EXPECT_LT(peak, 3 * size) << peak / (1 << 20) << " MB for " << size / (1 << 20) << " MB";
     EXPECT_EQ(fs::file_size(file), size);
 }
 
