@@ -25,7 +25,7 @@ TEST(GuardedRead, ReadsRegularFilesWholeAndRefusesEverythingElse) {
     struct Case {
         fs::path path;
         GuardedRead::Status status;
-        std::string_view bytesOrReason;
+        std::string bytesOrReason;
     };
     using S = GuardedRead::Status;
     const Case cases[] = {
