@@ -30,6 +30,8 @@ class ConfigStore {
     const ProfileDocument& Document() const { return doc_; }
     const std::filesystem::path& File() const { return file_; }
     bool Save();
+    // What the user is told about the last save that failed.
+    const std::string& LastFailure() const { return lastFailure_; }
 
   private:
     WriteResult SaveOverCurrentFile();
@@ -41,6 +43,7 @@ class ConfigStore {
     ProfileDocument doc_;
     FileStamp stamp_;         // of the file as last read or written
     std::string unreadable_;  // why the file could not be read at start-up
+    std::string lastFailure_;
     bool reported_ = false;
 };
 

@@ -10,6 +10,7 @@ namespace dialtally {
 // How much of each kind of outside file is read at most. Far above what the program itself
 // writes, so that only a wrong file (a log appended to the configuration, a device) is refused.
 inline constexpr size_t kConfigurationFileLimit = 64 << 20;  // a full one of 32 setups: 40 KB
+inline constexpr size_t kCheckpointFileLimit = 64 << 10;     // the running session: 400 bytes
 inline constexpr size_t kSystemProfileLimit = 1 << 20;       // system.ini, win.ini
 inline constexpr size_t kSerialTableLimit = 64 << 10;        // read at every tick
 inline constexpr size_t kBatchListLimit = 1 << 20;           // .CBA lists of programs

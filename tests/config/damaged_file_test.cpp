@@ -196,7 +196,7 @@ TEST(DamagedFile, ASessionEndKeepsTodaysDayWithTodaysCounts) {
     setup.TodayDOY = 40001;
     setup.TodayTime = 600;
     setup.CallsToday = 1;
-    RunningTotalsRecorder(store, loaded.setups).RecordSessionEnd();
+    ASSERT_TRUE(RunningTotalsRecorder(store, loaded.setups).Write(0));
 
     // The program is killed before its full save; the next start reads what that session wrote.
     const std::string after = ReadFile(file);
