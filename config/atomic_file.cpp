@@ -32,7 +32,11 @@ fs::path DirectoryOf(const fs::path& path) {
 }
 
 std::string TemporaryPrefix(const fs::path& path) {
-    return "." + path.filename().string() + ".";
+    // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overlapping copy.
+    std::string prefix = path.filename().string();
+    prefix.insert(prefix.begin(), '.');
+    prefix += '.';
+    return prefix;
 }
 
 // Makes the rename itself durable.
