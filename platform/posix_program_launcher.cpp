@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -198,23 +199,57 @@ std::optional<std::vector<std::string>> SplitCommandWords(std::string_view line)
     return words;
 }
 
-uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
-                                     const std::vector<std::string>& arguments, ShowState show) {
-    lastShow_ = show;
-    auto words = SplitCommandWords(commandLine);
-    if (!words || words->empty() || words->front().empty()) {
-        return kLaunchFileNotFound;
+bool LinksXToolkit(const std::filesystem::path& file) {
+    // An ELF program names the libraries it needs in its dynamic string table, near its start.
+    constexpr size_t kLook = 1 << 20;
+    std::ifstream in(file, std::ios::binary);
+    std::string head(kLook, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    constexpr std::string_view kLibrary("\0libXt.so.6\0", 12);
+    return head.starts_with(
+               "\x7f"
+               "ELF") &&
+           head.find(kLibrary) != std::string::npos;
+}
+
+namespace {
+
+std::vector<std::string> ShowStateOptions(const fs::path& program, ShowState show) {
+    if (show == ShowState::Normal || !LinksXToolkit(program)) {
+        return {};
     }
-    words->insert(words->end(), arguments.begin(), arguments.end());
-    const std::string& program = words->front();
-    const ResolvedProgram resolved =
+    if (show == ShowState::Minimized) {
+        return {"-iconic"};
+    }
+    // The top-level window only: its dialogs appear as they would.
+    return {"-xrm", "?.mappedWhenManaged: false"};
+}
+
+}  // namespace
+
+LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowState show,
+                                          const std::optional<fs::path>& workingDir) {
+    if (words.empty() || words.front().empty()) {
+        return {};
+    }
+    const std::string& program = words.front();
+    ResolvedProgram resolved =
         program.find('/') != std::string::npos ? ResolvePath(program) : ResolveOnPath(program);
     if (resolved.failure != 0) {
-        return resolved.failure;
+        return {resolved.failure, 0};
     }
+    if (workingDir) {
+        // As a failed change of directory did of old: the program starts where we are.
+        std::error_code error;
+        const bool usable = workingDir->empty() || fs::is_directory(*workingDir, error);
+        resolved.workingDir = usable ? *workingDir : fs::path();
+    }
+    const std::vector<std::string> options = ShowStateOptions(resolved.file, show);
+    words.insert(words.begin() + 1, options.begin(), options.end());
     std::vector<char*> argv;
-    argv.reserve(words->size() + 1);
-    for (std::string& word : *words) {
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
@@ -226,10 +261,29 @@ uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
     const int error = ::posix_spawn(&pid, resolved.file.c_str(), settings.Actions(),
                                     settings.Attributes(), argv.data(), environ);
     if (error != 0) {
-        return SpawnFailure(error);
+        return {SpawnFailure(error), 0};
     }
     WaitInBackground(pid);
-    return kLaunchStarted;
+    return {kLaunchStarted, pid};
+}
+
+uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
+                                     const std::vector<std::string>& arguments, ShowState show) {
+    auto words = SplitCommandWords(commandLine);
+    if (!words) {
+        return kLaunchFileNotFound;
+    }
+    words->insert(words->end(), arguments.begin(), arguments.end());
+    return Spawn(std::move(*words), show, std::nullopt).result;
+}
+
+LaunchOutcome PosixProgramLauncher::StartProcess(std::string_view commandLine, ShowState show,
+                                                 const std::optional<fs::path>& workingDir) {
+    auto words = SplitCommandWords(commandLine);
+    if (!words) {
+        return {};
+    }
+    return Spawn(std::move(*words), show, workingDir);
 }
 
 }  // namespace dialtally
