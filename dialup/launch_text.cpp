@@ -22,18 +22,16 @@ LaunchText ParseLaunchText(std::string_view text) {
     return parsed;
 }
 
-std::optional<std::filesystem::path> LaunchWorkingDirectory(std::string_view command) {
-    const std::string_view name = command.substr(0, command.find_first_of(" \t"));
-    const size_t stop = name.find('.');
+std::optional<std::filesystem::path> LaunchWorkingDirectory(std::string_view program) {
+    const size_t stop = program.find('.');
     if (stop == std::string_view::npos || stop == 0) {
         return std::nullopt;
     }
-    const std::string_view beforeStop = command.substr(0, stop);
-    const size_t slash = beforeStop.rfind('/');
+    const size_t slash = program.substr(0, stop).rfind('/');
     if (slash == std::string_view::npos) {
         return std::filesystem::path();
     }
-    return std::filesystem::path(beforeStop.substr(0, slash + 1));
+    return std::filesystem::path(program.substr(0, slash + 1));
 }
 
 bool IsBatchListName(std::string_view target) {

@@ -18,12 +18,13 @@ struct LaunchText {
 };
 LaunchText ParseLaunchText(std::string_view text);
 
-// Where `command` runs. A program named with a full stop (not as its first character) keeps
-// the rule of the old DOS names: the command up to that first full stop, cut after its last
-// "/", or the current directory when there is no "/" in it (so /opt/a.b/run.sh runs in
-// /opt/). A program named without one (/usr/bin/xterm, xterm, ./run) has nullopt: the
-// launcher's own rule, the directory part of the program's path.
-std::optional<std::filesystem::path> LaunchWorkingDirectory(std::string_view command);
+// Where the program named `program` (the first word of a command, unquoted) runs. A name with
+// a full stop that is not its first character keeps the rule of the old DOS names: the name up
+// to that first full stop, cut after its last "/", or the current directory (an empty path)
+// when that holds no "/"; so /opt/a.b/run.sh runs in /opt/. A name without one
+// (/usr/bin/xterm, xterm, ./run) gives nullopt: the launcher's own rule, the directory part of
+// the program's path.
+std::optional<std::filesystem::path> LaunchWorkingDirectory(std::string_view program);
 
 // Whether a launch target names a batch list: the three characters after the first full stop
 // of its file name are "cba" in any case (START.CBA, start.cbak).

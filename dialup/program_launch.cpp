@@ -5,12 +5,12 @@
 #include "dialup/batch_file_read.h"
 #include "dialup/batch_list.h"
 #include "dialup/launch_text.h"
+#include "platform/command_words.h"
 
 namespace dialtally {
 
-ProgramLaunch::ProgramLaunch(ProcessStarter& starter, ProcessTable& processes, MessageBoxes& boxes,
-                             LaunchWatch& watch)
-    : starter_(starter), processes_(processes), boxes_(boxes), watch_(watch) {}
+ProgramLaunch::ProgramLaunch(ProcessStarter& starter, MessageBoxes& boxes, LaunchWatch& watch)
+    : starter_(starter), boxes_(boxes), watch_(watch) {}
 
 int ProgramLaunch::LaunchTarget(std::string_view target) {
     const int result = IsBatchListName(target)
@@ -22,12 +22,15 @@ int ProgramLaunch::LaunchTarget(std::string_view target) {
 
 int ProgramLaunch::LaunchCommandLine(std::string_view text) {
     const LaunchText parsed = ParseLaunchText(text);
-    const LaunchOutcome outcome =
-        starter_.StartProcess(parsed.command, parsed.show, LaunchWorkingDirectory(parsed.command));
+    const auto words = SplitCommandWords(parsed.command);
+    const std::optional<std::filesystem::path> workingDir =
+        words && !words->empty() ? LaunchWorkingDirectory(words->front()) : std::nullopt;
+    const LaunchOutcome outcome = starter_.StartProcess(parsed.command, parsed.show, workingDir);
     if (LaunchSucceeded(outcome.result) && watch_.Armed()) {
-        // The launcher knows the process it started; a program that has already ended (or
-        // a launcher that cannot say) leaves the watch on the process it had.
-        watch_.Launched(outcome.pid > 0 ? processes_.Identify(outcome.pid) : std::nullopt);
+        // The launcher knows the process it started, so no other program that starts at the
+        // same moment can be taken for it; one it could not tell leaves the watch on the
+        // process it had.
+        watch_.Launched(outcome.process.pid > 0 ? std::optional(outcome.process) : std::nullopt);
     }
     return static_cast<int>(outcome.result);
 }

@@ -5,7 +5,6 @@
 
 #include "dialup/launch_watch.h"
 #include "platform/message_boxes.h"
-#include "platform/process_table.h"
 #include "platform/program_launcher.h"
 
 namespace dialtally {
@@ -20,8 +19,7 @@ inline constexpr std::string_view kLaunchErrorCaption = "BATCH FILE ERROR";
 // to time.
 class ProgramLaunch {
   public:
-    ProgramLaunch(ProcessStarter& starter, ProcessTable& processes, MessageBoxes& boxes,
-                  LaunchWatch& watch);
+    ProgramLaunch(ProcessStarter& starter, MessageBoxes& boxes, LaunchWatch& watch);
 
     // A launch target: a batch list when IsBatchListName says so, otherwise one command line;
     // a failure is shown. The launch result.
@@ -37,7 +35,6 @@ class ProgramLaunch {
 
   private:
     ProcessStarter& starter_;
-    ProcessTable& processes_;
     MessageBoxes& boxes_;
     LaunchWatch& watch_;
 };

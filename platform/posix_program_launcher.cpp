@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/command_words.h"
+#include "platform/proc_process_table.h"
 #include "platform/spawn_attributes.h"
 
 extern char** environ;
@@ -22,10 +24,6 @@ namespace dialtally {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
 
 // Where the program is and the directory it starts in (empty: the current one), or why it
 // cannot be started.
@@ -127,78 +125,6 @@ void WaitInBackground(pid_t pid) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> SplitCommandWords(std::string_view line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (IsBlank(c)) {
-            if (inWord) {
-                words.push_back(std::move(word));
-                word.clear();
-                inWord = false;
-            }
-            ++i;
-            continue;
-        }
-        if (c == '\\' && i + 1 < line.size() && line[i + 1] == '\n') {
-            // A backslash before a line end joins the lines.
-            i += 2;
-            continue;
-        }
-        inWord = true;
-        if (c == '\'') {
-            const size_t close = line.find('\'', i + 1);
-            if (close == std::string_view::npos) {
-                return std::nullopt;
-            }
-            word.append(line.substr(i + 1, close - i - 1));
-            i = close + 1;
-        } else if (c == '"') {
-            ++i;
-            for (;;) {
-                if (i >= line.size()) {
-                    return std::nullopt;
-                }
-                const char d = line[i];
-                if (d == '"') {
-                    ++i;
-                    break;
-                }
-                if (d == '\\' && i + 1 < line.size()) {
-                    const char next = line[i + 1];
-                    if (next == '\n') {
-                        i += 2;
-                        continue;
-                    }
-                    if (next == '$' || next == '`' || next == '"' || next == '\\') {
-                        word += next;
-                        i += 2;
-                        continue;
-                    }
-                }
-                word += d;
-                ++i;
-            }
-        } else if (c == '\\') {
-            if (i + 1 >= line.size()) {
-                return std::nullopt;
-            }
-            word += line[i + 1];
-            i += 2;
-        } else {
-            word += c;
-            ++i;
-        }
-    }
-    if (inWord) {
-        words.push_back(std::move(word));
-    }
-    return words;
-}
-
 bool LinksXToolkit(const std::filesystem::path& file) {
     // An ELF program names the libraries it needs in its dynamic string table, near its start.
     constexpr size_t kLook = 1 << 20;
@@ -263,8 +189,10 @@ LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowSt
     if (error != 0) {
         return {SpawnFailure(error), 0};
     }
+    // Taken before the waiter can reap it, so that the id is still our child's.
+    const ProcessIdentity process = IdentifyChild(pid).value_or(ProcessIdentity{});
     WaitInBackground(pid);
-    return {kLaunchStarted, pid};
+    return {kLaunchStarted, process};
 }
 
 uint32_t PosixProgramLauncher::Start(std::string_view commandLine,

@@ -6,17 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/command_words.h"
 #include "platform/program_launcher.h"
 
 namespace dialtally {
-
-// The words of a command line by the shell's quoting rules: blanks, tabs and line ends
-// separate words; single quotes keep everything up to the next one; double quotes keep
-// everything but a backslash before $ ` " \ or a line end; a backslash outside quotes keeps
-// the character after it. Nothing is expanded or substituted, and characters the shell would
-// read as operators (| ; & < > ( ) # $ * ...) are ordinary characters. nullopt for a quote
-// left open or a backslash at the very end.
-std::optional<std::vector<std::string>> SplitCommandWords(std::string_view commandLine);
 
 // Whether `file` is a program of the X Toolkit (xterm, xmessage, xclock and the like), the
 // one kind of Linux program that takes a window state on its command line.

@@ -83,7 +83,14 @@ ssize_t ReadSmallFile(int dirFd, const std::string& path, std::array<char, N>& b
     return total;
 }
 
-std::optional<ProcessIdentity> IdentifyAt(int dirFd, int64_t pid) {
+// What PID/stat says of a process: its identity, and whether it has ended (state Z or X) and
+// only waits to be reaped.
+struct StatFields {
+    ProcessIdentity identity;
+    bool ended = false;
+};
+
+std::optional<StatFields> ReadStat(int dirFd, int64_t pid) {
     std::array<char, 2048> buffer{};
     const ssize_t size = ReadSmallFile(dirFd, EntryPath(pid, "stat"), buffer);
     if (size <= 0) {
@@ -97,6 +104,7 @@ std::optional<ProcessIdentity> IdentifyAt(int dirFd, int64_t pid) {
         return std::nullopt;
     }
     std::string_view rest = line.substr(close + 1);
+    StatFields fields;
     // Field 3 is the state, field 22 the start time.
     for (int field = 3; field <= 22; ++field) {
         const size_t begin = rest.find_first_not_of(' ');
@@ -106,8 +114,8 @@ std::optional<ProcessIdentity> IdentifyAt(int dirFd, int64_t pid) {
         rest.remove_prefix(begin);
         const size_t end = std::min(rest.find(' '), rest.size());
         const std::string_view value = rest.substr(0, end);
-        if (field == 3 && (value == "Z" || value == "X" || value == "x")) {
-            return std::nullopt;
+        if (field == 3) {
+            fields.ended = value == "Z" || value == "X" || value == "x";
         }
         if (field == 22) {
             uint64_t startTime = 0;
@@ -116,11 +124,32 @@ std::optional<ProcessIdentity> IdentifyAt(int dirFd, int64_t pid) {
             if (error != std::errc() || last != value.data() + value.size()) {
                 return std::nullopt;
             }
-            return ProcessIdentity{pid, startTime};
+            fields.identity = {pid, startTime};
+            return fields;
         }
         rest.remove_prefix(end);
     }
     return std::nullopt;
+}
+
+std::optional<ProcessIdentity> IfRunning(const std::optional<StatFields>& fields) {
+    if (!fields || fields->ended) {
+        return std::nullopt;
+    }
+    return fields->identity;
+}
+
+std::optional<StatFields> ReadStatUnder(const std::filesystem::path& root, int64_t pid) {
+    if (pid <= 0) {
+        return std::nullopt;
+    }
+    const int dirFd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        return std::nullopt;
+    }
+    auto fields = ReadStat(dirFd, pid);
+    ::close(dirFd);
+    return fields;
 }
 
 // The lower-cased image path of `pid`, empty when it has none to show.
@@ -141,17 +170,13 @@ std::string ImagePath(int dirFd, int64_t pid) {
 
 ProcProcessTable::ProcProcessTable(std::filesystem::path root) : root_(std::move(root)) {}
 
+std::optional<ProcessIdentity> IdentifyChild(int64_t pid) {
+    const auto fields = ReadStatUnder("/proc", pid);
+    return fields ? std::optional(fields->identity) : std::nullopt;
+}
+
 std::optional<ProcessIdentity> ProcProcessTable::Identify(int64_t pid) {
-    if (pid <= 0) {
-        return std::nullopt;
-    }
-    const int dirFd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        return std::nullopt;
-    }
-    auto identity = IdentifyAt(dirFd, pid);
-    ::close(dirFd);
-    return identity;
+    return IfRunning(ReadStatUnder(root_, pid));
 }
 
 bool ProcProcessTable::ProcessExists(const ProcessIdentity& process) {
@@ -182,7 +207,7 @@ std::vector<ProcessIdentity> ProcProcessTable::FindProcesses(std::string_view pa
             continue;
         }
         // Gone since the listing, or ended and not yet reaped: not running.
-        if (const auto identity = IdentifyAt(dir.fd(), pid)) {
+        if (const auto identity = IfRunning(ReadStat(dir.fd(), pid))) {
             found.push_back(*identity);
         }
     }

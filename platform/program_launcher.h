@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/process_table.h"
+
 namespace dialtally {
 
 // The result codes of starting a program: above 32 it started, at most 32 it did not.
@@ -25,11 +27,11 @@ inline bool LaunchSucceeded(uint32_t result) {
 // How the started program's window should first appear, where the program can take it.
 enum class ShowState { Normal, Minimized, Hidden };
 
-// A start whose process is to be watched: the result, and the id of the process it started
-// (0 when it started none).
+// A start whose process is to be watched: the result, and the process it started (id 0 when
+// it started none).
 struct LaunchOutcome {
     uint32_t result = kLaunchFileNotFound;
-    int64_t pid = 0;
+    ProcessIdentity process;
 };
 
 // Starts programs from command lines, never through a shell; the started program runs on its

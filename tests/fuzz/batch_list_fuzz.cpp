@@ -9,6 +9,7 @@
 #include "config/text_encoding.h"
 #include "dialup/batch_list.h"
 #include "dialup/launch_text.h"
+#include "platform/command_words.h"
 
 namespace {
 
@@ -48,9 +49,13 @@ void CheckPiece(std::string_view piece) {
     Check(parsed.command.find('\n') == std::string::npos);
     const size_t comma = parsed.command.find(',');
     Check(comma == std::string::npos || comma == 0);
-    if (const auto dir = dialtally::LaunchWorkingDirectory(parsed.command); dir && !dir->empty()) {
-        Check(parsed.command.starts_with(dir->string()));
-        Check(dir->string().ends_with('/'));
+    const auto words = dialtally::SplitCommandWords(parsed.command);
+    if (words && !words->empty()) {
+        const std::string& program = words->front();
+        if (const auto dir = dialtally::LaunchWorkingDirectory(program); dir && !dir->empty()) {
+            Check(program.starts_with(dir->string()));
+            Check(dir->string().ends_with('/'));
+        }
     }
     dialtally::IsBatchListName(parsed.command);
 }

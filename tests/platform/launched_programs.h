@@ -57,7 +57,10 @@ class StartedProcesses {
   public:
     ~StartedProcesses() {
         for (const int64_t pid : pids_) {
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            // Never 0 or less: that would signal a whole process group, or everyone.
+            if (pid > 0) {
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+            }
         }
     }
     int64_t Keep(int64_t pid) {

@@ -29,7 +29,9 @@ struct Sleepers {
         const LaunchOutcome outcome = launcher.StartProcess(
             QuoteCommandWord(program.string()) + " 60", ShowState::Normal, std::nullopt);
         EXPECT_EQ(outcome.result, kLaunchStarted);
-        return started.Keep(outcome.pid);
+        // The launcher tells its child by the same identity as the table does.
+        EXPECT_EQ(ProcProcessTable().Identify(outcome.process.pid), outcome.process);
+        return started.Keep(outcome.process.pid);
     }
 };
 

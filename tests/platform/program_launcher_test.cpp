@@ -144,14 +144,14 @@ TEST(ProgramLauncher, ALaunchTargetNamesItsProcessAndRunsWhereItIsToldTo) {
             launcher.StartProcess(program.string() + " one", ShowState::Hidden, c.workingDir);
         EXPECT_EQ(outcome.result, kLaunchStarted);
         EXPECT_EQ(WaitForFile(out), c.expected.string() + "\n<one>\n");
-        EXPECT_EQ(ReadFile(out.string() + ".pid"), std::to_string(outcome.pid) + "\n");
+        EXPECT_EQ(ReadFile(out.string() + ".pid"), std::to_string(outcome.process.pid) + "\n");
     }
     EXPECT_EQ(launcher.StartProcess("'open", ShowState::Normal, std::nullopt).result,
               kLaunchFileNotFound);
     const LaunchOutcome missing =
         launcher.StartProcess((dir.path() / "missing").string(), ShowState::Normal, {});
     EXPECT_EQ(missing.result, kLaunchFileNotFound);
-    EXPECT_EQ(missing.pid, 0);
+    EXPECT_EQ(missing.process.pid, 0);
 }
 
 // The window states reach X Toolkit programs only: anything else keeps its command line.
