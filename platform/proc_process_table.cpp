@@ -78,6 +78,10 @@ ssize_t ReadSmallFile(int dirFd, const std::string& path, std::array<char, N>& b
             break;
         }
         total += got;
+        // The files of /proc hand over what they hold, up to a page, in one read.
+        if (static_cast<size_t>(got) < buffer.size() - (total - got)) {
+            break;
+        }
     }
     ::close(fd);
     return total;
@@ -90,9 +94,10 @@ struct StatFields {
     bool ended = false;
 };
 
-std::optional<StatFields> ReadStat(int dirFd, int64_t pid) {
+// `statPath` is PID/stat, under `dirFd` when relative.
+std::optional<StatFields> ReadStat(int dirFd, const std::string& statPath, int64_t pid) {
     std::array<char, 2048> buffer{};
-    const ssize_t size = ReadSmallFile(dirFd, EntryPath(pid, "stat"), buffer);
+    const ssize_t size = ReadSmallFile(dirFd, statPath, buffer);
     if (size <= 0) {
         return std::nullopt;
     }
@@ -143,13 +148,7 @@ std::optional<StatFields> ReadStatUnder(const std::filesystem::path& root, int64
     if (pid <= 0) {
         return std::nullopt;
     }
-    const int dirFd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        return std::nullopt;
-    }
-    auto fields = ReadStat(dirFd, pid);
-    ::close(dirFd);
-    return fields;
+    return ReadStat(AT_FDCWD, (root / EntryPath(pid, "stat")).string(), pid);
 }
 
 // The lower-cased image path of `pid`, empty when it has none to show.
@@ -207,7 +206,7 @@ std::vector<ProcessIdentity> ProcProcessTable::FindProcesses(std::string_view pa
             continue;
         }
         // Gone since the listing, or ended and not yet reaped: not running.
-        if (const auto identity = IfRunning(ReadStat(dir.fd(), pid))) {
+        if (const auto identity = IfRunning(ReadStat(dir.fd(), EntryPath(pid, "stat"), pid))) {
             found.push_back(*identity);
         }
     }
