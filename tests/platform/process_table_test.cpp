@@ -97,6 +97,11 @@ TEST(ProcessTable, AnEndedProcessThatWaitsToBeReapedIsNotRunning) {
     EXPECT_TRUE(Eventually([&] { return !table.Identify(pid); }));
     EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(pid)));
     EXPECT_EQ(table.FindProcesses("/usr/bin/true", 100), Identities{});
+    // Its id stays its own until it is reaped, which is what the launcher relies on.
+    const auto child = IdentifyChild(pid);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->pid, pid);
+    EXPECT_GT(child->startTime, 0u);
     int status = 0;
     ::waitpid(pid, &status, 0);
 }
