@@ -6,17 +6,17 @@
 
 namespace dialtally {
 
-ClipboardCapturer::ClipboardCapturer(const GeneralSettings& settings, const TickEngine& engine,
+ClipboardCapturer::ClipboardCapturer(const GeneralSettings& settings, const SessionAccount& account,
                                      Clipboard& clipboard, const std::filesystem::path& captureFile,
                                      Reporter reportFailure)
     : settings_(settings),
-      engine_(engine),
+      account_(account),
       clipboard_(clipboard),
       captureFile_(captureFile),
       reportFailure_(std::move(reportFailure)) {}
 
 void ClipboardCapturer::CaptureClipboard() {
-    if (settings_.GrabCarrier != 0 && !engine_.State().Timing) {
+    if (settings_.GrabCarrier != 0 && !account_.Timing()) {
         return;
     }
     if (settings_.Grabber == 0) {

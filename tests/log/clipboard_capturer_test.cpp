@@ -24,7 +24,7 @@ struct CaptureRig {
     std::filesystem::path file = dir.path() / "dialtally.TXT";
     FakeClipboard clipboard;
     std::vector<std::string> reports;
-    ClipboardCapturer capturer{rig.settings, rig.engine, clipboard, file,
+    ClipboardCapturer capturer{rig.settings, rig.account, clipboard, file,
                                [this](const std::string& m) { reports.push_back(m); }};
 };
 
@@ -176,7 +176,7 @@ TEST(ClipboardCapture, ATextWhoseClipboardWillNotEmptyIsWrittenOnce) {
 TEST(ClipboardCapture, TheFileFollowsItsOwnersChanges) {
     CaptureRig c;
     std::filesystem::path file = c.dir.path() / "first.txt";
-    ClipboardCapturer capturer(c.rig.settings, c.rig.engine, c.clipboard, file, {});
+    ClipboardCapturer capturer(c.rig.settings, c.rig.account, c.clipboard, file, {});
     c.clipboard.PutText("one");
     capturer.CaptureClipboard();
     file = c.dir.path() / "second.txt";

@@ -99,7 +99,7 @@ class DesktopCapture : public ::testing::Test {
     std::filesystem::path file = dir.path() / "dialtally.TXT";
     QtClipboard clipboard;
     std::vector<std::string> reports;
-    ClipboardCapturer capturer{rig.settings, rig.engine, clipboard, file,
+    ClipboardCapturer capturer{rig.settings, rig.account, clipboard, file,
                                [this](const std::string& m) { reports.push_back(m); }};
 };
 
