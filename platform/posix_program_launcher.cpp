@@ -163,7 +163,7 @@ LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowSt
     ResolvedProgram resolved =
         program.find('/') != std::string::npos ? ResolvePath(program) : ResolveOnPath(program);
     if (resolved.failure != 0) {
-        return {resolved.failure, 0};
+        return {resolved.failure, {}};
     }
     if (workingDir) {
         // As a failed change of directory did of old: the program starts where we are.
@@ -187,7 +187,7 @@ LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowSt
     const int error = ::posix_spawn(&pid, resolved.file.c_str(), settings.Actions(),
                                     settings.Attributes(), argv.data(), environ);
     if (error != 0) {
-        return {SpawnFailure(error), 0};
+        return {SpawnFailure(error), {}};
     }
     // Taken before the waiter can reap it, so that the id is still our child's.
     const ProcessIdentity process = IdentifyChild(pid).value_or(ProcessIdentity{});
