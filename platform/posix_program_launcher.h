@@ -24,9 +24,10 @@ bool LinksXToolkit(const std::filesystem::path& file);
 //
 // A window state other than normal reaches X Toolkit programs as their own options, right
 // after the program's name: "-iconic" for minimized, "-xrm '?.mappedWhenManaged: false'"
-// (the top-level window is never shown) for hidden. Other programs (GTK, Qt, terminals'
-// children) have no such option, and nothing portable stands in for one, so they open as they
-// open; their command lines are left exactly as given.
+// (the top-level window is never shown, unless the program maps it itself, as xmessage does)
+// for hidden. Other programs (GTK, Qt, terminals' children) have no such option, and nothing
+// portable stands in for one, so they open as they open; their command lines are left exactly
+// as given.
 //
 // Results: 2 for a blank command, a malformed one or a program that is not there; 3 for a
 // directory that is not there; 5 for a file that cannot be executed; 11 for one the kernel
