@@ -30,6 +30,14 @@ void ClipboardCapturer::CaptureClipboard() {
     }
     // The text ends at its first NUL.
     text->resize(std::min(text->size(), text->find('\0')));
+    if (emptied_) {
+        // A clipboard manager puts the last text back once we empty the clipboard: that is
+        // no new text, until another one has come in between.
+        if (*emptied_ == *text) {
+            return;
+        }
+        emptied_.reset();
+    }
     if (writtenNotEmptied_) {
         if (*writtenNotEmptied_ == *text) {
             if (clipboard_.Empty()) {
@@ -51,7 +59,9 @@ void ClipboardCapturer::CaptureClipboard() {
         ReportOnce(result.error);
         return;
     }
-    if (!clipboard_.Empty()) {
+    if (clipboard_.Empty()) {
+        emptied_ = std::move(text);
+    } else {
         writtenNotEmptied_ = std::move(text);
     }
 }

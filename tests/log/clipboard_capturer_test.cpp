@@ -58,6 +58,24 @@ TEST(ClipboardCapture, EachTextIsCapturedOnce) {
     EXPECT_EQ(c.File(), "once\n");
 }
 
+TEST(ClipboardCapture, ATextAClipboardManagerPutsBackIsNotCapturedAgain) {
+    CaptureRig c;
+    c.clipboard.PutText("abc");
+    c.Capture();
+    for (int i = 0; i < 3; ++i) {
+        c.Capture();                  // still empty
+        c.clipboard.PutText("abc");  // the manager restores the last text
+        c.Capture();
+    }
+    EXPECT_EQ(c.File(), "abc\n");
+    // Copied again after another text, it is a new copy.
+    c.clipboard.PutText("def");
+    c.Capture();
+    c.clipboard.PutText("abc");
+    c.Capture();
+    EXPECT_EQ(c.File(), "abc\ndef\nabc\n");
+}
+
 TEST(ClipboardCapture, OnlyWhileTimingWhenGrabCarrierIsOn) {
     CaptureRig c;
     c.rig.settings.GrabCarrier = 1;
