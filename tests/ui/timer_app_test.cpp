@@ -223,7 +223,8 @@ TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
         QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
         EXPECT_EQ(QCoreApplication::exec(), 1);
         EXPECT_EQ(app->ExitCode(), 1);
-        EXPECT_EQ(boxes_.captions, (std::vector<std::string>{"CONFIGURATION NOT SAVED"}));
+        EXPECT_EQ(boxes_.captions,
+                  (std::vector<std::string>{"CONFIGURATION NOT READ", "CONFIGURATION NOT SAVED"}));
     }
 }
 
