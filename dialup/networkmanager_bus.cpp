@@ -7,6 +7,7 @@
 namespace dialtally::nm {
 
 void RegisterBusTypes() {
+    qRegisterMetaType<SettingsMap>("dialtally::nm::SettingsMap");
     qDBusRegisterMetaType<SettingsMap>();
 }
 
@@ -27,6 +28,13 @@ std::optional<QVariant> Property(const QDBusConnection& bus, const QString& serv
         return std::nullopt;
     }
     return reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+QList<QDBusObjectPath> ObjectPaths(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        return qdbus_cast<QList<QDBusObjectPath>>(value.value<QDBusArgument>());
+    }
+    return value.value<QList<QDBusObjectPath>>();
 }
 
 std::optional<QString> ManagerOwner(const QDBusConnection& bus, QString& error) {

@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QList>
 #include <QMap>
 #include <QMetaType>
 #include <QString>
@@ -44,6 +46,9 @@ QDBusMessage Call(const QDBusConnection& bus, const QString& service, const QStr
 std::optional<QVariant> Property(const QDBusConnection& bus, const QString& service,
                                  const QString& path, const QString& interface, const QString& name,
                                  QString& error);
+
+// An object path list ("ao") as a reply or a property carries it.
+QList<QDBusObjectPath> ObjectPaths(const QVariant& value);
 
 // The unique bus name of NetworkManager, the one peer whose questions are answered; nothing
 // with `error` filled when no NetworkManager runs on the bus.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <memory>
 
 #include "core/general_settings.h"
@@ -7,8 +8,10 @@
 
 namespace dialtally {
 
-// The dial-up service that [LINUX] RemoteAccess names: "simulated" for the simulated modem,
-// anything else for pppd.
-std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings);
+// The dial-up service that [LINUX] RemoteAccess names (see ChooseRemoteAccess); NetworkManager
+// is looked for on `systemBus`.
+std::unique_ptr<RemoteAccess> MakeRemoteAccess(
+    const GeneralSettings& settings,
+    const QDBusConnection& systemBus = QDBusConnection::systemBus());
 
 }  // namespace dialtally

@@ -44,6 +44,9 @@ class AgentManager(dbus.service.Object):
     def __init__(self, connection):
         super().__init__(connection, AGENT_MANAGER_OBJ)
         self.agents = {}
+        # dbusmock looks every method up in these first, and falls back to dbus-python's own.
+        self.methods = {}
+        self.interface = AGENT_MANAGER_IFACE
 
     @dbus.service.method(AGENT_MANAGER_IFACE, in_signature='s', sender_keyword='sender')
     def Register(self, identifier, sender=None):
@@ -148,7 +151,7 @@ def ask_agent_for_secrets(manager, connection):
             connection.secrets_received = {str(k): str(v) for k, v in secrets.get(setting, {}).items()}
 
         manager.connection.call_async(
-            sender, AGENT_OBJ, AGENT_IFACE, 'GetSecrets', 'a{sa{sv}}ossasu',
+            sender, AGENT_OBJ, AGENT_IFACE, 'GetSecrets', 'a{sa{sv}}osasu',
             (stock.ConnectionGetSettings(connection), connection.connection_path, setting, [],
              dbus.UInt32(1)),
             received, lambda error: None)
