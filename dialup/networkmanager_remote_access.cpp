@@ -97,8 +97,12 @@ std::optional<std::vector<DialUpConnection>> DialUpConnections(const QDBusConnec
 }  // namespace
 
 NetworkManagerRemoteAccess::NetworkManagerRemoteAccess(QDBusConnection bus)
-    : bus_(std::move(bus)), agent_(bus_) {
+    : bus_(std::move(bus)),
+      agent_(bus_),
+      managerWatch_(nm::kService, bus_, QDBusServiceWatcher::WatchForOwnerChange) {
     nm::RegisterBusTypes();
+    connect(&managerWatch_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &NetworkManagerRemoteAccess::OnManagerGone);
     // Every path at once, so that no step between the activation and a watch of its own is
     // missed; the calls are told apart by the path of the signal. QtDBus names slots only by
     // their signature.
@@ -232,6 +236,15 @@ void NetworkManagerRemoteAccess::OnActiveStateChanged(uint state, uint reason,
         Step(*call, ras::kConnected);
     } else if (state == nm::kActiveDeactivated) {
         End(*call, nm::DialErrorOfActiveReason(reason), reason);
+    }
+}
+
+void NetworkManagerRemoteAccess::OnManagerGone() {
+    for (auto& [handle, call] : calls_) {
+        if (!call.ended) {
+            lastDetail_.clear();
+            End(call, ras::kNoConnection, 0);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QString>
 #include <map>
@@ -40,6 +41,8 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
     void OnActiveStateChanged(uint state, uint reason, const QDBusMessage& message);
     void OnDeviceStateChanged(uint newState, uint oldState, uint reason,
                               const QDBusMessage& message);
+    // A NetworkManager that ends or restarts says nothing more of the calls it had.
+    void OnManagerGone();
 
   private:
     struct Call {
@@ -59,6 +62,7 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
 
     QDBusConnection bus_;
     NetworkManagerSecretAgent agent_;
+    QDBusServiceWatcher managerWatch_;
     std::map<ConnectionHandle, Call> calls_;
     ConnectionHandle nextHandle_ = 1;
     std::string lastDetail_;

@@ -31,6 +31,7 @@ class MockNetworkManager {
                                                        nm::kService, bus_.Environment());
     }
     bool Started() const { return started_; }
+    void Stop() { bus_.StopServices(); }
     QDBusConnection Bus(const QString& peer = "main") { return bus_.Connection(peer); }
 
     // A call to the mock's own control methods.
@@ -244,6 +245,24 @@ TEST(NetworkManagerDialUp, AHungUpCallIsDeactivatedAndReportsNothingMore) {
     EXPECT_TRUE(rig.mock.Active().isEmpty());
     QTest::qWait(100);
     EXPECT_EQ(rig.events.steps, (Steps{{ras::kConnectDevice, 0}}));
+}
+
+TEST(NetworkManagerDialUp, ACallEndsWhenNetworkManagerGoes) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    const ConnectionHandle connected = rig.Dial("Mobile");
+    rig.mock.CallState("Mobile", nm::kActiveActivated);
+    ASSERT_TRUE(rig.WaitForSteps(2));
+    const ConnectionHandle dialling = rig.Dial("DSL");
+    ASSERT_TRUE(rig.WaitForSteps(3));
+    rig.mock.Stop();
+    ASSERT_TRUE(rig.WaitForSteps(4));
+    EXPECT_EQ(rig.events.steps.back(), (Step{ras::kConnectDevice, ras::kNoConnection}));
+    EXPECT_EQ(rig.Status(connected).state, ras::kDisconnected);
+    EXPECT_EQ(rig.Status(connected).error, ras::kNoConnection);
+    EXPECT_EQ(rig.Status(dialling).error, ras::kNoConnection);
+    EXPECT_EQ(rig.service.HangUp(connected), ras::kSuccess);
+    EXPECT_EQ(rig.service.HangUp(dialling), ras::kSuccess);
 }
 
 TEST(NetworkManagerDialUp, ItsAgentTellsThePasswordToNetworkManagerAlone) {

@@ -28,10 +28,7 @@ class PrivateBus {
         for (const QString& name : names_) {
             QDBusConnection::disconnectFromBus(name);
         }
-        for (auto& service : services_) {
-            service->terminate();
-            service->waitForFinished(5000);
-        }
+        StopServices();
         daemon_.terminate();
         daemon_.waitForFinished(5000);
     }
@@ -78,6 +75,14 @@ class PrivateBus {
                    },
                    20000) &&
                service->state() == QProcess::Running;
+    }
+
+    void StopServices() {
+        for (auto& service : services_) {
+            service->terminate();
+            service->waitForFinished(5000);
+        }
+        services_.clear();
     }
 
   private:
