@@ -8,6 +8,8 @@ namespace {
 constexpr char kAgentIdentifier[] = "dialtally.meter";
 constexpr char kNoSecretsError[] = "org.freedesktop.NetworkManager.SecretAgent.NoSecrets";
 constexpr char kDeniedError[] = "org.freedesktop.NetworkManager.SecretAgent.PermissionDenied";
+// NetworkManager's request for other secrets than the ones it had, after they failed.
+constexpr uint kRequestNew = 0x2;
 }  // namespace
 
 NetworkManagerSecretAgent::~NetworkManagerSecretAgent() {
@@ -57,15 +59,16 @@ bool NetworkManagerSecretAgent::FromManager() {
 nm::SettingsMap NetworkManagerSecretAgent::GetSecrets(const nm::SettingsMap& /*connection*/,
                                                       const QDBusObjectPath& connectionPath,
                                                       const QString& settingName,
-                                                      const QStringList& /*hints*/,
-                                                      uint /*flags*/) {
+                                                      const QStringList& /*hints*/, uint flags) {
     // Anyone on the bus may call an agent; the password is for NetworkManager only.
     if (!FromManager()) {
         sendErrorReply(kDeniedError, "Only NetworkManager is answered.");
         return {};
     }
     const auto offered = offered_.find(connectionPath.path());
-    if (offered == offered_.end()) {
+    // The password we have was just refused; handing it over again would only loop. The
+    // connect dialog asks the user instead.
+    if (offered == offered_.end() || (flags & kRequestNew) != 0) {
         sendErrorReply(kNoSecretsError, "No password is offered for this connection.");
         return {};
     }

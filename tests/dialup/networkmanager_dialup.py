@@ -141,8 +141,9 @@ def set_device_state(device, state, reason):
                       [dbus.UInt32(state), old, dbus.UInt32(reason)])
 
 
-def ask_agent_for_secrets(manager, connection):
-    '''What NetworkManager does for a connection whose password the agents own.'''
+def ask_agent_for_secrets(manager, connection, flags=1):
+    '''What NetworkManager does for a connection whose password the agents own; what they
+    answer, secrets or the name of an error, is kept for the test.'''
     setting = connection.settings['connection']['type']
     if setting == 'bluetooth':
         setting = 'gsm'
@@ -150,11 +151,14 @@ def ask_agent_for_secrets(manager, connection):
         def received(secrets, setting=setting):
             connection.secrets_received = {str(k): str(v) for k, v in secrets.get(setting, {}).items()}
 
+        def refused(error):
+            connection.secrets_received = {'error': error.get_dbus_name()}
+
         manager.connection.call_async(
             sender, AGENT_OBJ, AGENT_IFACE, 'GetSecrets', 'a{sa{sv}}osasu',
             (stock.ConnectionGetSettings(connection), connection.connection_path, setting, [],
-             dbus.UInt32(1)),
-            received, lambda error: None)
+             dbus.UInt32(flags)),
+            received, refused)
 
 
 def activate_dialup(manager, conn_path, _device, _specific):
@@ -207,6 +211,14 @@ def SetCallState(self, conn_id, state, reason):
         manager.SetProperty(stock.MANAGER_OBJ, stock.MANAGER_IFACE, 'ActiveConnections',
                             dbus.Array(remaining, signature='o'))
         self.RemoveObject(path)
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='su', out_signature='')
+def AskAgainForSecrets(_self, conn_id, flags):
+    '''Asks the agents once more, as after a password that was not accepted.'''
+    connection = connection_by_id(conn_id)
+    connection.secrets_received = {}
+    ask_agent_for_secrets(dbusmock.get_object(stock.MANAGER_OBJ), connection, flags)
 
 
 @dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='a{ss}')

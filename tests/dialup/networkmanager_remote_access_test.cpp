@@ -161,6 +161,13 @@ TEST(NetworkManagerDialUp, ACallStepsThroughTheDeviceStatesToTheConnection) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
     EXPECT_EQ(rig.mock.SecretsReceived("Mobile").value("password"), "s3cret");
+    // Asked for a new one after it failed, the agent has none.
+    rig.mock.Control("AskAgainForSecrets", {"Mobile", 3U});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
+    EXPECT_EQ(rig.mock.SecretsReceived("Mobile"),
+              (QMap<QString, QString>{
+                  {"error", "org.freedesktop.NetworkManager.SecretAgent.NoSecrets"}}));
 
     rig.mock.DeviceState("Mobile", nm::kDeviceConfig);
     rig.mock.DeviceState("Mobile", nm::kDeviceNeedAuth);
