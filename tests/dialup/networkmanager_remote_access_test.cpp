@@ -10,7 +10,9 @@
 
 #include "dialup/networkmanager_bus.h"
 #include "dialup/networkmanager_states.h"
+#include "dialup/pppd_remote_access.h"
 #include "dialup/remote_access_codes.h"
+#include "dialup/remote_access_factory.h"
 #include "tests/dialup/dial_event_log.h"
 #include "tests/dialup/private_bus.h"
 
@@ -118,6 +120,19 @@ TEST(NetworkManagerDialUp, WithoutDialUpConnectionsItOffersNone) {
     REQUIRE_MOCK(rig);
     EXPECT_EQ(rig.Entries(), std::vector<std::string>{});
     EXPECT_FALSE(NetworkManagerRemoteAccess::OffersDialUp(rig.mock.Bus()));
+}
+
+TEST(NetworkManagerDialUp, AnEmptySettingTakesItOnlyWhenItDials) {
+    GeneralSettings settings;
+    settings.RemoteAccess = "";
+    NetworkManagerRig dials;
+    REQUIRE_MOCK(dials);
+    const auto chosen = MakeRemoteAccess(settings, dials.mock.Bus());
+    EXPECT_NE(dynamic_cast<NetworkManagerRemoteAccess*>(chosen.get()), nullptr);
+    NetworkManagerRig dialsNot(R"({"DialUp": false})");
+    REQUIRE_MOCK(dialsNot);
+    const auto fallback = MakeRemoteAccess(settings, dialsNot.mock.Bus());
+    EXPECT_NE(dynamic_cast<PppdRemoteAccess*>(fallback.get()), nullptr);
 }
 
 TEST(NetworkManagerDialUp, WithoutNetworkManagerItSaysSo) {
