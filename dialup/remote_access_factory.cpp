@@ -7,8 +7,8 @@
 
 namespace dialtally {
 
-std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings,
-                                               const QDBusConnection& systemBus) {
+std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBus,
+                                                 const GeneralSettings& settings) {
     const RemoteAccessKind kind = ChooseRemoteAccess(
         settings.RemoteAccess, [&] { return NetworkManagerRemoteAccess::OffersDialUp(systemBus); });
     switch (kind) {
@@ -20,6 +20,10 @@ std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings,
             break;
     }
     return std::make_unique<PppdRemoteAccess>(PppdPaths{settings.PppdPath, settings.PppdPeers});
+}
+
+std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings) {
+    return MakeRemoteAccessOn(QDBusConnection::systemBus(), settings);
 }
 
 }  // namespace dialtally

@@ -8,10 +8,11 @@
 
 namespace dialtally {
 
-// The dial-up service that [LINUX] RemoteAccess names (see ChooseRemoteAccess); NetworkManager
-// is looked for on `systemBus`.
-std::unique_ptr<RemoteAccess> MakeRemoteAccess(
-    const GeneralSettings& settings,
-    const QDBusConnection& systemBus = QDBusConnection::systemBus());
+// The dial-up service that [LINUX] RemoteAccess names (see ChooseRemoteAccess), NetworkManager
+// being looked for on `systemBus`.
+std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBus,
+                                                 const GeneralSettings& settings);
+// The same on the machine's system bus.
+std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings);
 
 }  // namespace dialtally

@@ -127,11 +127,11 @@ TEST(NetworkManagerDialUp, AnEmptySettingTakesItOnlyWhenItDials) {
     settings.RemoteAccess = "";
     NetworkManagerRig dials;
     REQUIRE_MOCK(dials);
-    const auto chosen = MakeRemoteAccess(settings, dials.mock.Bus());
+    const auto chosen = MakeRemoteAccessOn(dials.mock.Bus(), settings);
     EXPECT_NE(dynamic_cast<NetworkManagerRemoteAccess*>(chosen.get()), nullptr);
     NetworkManagerRig dialsNot(R"({"DialUp": false})");
     REQUIRE_MOCK(dialsNot);
-    const auto fallback = MakeRemoteAccess(settings, dialsNot.mock.Bus());
+    const auto fallback = MakeRemoteAccessOn(dialsNot.mock.Bus(), settings);
     EXPECT_NE(dynamic_cast<PppdRemoteAccess*>(fallback.get()), nullptr);
 }
 
