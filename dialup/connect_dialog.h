@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "dialup/carrier_detector.h"
+#include "dialup/connect_progress.h"
+#include "dialup/dial_settings.h"
+#include "dialup/remote_access.h"
+#include "platform/control.h"
+#include "platform/message_boxes.h"
+#include "platform/window_timers.h"
+
+namespace dialtally {
+
+// Opens the dial settings over `parent` with `values`: the values after OK, nothing after
+// Cancel.
+using DialSettingsEditor =
+    std::function<std::optional<DialSettings>(QWidget* parent, const DialSettings& values)>;
+
+// What the connect dialog works with. The timers are the dialog's own: it kills them when it
+// ends.
+struct ConnectDialogServices {
+    RemoteAccess& remoteAccess;
+    CarrierDetector& carrier;
+    WindowTimers& timers;
+    MessageBoxes& boxes;
+    DialSettingsStore& store;
+    DialSettingsEditor editSettings;
+};
+
+// Connecting To: dials a dial-up entry with the setup's credentials, shows the call's progress,
+// redials after the failures worth a retry, and ends once the connection is up. The dialog
+// stands in for the connection handle's owner only while it dials: it gives the carrier
+// detector each call's handle and takes it back when the call fails or is cancelled.
+// Exit and an established connection end it with the OK result after storing the settings;
+// Escape and the close box end it with the cancel result, storing nothing and leaving a call
+// in progress alone.
+class CConnectDlg final : public QDialog,
+                          public ControlsByNumber<CConnectDlg>,
+                          private TimerListener {
+    Q_OBJECT
+  public:
+    CConnectDlg(QWidget* parent, std::string entryName, int32_t autoDial,
+                ConnectDialogServices services);
+    ~CConnectDlg() override;
+
+    // From opening until the dialog ends, however it ends.
+    bool ConnectDialogActive() const { return active_; }
+    // After the OK result: a connection is up.
+    bool Connected() const { return connected_; }
+    // The auto-dial flag as Settings may have changed it, for the caller to keep.
+    int32_t AutoDial() const { return values_.AutoDial; }
+    bool Dialing() const { return dialing_; }
+
+    void reject() override;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void OnTimer(int id) override;
+    void AutoDialDecision();
+    void RedialTick();
+    void DialButton();
+    void Dial();
+    void CancelCall();
+    void OnDialEvent(uint32_t state, uint32_t error);
+    bool ReportFailure(uint32_t error);
+    void ClosingStep();
+    void OpenSettings();
+    void HangUpCall();
+    void Finish();
+
+    void ShowIcon(bool dialing);
+    void SetStatus(const std::string& text);
+    void SetStatusColour(StatusColour colour);
+    void SetDialText(const char* text);
+    void ShowCountdown(int secondsLeft);
+    std::string ErrorText(uint32_t code) const;
+    bool HasCredentials() const { return !values_.UserName.empty() && !values_.Password.empty(); }
+
+    std::string entryName_;
+    ConnectDialogServices services_;
+    DialSettings values_;
+    QFont titleFont_;
+    bool active_ = false;
+    bool credentialsPresent_ = false;
+    bool dialing_ = false;
+    bool connected_ = false;
+    int redialCount_ = 0;
+    std::string errorText_;
+};
+
+}  // namespace dialtally

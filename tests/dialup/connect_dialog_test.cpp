@@ -1,0 +1,346 @@
+// The connect dialog against the simulated modem: the auto-dial decision, the call's progress,
+// the redial countdown, cancelling, the closing step and Escape.
+#include "dialup/connect_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "dialup/connect_dialog_ids.h"
+#include "dialup/remote_access_codes.h"
+#include "dialup/simulated_remote_access.h"
+#include "tests/support/engine_fakes.h"
+#include "tests/support/scripted_boxes.h"
+
+namespace dialtally {
+namespace {
+
+using namespace connect_dialog;
+
+class NoModemLines final : public ModemStatusReader {
+  public:
+    std::optional<uint8_t> ReadModemStatus(const SerialPort&) override { return std::nullopt; }
+};
+
+class NoConnectDialog final : public ConnectDialogState {
+  public:
+    bool ConnectDialogActive() const override { return false; }
+};
+
+class MemoryDialSettings final : public DialSettingsStore {
+  public:
+    DialSettings Load() override { return stored; }
+    void Store(const DialSettings& values) override {
+        stored = values;
+        ++stores;
+    }
+    DialSettings stored;
+    int stores = 0;
+};
+
+DialSettings StoredCredentials() {
+    DialSettings values;
+    values.UserName = "bob";
+    values.Password = "secret";
+    values.SavePassword = 1;
+    values.RedialEnable = 1;
+    values.RedialSecs = 5;
+    return values;
+}
+
+struct ConnectRig {
+    explicit ConnectRig(std::string script, DialSettings stored = StoredCredentials())
+        : service(std::move(script)) {
+        store.stored = std::move(stored);
+    }
+
+    void Open(int32_t autoDial, std::string entry = kSimulatedEntry) {
+        dialog = std::make_unique<CConnectDlg>(
+            nullptr, std::move(entry), autoDial,
+            ConnectDialogServices{service, carrier, timers, boxes, store,
+                                  [this](QWidget*, const DialSettings& values) {
+                                      edited.push_back(values);
+                                      auto answer = editorAnswers.front();
+                                      editorAnswers.pop_front();
+                                      return answer;
+                                  }});
+    }
+    // The call has failed or the dialog has ended.
+    bool SettleCall() {
+        return QTest::qWaitFor([this] { return !dialog->Dialing(); }, 10000);
+    }
+    QString Status() const { return dialog->Control<QLabel>(kStatusLine)->text(); }
+    QColor StatusColour() const {
+        return dialog->Control<QLabel>(kStatusLine)->palette().color(QPalette::WindowText);
+    }
+    QString DialText() const { return dialog->Control<QPushButton>(kDial)->text(); }
+    void Click(int id) { dialog->Control<QPushButton>(id)->click(); }
+
+    GeneralSettings settings;
+    std::array<SerialPort, kSerialPortCount> ports{};
+    NoModemLines lines;
+    SimulatedRemoteAccess service;
+    NoConnectDialog noDialog;
+    CarrierDetector carrier{settings, ports, {lines, lines}, service, noDialog};
+    testing::FakeTimers timers;
+    testing::ScriptedBoxes boxes;
+    MemoryDialSettings store;
+    std::deque<std::optional<DialSettings>> editorAnswers;
+    std::vector<DialSettings> edited;
+    std::unique_ptr<CConnectDlg> dialog;
+};
+
+TEST(ConnectDialog, DecidesOnceAfterOpeningWhetherToDial) {
+    DialSettings noPassword = StoredCredentials();
+    noPassword.Password.clear();
+    DialSettings typedIn = noPassword;
+    typedIn.Password = "typed";
+    DialSettings typedAutoDial = typedIn;
+    typedAutoDial.AutoDial = 1;
+    const struct {
+        const char* name;
+        DialSettings stored;
+        int32_t autoDial;
+        std::optional<std::optional<DialSettings>> editor;  // opened, and its answer
+        bool dials;
+    } cases[] = {
+        {"auto-dial with credentials", StoredCredentials(), 1, std::nullopt, true},
+        {"credentials, no auto-dial", StoredCredentials(), 0, std::nullopt, false},
+        {"no password, settings cancelled", noPassword, 1, std::optional<DialSettings>(), false},
+        {"no password, typed, auto-dial cleared", noPassword, 1, typedIn, false},
+        {"no password, typed with auto-dial", noPassword, 0, typedAutoDial, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectRig rig("connect 30", c.stored);
+        if (c.editor) {
+            rig.editorAnswers.push_back(*c.editor);
+        }
+        rig.Open(c.autoDial);
+        EXPECT_TRUE(rig.dialog->ConnectDialogActive());
+        EXPECT_EQ(rig.timers.active.at(kAutoDialTimer), kAutoDialDelayMs);
+        EXPECT_FALSE(rig.dialog->Dialing());
+        rig.timers.Fire(kAutoDialTimer);
+        EXPECT_EQ(rig.timers.active.count(kAutoDialTimer), 0U);
+        EXPECT_EQ(rig.edited.size(), c.editor ? 1U : 0U);
+        EXPECT_EQ(rig.dialog->Dialing(), c.dials);
+        EXPECT_EQ(rig.carrier.Connection() != kNoConnection, c.dials);
+        EXPECT_EQ(rig.DialText(), c.dials ? "Cancel" : "Dial");
+        if (c.dials) {
+            EXPECT_EQ(rig.dialog->windowTitle(), "Connecting To:");
+        }
+    }
+}
+
+TEST(ConnectDialog, AConnectionEndsTheDialogWithTheSpeedAndStoresTheSettings) {
+    const struct {
+        const char* script;
+        const char* speed;
+    } cases[] = {{"connect 0 28800", "28800"}, {"connect 0", "Unknown"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ConnectRig rig(c.script);
+        rig.Open(1);
+        rig.timers.Fire(kAutoDialTimer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rig.dialog->result() == QDialog::Accepted; }));
+        EXPECT_TRUE(rig.dialog->Connected());
+        EXPECT_FALSE(rig.dialog->ConnectDialogActive());
+        EXPECT_NE(rig.carrier.Connection(), kNoConnection);
+        EXPECT_EQ(rig.carrier.ConnectSpeedText(), c.speed);
+        EXPECT_EQ(rig.store.stores, 1);
+        EXPECT_EQ(rig.store.stored.Password, "secret");
+        EXPECT_TRUE(rig.boxes.captions.empty());
+    }
+}
+
+TEST(ConnectDialog, ABusyLineCountsDownAndRedialsOnTheTickAfterZero) {
+    for (const int32_t seconds : {5, 0}) {
+        SCOPED_TRACE(seconds);
+        DialSettings stored = StoredCredentials();
+        stored.RedialSecs = seconds;
+        ConnectRig rig("busy 0; connect 30", stored);
+        rig.Open(1);
+        rig.timers.Fire(kAutoDialTimer);
+        ASSERT_TRUE(rig.SettleCall());
+        EXPECT_EQ(rig.dialog->windowTitle(), "The Line Is Busy.");
+        EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
+        EXPECT_EQ(rig.DialText(), "Dial");
+        EXPECT_TRUE(rig.boxes.captions.empty());
+        // The step the call failed at sets the colour after the countdown's red.
+        EXPECT_EQ(rig.StatusColour(), QColor(0, 0, 255));
+        EXPECT_EQ(rig.timers.active.at(kRedialTimer), kRedialPeriodMs);
+        for (int left = seconds; left >= 0; --left) {
+            EXPECT_EQ(rig.Status(), QString("Pausing For Redial - %1 Secs").arg(left));
+            EXPECT_FALSE(rig.dialog->Dialing());
+            rig.timers.Fire(kRedialTimer);
+        }
+        EXPECT_TRUE(rig.dialog->Dialing());
+        EXPECT_EQ(rig.timers.active.count(kRedialTimer), 0U);
+        EXPECT_NE(rig.carrier.Connection(), kNoConnection);
+    }
+}
+
+TEST(ConnectDialog, FailuresWithoutARedialAreShownAsConnectErrors) {
+    const struct {
+        const char* name;
+        uint32_t error;
+        int32_t redialEnable;
+        const char* status;  // redialable failures leave the line empty
+    } cases[] = {
+        {"busy, redial off", ras::kLineBusy, 0, ""},
+        {"device error", ras::kDeviceError, 1, "Dialing The Network"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialSettings stored = StoredCredentials();
+        stored.RedialEnable = c.redialEnable;
+        ConnectRig rig("connect 30", stored);
+        rig.Open(1);
+        rig.timers.Fire(kAutoDialTimer);
+        // The failure as the service reports it.
+        QCoreApplication::postEvent(rig.dialog.get(), new DialEvent(ras::kConnectDevice, c.error));
+        ASSERT_TRUE(rig.SettleCall());
+        ASSERT_EQ(rig.boxes.captions, std::vector<std::string>{"CONNECT ERROR"});
+        EXPECT_EQ(rig.boxes.icons.front(), BoxIcon::Stop);
+        std::string text;
+        rig.service.ErrorString(c.error, text);
+        EXPECT_EQ(rig.boxes.texts.front(), FormatDialError(text));
+        EXPECT_EQ(rig.Status(), c.status);
+        EXPECT_EQ(rig.timers.active.count(kRedialTimer), 0U);
+        EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
+        EXPECT_EQ(rig.DialText(), "Dial");
+    }
+}
+
+TEST(ConnectDialog, ShowsEachStepOfTheCallInItsColour) {
+    const struct {
+        uint32_t state;
+        const char* text;
+        QColor colour;
+    } cases[] = {
+        {ras::kConnectDevice, "Dialing The Network", QColor(0, 0, 255)},
+        {ras::kAllDevicesConnected, "ModemConnected", QColor(0, 0, 255)},
+        {ras::kAuthenticate, "Logging On To The Network", QColor(0, 0, 255)},
+        {ras::kAuthenticated, "Logged In To The Network", QColor(64, 128, 128)},
+        {19, "Connecting To The Network", QColor(0, 0, 255)},
+        {21, "Connecting To The Network", QColor(0, 0, 255)},
+        {7, "Message 7", QColor(0, 0, 255)},
+    };
+    ConnectRig rig("connect 30");
+    rig.Open(1);
+    rig.timers.Fire(kAutoDialTimer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QCoreApplication::postEvent(rig.dialog.get(), new DialEvent(c.state, 0));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rig.Status(), c.text);
+        EXPECT_EQ(rig.StatusColour(), c.colour);
+    }
+}
+
+TEST(ConnectDialog, DialDuringTheCountdownCallsAtOnceAndEndsIt) {
+    ConnectRig rig("busy 0; connect 30");
+    rig.Open(1);
+    rig.timers.Fire(kAutoDialTimer);
+    ASSERT_TRUE(rig.SettleCall());
+    rig.Click(kDial);
+    EXPECT_TRUE(rig.dialog->Dialing());
+    EXPECT_EQ(rig.timers.active.count(kRedialTimer), 0U);
+    EXPECT_EQ(rig.StatusColour(), QColor(0, 0, 0));
+    EXPECT_EQ(rig.dialog->windowTitle(), "Connecting To:");
+}
+
+TEST(ConnectDialog, DialWhileDialingCancelsTheCall) {
+    ConnectRig rig("connect 30");
+    rig.Open(1);
+    rig.timers.Fire(kAutoDialTimer);
+    const ConnectionHandle call = rig.carrier.Connection();
+    rig.Click(kDial);
+    EXPECT_FALSE(rig.dialog->Dialing());
+    EXPECT_EQ(rig.Status(), "");
+    EXPECT_EQ(rig.StatusColour(), QColor(0, 0, 0));
+    EXPECT_EQ(rig.DialText(), "Dial");
+    EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
+    EXPECT_FALSE(rig.service.GetConnectStatus(call).ok());
+}
+
+TEST(ConnectDialog, ACallThatCannotStartIsADialError) {
+    ConnectRig rig("connect 0");
+    rig.Open(1, "No Such Modem");
+    rig.timers.Fire(kAutoDialTimer);
+    EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"DIAL ERROR"});
+    EXPECT_EQ(rig.boxes.texts.front(), "There Is No Dial-up Entry Of That Name.");
+    EXPECT_FALSE(rig.dialog->Dialing());
+    EXPECT_EQ(rig.DialText(), "Dial");
+    EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
+}
+
+TEST(ConnectDialog, ExitDuringACallHangsUpAndStores) {
+    ConnectRig rig("connect 30");
+    rig.Open(1);
+    rig.timers.Fire(kAutoDialTimer);
+    const ConnectionHandle call = rig.carrier.Connection();
+    rig.Click(kExit);
+    EXPECT_EQ(rig.dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(rig.dialog->Connected());
+    EXPECT_FALSE(rig.dialog->ConnectDialogActive());
+    EXPECT_EQ(rig.store.stores, 1);
+    EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
+    EXPECT_FALSE(rig.service.GetConnectStatus(call).ok());
+}
+
+TEST(ConnectDialog, EscapeStoresNothingAndLeavesTheCallAlone) {
+    ConnectRig rig("busy 0; connect 30");
+    rig.Open(1);
+    rig.timers.Fire(kAutoDialTimer);
+    ASSERT_TRUE(rig.SettleCall());
+    rig.Click(kDial);  // the redial
+    const ConnectionHandle call = rig.carrier.Connection();
+    QTest::keyClick(rig.dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(rig.dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(rig.dialog->ConnectDialogActive());
+    EXPECT_EQ(rig.store.stores, 0);
+    EXPECT_EQ(rig.carrier.Connection(), call);
+    EXPECT_TRUE(rig.service.GetConnectStatus(call).ok());
+    EXPECT_TRUE(rig.timers.active.empty());
+}
+
+TEST(ConnectDialog, SettingsAreTakenOverOnlyAfterOk) {
+    ConnectRig rig("connect 30");
+    DialSettings changed = StoredCredentials();
+    changed.AutoDial = 1;
+    changed.UserName = "alice";
+    rig.editorAnswers = {std::nullopt, changed};
+    rig.Open(0);
+    rig.Click(kSettings);
+    EXPECT_EQ(rig.dialog->AutoDial(), 0);
+    rig.Click(kSettings);
+    EXPECT_EQ(rig.dialog->AutoDial(), 1);
+    ASSERT_EQ(rig.edited.size(), 2U);
+    EXPECT_EQ(rig.edited[0].UserName, "bob");
+    rig.Click(kExit);
+    EXPECT_EQ(rig.store.stored.UserName, "alice");
+}
+
+TEST(DialErrorText, CapitalisesWordsAndMarksTheErrorWord) {
+    const struct {
+        const char* platform;
+        const char* shown;
+    } cases[] = {
+        {"ERROR_LINE_BUSY", "ERROR:Line Busy"}, {"the line is busy.", "The Line Is Busy."},
+        {"port 2 is open", "Port 2 Is Open"},   {"Error 651", "ERROR:651"},
+        {"errors_found", "Errors Found"},       {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        EXPECT_EQ(FormatDialError(c.platform), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace dialtally
