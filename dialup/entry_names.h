@@ -28,4 +28,15 @@ struct EntryCount {
 RasResult<EntryCount> FillEntryNames(const std::vector<std::string>& names,
                                      std::span<EntryName> records);
 
+// The dial-up entries a service offers, and the texts of its error codes.
+class EntryDirectory {
+  public:
+    virtual ~EntryDirectory() = default;
+    // The entries; ras::kBufferTooSmall, with the number of records needed, when they do not
+    // all fit into `records` (see FillEntryNames).
+    virtual RasResult<EntryCount> ListEntries(std::span<EntryName> records) = 0;
+    // The text of an error code; false when the service does not know it.
+    virtual bool ErrorString(uint32_t code, std::string& text) const = 0;
+};
+
 }  // namespace dialtally

@@ -1,12 +1,21 @@
 #include "dialup/launch_command.h"
 
+#include <algorithm>
 #include <string>
+
+#include "dialup/entry_enumeration.h"
 
 namespace dialtally {
 
 LaunchCommand::LaunchCommand(TickEngine& engine, const GeneralSettings& settings,
-                             ProgramLaunch& launch, LaunchWatch& watch, EngineView& view)
-    : engine_(engine), settings_(settings), launch_(launch), watch_(watch), view_(view) {}
+                             ProgramLaunch& launch, LaunchWatch& watch, EngineView& view,
+                             LaunchDialUp dialUp)
+    : engine_(engine),
+      settings_(settings),
+      launch_(launch),
+      watch_(watch),
+      view_(view),
+      dialUp_(dialUp) {}
 
 void LaunchCommand::Run() {
     if (engine_.Account().Current().LaunchNormPgm != 0) {
@@ -16,7 +25,9 @@ void LaunchCommand::Run() {
     if (engine_.HasConnection()) {
         engine_.HangUpConnection();
         view_.ShowConnection(false);
+        return;
     }
+    DialEntry();
 }
 
 void LaunchCommand::LaunchProgram() {
@@ -28,6 +39,37 @@ void LaunchCommand::LaunchProgram() {
     }
     launch_.LaunchTarget(target);
     StartTiming();
+}
+
+void LaunchCommand::DialEntry() {
+    const std::string entry = engine_.Account().Current().LaunchProgram;
+    if (!EntryListed(entry)) {
+        dialUp_.boxes.Show("NO CONNECTION", "Could Not Locate Dialup Connection",
+                           BoxIcon::Exclamation);
+        return;
+    }
+    const ConnectOutcome outcome =
+        dialUp_.connectDialog.OpenConnectDialog(entry, engine_.Account().Current().AutoDial);
+    // The dialog is modal: the current setup is still the one it dialled for.
+    dialUp_.setups.Current().AutoDial = outcome.autoDial;
+    if (!outcome.connected) {
+        return;
+    }
+    StartTiming();
+    if (const std::string batch = engine_.Account().Current().BatchFile; !batch.empty()) {
+        launch_.ShowLaunchError(launch_.RunBatchFile(batch));
+    }
+    if (engine_.HasConnection()) {
+        view_.ShowConnection(true);
+    }
+}
+
+bool LaunchCommand::EntryListed(const std::string& entry) {
+    const RasResult<std::vector<std::string>> names =
+        EnumerateEntries(dialUp_.entries, dialUp_.boxes);
+    // Entry names are matched exactly: "work" is not "Work".
+    return names.ok() &&
+           std::find(names.value.begin(), names.value.end(), entry) != names.value.end();
 }
 
 void LaunchCommand::StartTiming() {

@@ -2,22 +2,37 @@
 
 #include "core/engine_view.h"
 #include "core/general_settings.h"
+#include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "dialup/connect_dialog_opener.h"
+#include "dialup/entry_names.h"
 #include "dialup/program_launch.h"
+#include "platform/message_boxes.h"
 
 namespace dialtally {
 
+// What the Launch command needs for a setup whose target is a dial-up entry.
+struct LaunchDialUp {
+    SetupTable& setups;
+    EntryDirectory& entries;
+    ConnectDialogOpener& connectDialog;
+    MessageBoxes& boxes;
+};
+
 // The Launch button and its menu item: starts the current setup's program or batch list, with
-// timing as the settings ask, or hangs up the connection of a dial-up entry.
+// timing as the settings ask; or dials its dial-up entry through the connect dialog, with the
+// same timing and the setup's batch list once connected, and hangs up that entry's connection.
 class LaunchCommand {
   public:
     LaunchCommand(TickEngine& engine, const GeneralSettings& settings, ProgramLaunch& launch,
-                  LaunchWatch& watch, EngineView& view);
+                  LaunchWatch& watch, EngineView& view, LaunchDialUp dialUp);
 
     void Run();
 
   private:
     void LaunchProgram();
+    void DialEntry();
+    bool EntryListed(const std::string& entry);
     void StartTiming();
 
     TickEngine& engine_;
@@ -25,6 +40,7 @@ class LaunchCommand {
     ProgramLaunch& launch_;
     LaunchWatch& watch_;
     EngineView& view_;
+    LaunchDialUp dialUp_;
 };
 
 }  // namespace dialtally

@@ -44,7 +44,9 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
           settings_.SerialStatusTable,
           [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
-      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this),
+      connectDialog_({dialog_, settings_, setups_, store_, *dialup_, carrier_, services.boxes}),
+      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_,
+               connectDialog_),
       account_(setups_),
       dialog_(commandLine.hidden),
       presenter_(account_, settings_, setups_, dialog_, commandLine.hidden),
@@ -60,8 +62,10 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       engine_(settings_, setups_, account_,
               EngineServices{services.clock, services.wallClock, services.sounds, services.timers,
                              presenter_, *this, carrier_, capture_, launchWatch_, recorder_}),
-      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this),
-      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_) {
+      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_,
+                  connectDialog_),
+      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_,
+                     LaunchDialUp{setups_, *dialup_, connectDialog_, services.boxes}) {
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.

@@ -12,6 +12,7 @@
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "dialup/carrier_detector.h"
+#include "dialup/connect_dialog_host.h"
 #include "dialup/launch_command.h"
 #include "dialup/launch_watch.h"
 #include "dialup/program_launch.h"
@@ -37,7 +38,7 @@ struct LoadedConfiguration {
 
 // The application: reads the configuration, owns the settings, the setups, the engine and the
 // main window with its presenter and controller, and wires them together.
-class CTimerApp final : public EngineHost, private ConnectDialogState {
+class CTimerApp final : public EngineHost {
   public:
     CTimerApp(const ProgramServices& services, const CommandLine& commandLine);
     // Opens the window and starts the tick, in the start-up order.
@@ -69,7 +70,6 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     bool LaunchRequestedAtStart() const override { return commandLine_.launch; }
 
   private:
-    bool ConnectDialogActive() const override { return false; }
     // A session that a crash interrupted in an earlier run is booked before anything else.
     void RecoverInterruptedSession();
     void ApplyCommandLine();
@@ -94,6 +94,8 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     std::filesystem::path captureFile_;
     SerialTableModemStatus serialTable_;
     std::unique_ptr<RemoteAccess> dialup_;
+    // Made before the carrier detector, which asks it whether the dialog is open.
+    ConnectDialogHost connectDialog_;
     CarrierDetector carrier_;
     SessionAccount account_;
     CMainDlg dialog_;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "dialup/entry_enumeration.h"
+#include "dialup/remote_access_codes.h"
 #include "platform/proc_process_table.h"
 #include "tests/support/engine_rig.h"
 #include "tests/support/scripted_boxes.h"
@@ -23,6 +28,45 @@ class AnsweringStarter final : public ProcessStarter {
     std::vector<std::string> started;
 };
 
+// A service's entry list: the records it needs, and the error of each request in turn.
+class ListedEntries final : public EntryDirectory {
+  public:
+    RasResult<EntryCount> ListEntries(std::span<EntryName> records) override {
+        const size_t request = requestSizes.size();
+        requestSizes.push_back(records.size());
+        if (request < errors.size() && errors[request] != ras::kSuccess) {
+            return RasResult<EntryCount>::Failed(errors[request]);
+        }
+        return FillEntryNames(names, records);
+    }
+    bool ErrorString(uint32_t code, std::string& text) const override {
+        if (code != ras::kDeviceError) {
+            return false;
+        }
+        text = std::string(300, 'x');
+        return true;
+    }
+    std::vector<std::string> names{"Work", "Home", "Office"};
+    std::vector<uint32_t> errors;
+    std::vector<size_t> requestSizes;
+};
+
+// The connect dialog as the user leaves it; a connection it makes is the carrier's.
+class AnsweringConnectDialog final : public ConnectDialogOpener {
+  public:
+    explicit AnsweringConnectDialog(testing::FakeCarrier& carrier) : carrier_(carrier) {}
+    ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial) override {
+        opened.emplace_back(entry, autoDial);
+        carrier_.connection = outcome.connected;
+        return outcome;
+    }
+    ConnectOutcome outcome{true, 1};
+    std::vector<std::pair<std::string, int32_t>> opened;
+
+  private:
+    testing::FakeCarrier& carrier_;
+};
+
 struct LaunchRig : testing::EngineRig {
     LaunchRig() : EngineRig(testing::EngineParts{nullptr, nullptr, nullptr, &watch}) {
         Setup().LaunchNormPgm = 1;
@@ -34,7 +78,18 @@ struct LaunchRig : testing::EngineRig {
     AnsweringStarter starter;
     testing::ScriptedBoxes boxes;
     ProgramLaunch launch{starter, boxes, watch};
-    LaunchCommand command{engine, settings, launch, watch, view};
+    ListedEntries entries;
+    AnsweringConnectDialog connectDialog{carrier};
+    LaunchCommand command{engine, settings, launch,
+                          watch,  view,     LaunchDialUp{setups, entries, connectDialog, boxes}};
+};
+
+// A rig whose setup dials the entry "Work".
+struct DialRig : LaunchRig {
+    DialRig() {
+        Setup().LaunchNormPgm = 0;
+        Setup().LaunchProgram = "Work";
+    }
 };
 
 TEST(LaunchCommand, StartsTheProgramAndTimingAsTheSettingsSay) {
@@ -85,6 +140,111 @@ TEST(LaunchCommand, ADialUpEntrysConnectionIsHungUp) {
     EXPECT_EQ(rig.carrier.hangUps, 1);
     EXPECT_FALSE(rig.view.connected);
     EXPECT_TRUE(rig.starter.started.empty());
+    EXPECT_TRUE(rig.entries.requestSizes.empty());
+    EXPECT_TRUE(rig.connectDialog.opened.empty());
+}
+
+TEST(LaunchCommand, ADialUpEntryIsDialledThroughTheConnectDialogAndTimed) {
+    const struct {
+        const char* name;
+        int32_t mode, startOnLaunch;
+        bool connected;
+        bool timing, armed, hangUpShown;
+    } cases[] = {
+        {"manual, connected", 1, 1, true, true, false, true},
+        {"manual, no timing asked", 1, 0, true, false, false, true},
+        {"automatic, connected", 0, 1, true, false, true, true},
+        {"given up", 1, 1, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialRig rig;
+        rig.settings.Mode = c.mode;
+        rig.settings.StartOnLaunch = c.startOnLaunch;
+        rig.Setup().AutoDial = 0;
+        rig.connectDialog.outcome = {c.connected, 1};
+        rig.command.Run();
+        ASSERT_EQ(rig.connectDialog.opened.size(), 1U);
+        EXPECT_EQ(rig.connectDialog.opened[0], std::make_pair(std::string("Work"), 0));
+        EXPECT_EQ(rig.account.Timing(), c.timing);
+        EXPECT_EQ(rig.account.TimerArmed(), c.armed);
+        EXPECT_EQ(rig.view.connected, c.hangUpShown);
+        // The auto-dial box as the user left it, connected or not.
+        EXPECT_EQ(rig.Setup().AutoDial, 1);
+        EXPECT_TRUE(rig.starter.started.empty());
+        EXPECT_TRUE(rig.boxes.captions.empty());
+    }
+}
+
+TEST(LaunchCommand, TheSetupsBatchListRunsOnceConnected) {
+    QTemporaryDir dir;
+    const std::string list = (dir.path() + "/AFTER.CBA").toStdString();
+    std::ofstream(list) << "mail-check\n";
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected);
+        DialRig rig;
+        rig.Setup().BatchFile = list;
+        rig.connectDialog.outcome.connected = connected;
+        rig.command.Run();
+        EXPECT_EQ(rig.starter.started,
+                  connected ? std::vector<std::string>{"mail-check"} : std::vector<std::string>{});
+    }
+}
+
+TEST(LaunchCommand, AnEntryThatIsNotListedIsNotDialled) {
+    const struct {
+        const char* name;
+        const char* target;
+        std::vector<uint32_t> errors;
+        std::vector<std::string> captions;
+    } cases[] = {
+        {"another case", "work", {}, {"NO CONNECTION"}},
+        {"listing failed", "Work", {ras::kDeviceError}, {"RAS Error", "NO CONNECTION"}},
+        {"second request failed", "Work", {ras::kSuccess, ras::kDeviceError}, {"NO CONNECTION"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialRig rig;
+        rig.Setup().LaunchProgram = c.target;
+        rig.entries.errors = c.errors;
+        rig.command.Run();
+        EXPECT_TRUE(rig.connectDialog.opened.empty());
+        EXPECT_EQ(rig.boxes.captions, c.captions);
+        EXPECT_EQ(rig.boxes.texts.back(), "Could Not Locate Dialup Connection");
+        EXPECT_EQ(rig.boxes.icons.back(), BoxIcon::Exclamation);
+    }
+}
+
+TEST(EnumerateEntries, GrowsTheRecordsOnceAndTellsOfTheFirstFailure) {
+    ListedEntries entries;
+    testing::ScriptedBoxes boxes;
+    const auto listed = EnumerateEntries(entries, boxes);
+    ASSERT_TRUE(listed.ok());
+    EXPECT_EQ(listed.value, (std::vector<std::string>{"Work", "Home", "Office"}));
+    EXPECT_EQ(entries.requestSizes, (std::vector<size_t>{1, 3}));
+
+    entries.names = {"Only"};
+    entries.requestSizes.clear();
+    EXPECT_EQ(EnumerateEntries(entries, boxes).value, std::vector<std::string>{"Only"});
+    EXPECT_EQ(entries.requestSizes, std::vector<size_t>{1});
+
+    const struct {
+        uint32_t error;
+        std::string text;
+    } failures[] = {{ras::kDeviceError, std::string(255, 'x')},
+                    {ras::kLineBusy, "Undefined RasEnumEntries Error."}};
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.error);
+        entries.errors = {f.error};
+        entries.requestSizes.clear();
+        boxes.texts.clear();
+        const auto failed = EnumerateEntries(entries, boxes);
+        EXPECT_EQ(failed.error, f.error);
+        EXPECT_TRUE(failed.value.empty());
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{f.text});
+        EXPECT_EQ(boxes.captions.back(), "RAS Error");
+        EXPECT_EQ(boxes.icons.back(), BoxIcon::Stop);
+    }
 }
 
 }  // namespace

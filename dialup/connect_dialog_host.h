@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include "config/config_store.h"
+#include "dialup/carrier_detector.h"
+#include "dialup/connect_dialog_opener.h"
+#include "dialup/dial_password_keeper.h"
+#include "dialup/remote_access.h"
+#include "dialup/setup_dial_settings.h"
+#include "platform/keychain_secret_store.h"
+#include "platform/message_boxes.h"
+
+namespace dialtally {
+
+class CConnectDlg;
+
+// Opens the connect dialog over the main window for the current setup, with the setup's
+// credentials from the keyring and the file, and tells the rest of the program while it is
+// open. One keyring and one password keeper serve the whole run.
+class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialogState {
+  public:
+    struct Parts {
+        QWidget& parent;
+        GeneralSettings& settings;
+        SetupTable& setups;
+        ConfigStore& store;
+        RemoteAccess& remoteAccess;
+        CarrierDetector& carrier;
+        MessageBoxes& boxes;
+    };
+    explicit ConnectDialogHost(Parts parts);
+
+    // A second request while the dialog opens (the keyring may take a while) is refused.
+    ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial) override;
+    bool ConnectDialogActive() const override;
+
+  private:
+    Parts parts_;
+    KeychainSecretStore keyring_;
+    DialPasswordKeeper keeper_;
+    SetupDialSettings dialSettings_;
+    bool running_ = false;
+    const CConnectDlg* open_ = nullptr;
+};
+
+}  // namespace dialtally

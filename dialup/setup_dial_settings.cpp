@@ -1,0 +1,89 @@
+#include "dialup/setup_dial_settings.h"
+
+#include <string>
+
+#include "config/setup_sections.h"
+
+namespace dialtally {
+
+namespace {
+
+// The first `limit` characters of a UTF-8 text.
+std::string FirstCharacters(const std::string& text, int limit) {
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && seen++ == limit) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+SetupDialSettings::SetupDialSettings(GeneralSettings& settings, SetupTable& setups,
+                                     DialPasswordKeeper& keeper, ConfigStore& store,
+                                     MessageBoxes& boxes)
+    : settings_(settings), setups_(setups), keeper_(keeper), store_(store), boxes_(boxes) {}
+
+DialSettings SetupDialSettings::Load() {
+    const int index = setups_.CurrentSetup();
+    DialCredentials& stored = setups_.Credentials(index);
+    DialSettings values;
+    values.UserName = FirstCharacters(stored.Username, kCredentialReadLimit);
+    bool fileChanged = false;
+    values.Password = FirstCharacters(
+        keeper_.Load(setups_.Title(index), setups_.Current().LaunchProgram, stored, fileChanged),
+        kCredentialReadLimit);
+    if (fileChanged) {
+        WriteCredentials(index);
+        store_.Save();
+    }
+    TellOfMissingKeyring();
+    values.SavePassword = settings_.SavePassword;
+    values.RedialEnable = settings_.RedialEnable;
+    values.RedialSecs = settings_.RedialSecs;
+    values.NoWinConnDlg = settings_.NoWinConnDlg;
+    return values;
+}
+
+void SetupDialSettings::Store(const DialSettings& values) {
+    const int index = setups_.CurrentSetup();
+    DialCredentials& stored = setups_.Credentials(index);
+    stored.Username = values.UserName;
+    keeper_.Store(setups_.Title(index), setups_.Current().LaunchProgram, values.Password,
+                  values.SavePassword != 0, stored);
+    settings_.SavePassword = values.SavePassword;
+    settings_.RedialEnable = values.RedialEnable;
+    settings_.RedialSecs = values.RedialSecs;
+    settings_.NoWinConnDlg = values.NoWinConnDlg;
+    WriteCredentials(index);
+    ProfileDocument& doc = store_.Document();
+    doc.WriteInt(kGeneralSection, "SavePassword", settings_.SavePassword);
+    doc.WriteInt(kGeneralSection, "RedialEnable", settings_.RedialEnable);
+    doc.WriteInt(kGeneralSection, "RedialSecs", settings_.RedialSecs);
+    doc.WriteInt(kGeneralSection, "NoWinConnDlg", settings_.NoWinConnDlg);
+    store_.Save();
+    TellOfMissingKeyring();
+}
+
+void SetupDialSettings::WriteCredentials(int index) {
+    const DialCredentials& stored = setups_.Credentials(index);
+    ProfileDocument& doc = store_.Document();
+    const std::string section = SetupSectionName(index);
+    doc.WriteText(section, "Username", stored.Username);
+    doc.WriteRaw(section, "Password", stored.Password);
+}
+
+void SetupDialSettings::TellOfMissingKeyring() {
+    if (keeper_.TakeNoKeyringNotice()) {
+        boxes_.Show("NO KEYRING",
+                    "No desktop keyring answered. Dial-up passwords are kept for this run "
+                    "only, or, where Save Password is ticked, scrambled in the configuration "
+                    "file.",
+                    BoxIcon::Information);
+    }
+}
+
+}  // namespace dialtally
