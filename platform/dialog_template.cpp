@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,8 @@ QWidget* MakeStandard(const ControlSpec& row, QWidget* parent) {
             label->setPixmap(ResourceImage(row.image));
             return label;
         }
+        case ControlKind::ListBox:
+            return new QListWidget(parent);
         case ControlKind::EtchedLine: {
             auto* line = new QFrame(parent);
             line->setFrameShape(QFrame::HLine);

@@ -25,6 +25,7 @@ enum class ControlKind {
     Icon,          // image
     Picture,       // image
     EtchedLine,
+    ListBox,
 };
 
 inline constexpr int kNoControlId = -1;
