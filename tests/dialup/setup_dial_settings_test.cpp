@@ -1,0 +1,112 @@
+// Where the connect dialog's credentials and settings are loaded from and stored: the setup's
+// section, the keyring, the general section, saved to the file at once.
+#include "dialup/setup_dial_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "config/setup_sections.h"
+#include "tests/dialup/map_keyring.h"
+#include "tests/support/scripted_boxes.h"
+
+namespace dialtally {
+namespace {
+
+struct StoreRig {
+    StoreRig() {
+        setups.CreateEntry(0, "Work").LaunchProgram = "Mobile";
+        setups.CreateEntry(1, "Home").LaunchProgram = "Mobile";
+        setups.SetCurrentSetup(1);
+        settings.SavePassword = 1;
+        settings.RedialEnable = 1;
+        settings.RedialSecs = 5;
+        settings.NoWinConnDlg = 0;
+    }
+    std::string FileText() const {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    DialSettings Values(std::string password, int32_t savePassword) const {
+        return {"bob", std::move(password), savePassword, 0, 0, 7, 1};
+    }
+
+    QTemporaryDir dir;
+    std::string file = (dir.path() + "/DIALTALLY.INI").toStdString();
+    ConfigStore config{file, [](const std::string&) {}};
+    GeneralSettings settings;
+    SetupTable setups;
+    testing::MapKeyring keyring;
+    Scrambler scrambler{"DIALTLY", 0x3B};
+    DialPasswordKeeper keeper{keyring, scrambler};
+    testing::ScriptedBoxes boxes;
+    SetupDialSettings store{settings, setups, keeper, config, boxes};
+};
+
+TEST(SetupDialSettings, StoresTheUserNameInTheSetupAndThePasswordInTheKeyring) {
+    StoreRig rig;
+    rig.store.Store(rig.Values("secret", 1));
+    EXPECT_EQ(rig.keyring.secrets.at(DialPasswordKey("Home", "Mobile")), "secret");
+    EXPECT_EQ(rig.setups.Credentials(1).Username, "bob");
+    EXPECT_TRUE(rig.setups.Credentials(0).Username.empty());
+    // Shared by every setup, and on the disk at once.
+    EXPECT_EQ(rig.settings.RedialSecs, 7);
+    EXPECT_EQ(rig.settings.RedialEnable, 0);
+    EXPECT_EQ(rig.settings.NoWinConnDlg, 1);
+    const std::string text = rig.FileText();
+    EXPECT_NE(text.find("[CONNECT2]"), std::string::npos);
+    EXPECT_NE(text.find("Username=bob"), std::string::npos);
+    EXPECT_NE(text.find("RedialSecs=7"), std::string::npos);
+    EXPECT_NE(text.find("NoWinConnDlg=1"), std::string::npos);
+    EXPECT_EQ(text.find("secret"), std::string::npos);
+
+    const DialSettings loaded = rig.store.Load();
+    EXPECT_EQ(loaded.UserName, "bob");
+    EXPECT_EQ(loaded.Password, "secret");
+    EXPECT_EQ(loaded.RedialSecs, 7);
+    EXPECT_TRUE(rig.boxes.captions.empty());
+}
+
+TEST(SetupDialSettings, WithSavePasswordOffTheNextOpeningFindsNoPassword) {
+    StoreRig rig;
+    rig.store.Store(rig.Values("secret", 1));
+    rig.store.Store(rig.Values("secret", 0));
+    EXPECT_TRUE(rig.keyring.secrets.empty());
+    EXPECT_EQ(rig.store.Load().Password, "");
+}
+
+TEST(SetupDialSettings, AScrambledPasswordMovesOutOfTheFileAtOpening) {
+    StoreRig rig;
+    rig.setups.Credentials(1) = {"bob", rig.scrambler.Scramble("old-secret")};
+    EXPECT_EQ(rig.store.Load().Password, "old-secret");
+    EXPECT_EQ(rig.keyring.secrets.at(DialPasswordKey("Home", "Mobile")), "old-secret");
+    EXPECT_TRUE(rig.setups.Credentials(1).Password.empty());
+    EXPECT_NE(rig.FileText().find("Username=bob"), std::string::npos);
+}
+
+TEST(SetupDialSettings, WithoutAKeyringTheUserIsToldOnceAndTheFileIsTheFallback) {
+    StoreRig rig;
+    rig.keyring.answers = false;
+    rig.store.Store(rig.Values("secret", 1));
+    rig.store.Store(rig.Values("secret", 1));
+    EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"NO KEYRING"});
+    EXPECT_EQ(rig.scrambler.Unscramble(rig.setups.Credentials(1).Password), "secret");
+    EXPECT_EQ(rig.store.Load().Password, "secret");
+}
+
+TEST(SetupDialSettings, LongStoredCredentialsAreReadBackCutTo31Characters) {
+    StoreRig rig;
+    const std::string longName = "\xC3\xA9" + std::string(40, 'u');  // a two-byte first letter
+    rig.setups.Credentials(1).Username = longName;
+    rig.keyring.secrets[DialPasswordKey("Home", "Mobile")] = std::string(40, 'p');
+    const DialSettings loaded = rig.store.Load();
+    EXPECT_EQ(loaded.UserName, longName.substr(0, 32));
+    EXPECT_EQ(loaded.Password, std::string(31, 'p'));
+}
+
+}  // namespace
+}  // namespace dialtally
