@@ -170,7 +170,7 @@ void CConnectDlg::HangUpCall() {
 
 bool CConnectDlg::event(QEvent* event) {
     // A step that arrives after Escape or the close box belongs to nobody here.
-    if (event->type() == DialEvent::Kind() && active_) {
+    if (event->type() == DialEvent::Kind() && active_ && !closing_) {
         const auto* step = static_cast<const DialEvent*>(event);
         OnDialEvent(step->State(), step->Error());
     }
@@ -215,6 +215,14 @@ bool CConnectDlg::ReportFailure(uint32_t error) {
 }
 
 void CConnectDlg::ClosingStep() {
+    // Storing may wait for the keyring with the windows alive: nothing starts meanwhile.
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    for (const int button : {kDial, kSettings, kExit}) {
+        Control<QPushButton>(button)->setEnabled(false);
+    }
     services_.timers.KillTimer(kRedialTimer);
     if (dialing_) {
         HangUpCall();

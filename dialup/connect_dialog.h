@@ -91,6 +91,7 @@ class CConnectDlg final : public QDialog,
     bool credentialsPresent_ = false;
     bool dialing_ = false;
     bool connected_ = false;
+    bool closing_ = false;
     int redialCount_ = 0;
     std::string errorText_;
 };

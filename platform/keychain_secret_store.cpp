@@ -3,21 +3,15 @@
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 
 namespace dialtally {
 
 namespace {
 
-// Runs the job to its end; QtKeychain's own fallback to a clear-text settings file stays off.
-SecretResult Run(QKeychain::Job& job, const std::string& key) {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(QString::fromStdString(key));
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
-    switch (job.error()) {
+SecretResult ResultOf(QKeychain::Error error) {
+    switch (error) {
         case QKeychain::NoError:
             return SecretResult::Done;
         case QKeychain::EntryNotFound:
@@ -27,26 +21,69 @@ SecretResult Run(QKeychain::Job& job, const std::string& key) {
     }
 }
 
+// What a request was answered, kept apart from the request, which may end after its caller.
+struct Answer {
+    bool given = false;
+    SecretResult result = SecretResult::NoKeyring;
+    std::string secret;
+};
+
 }  // namespace
 
-SecretResult KeychainSecretStore::Read(const std::string& key, std::string& secret) {
-    QKeychain::ReadPasswordJob job(service_);
-    const SecretResult result = Run(job, key);
-    if (result == SecretResult::Done) {
-        secret = job.textData().toStdString();
+// The job deletes itself once answered, however late; QtKeychain's own fallback to a clear-text
+// settings file stays off.
+SecretResult KeychainSecretStore::Run(QKeychain::Job* job, const std::string& key,
+                                      std::string* secret) {
+    if (*unanswered_) {
+        delete job;
+        return SecretResult::NoKeyring;
     }
-    return result;
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(QString::fromStdString(key));
+    auto answer = std::make_shared<Answer>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [answer, unanswered = unanswered_, waiting](QKeychain::Job* done) {
+                         answer->given = true;
+                         *unanswered = false;
+                         answer->result = ResultOf(done->error());
+                         const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+                         if (read != nullptr && answer->result == SecretResult::Done) {
+                             answer->secret = read->textData().toStdString();
+                         }
+                         if (waiting) {
+                             waiting->quit();
+                         }
+                     });
+    QTimer::singleShot(answerWithin_, &loop, &QEventLoop::quit);
+    job->start();
+    if (!answer->given) {
+        loop.exec();
+    }
+    if (!answer->given) {
+        *unanswered_ = true;
+        return SecretResult::NoKeyring;
+    }
+    if (secret != nullptr) {
+        *secret = answer->secret;
+    }
+    return answer->result;
+}
+
+SecretResult KeychainSecretStore::Read(const std::string& key, std::string& secret) {
+    return Run(new QKeychain::ReadPasswordJob(service_), key, &secret);
 }
 
 SecretResult KeychainSecretStore::Write(const std::string& key, const std::string& secret) {
-    QKeychain::WritePasswordJob job(service_);
-    job.setTextData(QString::fromStdString(secret));
-    return Run(job, key);
+    auto* job = new QKeychain::WritePasswordJob(service_);
+    job->setTextData(QString::fromStdString(secret));
+    return Run(job, key, nullptr);
 }
 
 SecretResult KeychainSecretStore::Remove(const std::string& key) {
-    QKeychain::DeletePasswordJob job(service_);
-    return Run(job, key);
+    return Run(new QKeychain::DeletePasswordJob(service_), key, nullptr);
 }
 
 }  // namespace dialtally

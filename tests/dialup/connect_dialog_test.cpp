@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "dialup/connect_dialog_ids.h"
@@ -38,8 +39,13 @@ class MemoryDialSettings final : public DialSettingsStore {
     void Store(const DialSettings& values) override {
         stored = values;
         ++stores;
+        if (whileStoring) {
+            whileStoring();
+        }
     }
     DialSettings stored;
+    // What the user does while a slow keyring keeps the store busy.
+    std::function<void()> whileStoring;
     int stores = 0;
 };
 
@@ -292,6 +298,23 @@ TEST(ConnectDialog, ExitDuringACallHangsUpAndStores) {
     EXPECT_EQ(rig.store.stores, 1);
     EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
     EXPECT_FALSE(rig.service.GetConnectStatus(call).ok());
+}
+
+TEST(ConnectDialog, NothingStartsWhileTheClosingStepStores) {
+    ConnectRig rig("connect 30");
+    rig.Open(1);
+    rig.timers.Fire(kAutoDialTimer);
+    rig.store.whileStoring = [&rig] {
+        rig.Click(kExit);
+        rig.Click(kDial);
+        QCoreApplication::postEvent(rig.dialog.get(), new DialEvent(ras::kConnected, 0));
+        QCoreApplication::processEvents();
+    };
+    rig.Click(kExit);
+    EXPECT_EQ(rig.store.stores, 1);
+    EXPECT_FALSE(rig.dialog->Dialing());
+    EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
+    EXPECT_EQ(rig.dialog->result(), QDialog::Accepted);
 }
 
 TEST(ConnectDialog, EscapeStoresNothingAndLeavesTheCallAlone) {

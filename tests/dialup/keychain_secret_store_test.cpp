@@ -114,5 +114,26 @@ TEST(KeychainSecretStore, WithoutASecretServiceItSaysSoAndKeepsNothing) {
     EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
 }
 
+TEST(KeychainSecretStore, AKeyringThatHoldsItsNameButNeverAnswersIsGivenUp) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Running());
+    ASSERT_TRUE(bus.StartService(DBUSMOCK_PYTHON,
+                                 {"-m", "dbusmock", "org.freedesktop.secrets",
+                                  "/org/freedesktop/secrets", "org.freedesktop.Secret.Service"},
+                                 "org.freedesktop.secrets", bus.Environment()));
+    const uint owner = bus.Connection().interface()->servicePid("org.freedesktop.secrets").value();
+    ASSERT_GT(owner, 0U);
+    ::kill(static_cast<pid_t>(owner), SIGSTOP);
+    QTemporaryDir home;
+    QProcessEnvironment env = bus.Environment();
+    env.insert("HOME", home.path());
+    env.insert("KEYRING_PROBE_WAIT_MS", "300");
+    // Without the bound the bus would answer only after two of its timeouts, past the probe's
+    // own limit.
+    EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "pw-4711-secret"}), "no-keyring");
+    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", ""}), "no-keyring");
+    ::kill(static_cast<pid_t>(owner), SIGCONT);
+}
+
 }  // namespace
 }  // namespace dialtally

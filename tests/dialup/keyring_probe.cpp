@@ -1,5 +1,6 @@
 // Asks the keyring store one thing and says how it went, never the secret itself:
 //   keyring_probe write KEY SECRET | read KEY EXPECTED | remove KEY
+// KEYRING_PROBE_WAIT_MS, when set, is how long it waits for the keyring's answer.
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +25,10 @@ const char* Said(dialtally::SecretResult result) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    dialtally::KeychainSecretStore store("Dialtally test");
+    const QByteArray wait = qgetenv("KEYRING_PROBE_WAIT_MS");
+    dialtally::KeychainSecretStore store(
+        "Dialtally test", wait.isEmpty() ? dialtally::kKeyringAnswerWithin
+                                         : std::chrono::milliseconds(wait.toLongLong()));
     const auto is = [&](const char* command, int words) {
         return argc == words + 2 && std::strcmp(argv[1], command) == 0;
     };
