@@ -8,8 +8,8 @@
 #include "dialup/dial_password_keeper.h"
 #include "dialup/remote_access.h"
 #include "dialup/setup_dial_settings.h"
-#include "platform/keychain_secret_store.h"
 #include "platform/message_boxes.h"
+#include "platform/secret_store.h"
 
 namespace dialtally {
 
@@ -17,7 +17,8 @@ class CConnectDlg;
 
 // Opens the connect dialog over the main window for the current setup, with the setup's
 // credentials from the keyring and the file, and tells the rest of the program while it is
-// open. One keyring and one password keeper serve the whole run.
+// open. One keyring and one password keeper serve the whole run; the keyring is the
+// program's.
 class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialogState {
   public:
     struct Parts {
@@ -28,6 +29,7 @@ class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialog
         RemoteAccess& remoteAccess;
         CarrierDetector& carrier;
         MessageBoxes& boxes;
+        SecretStore& keyring;
     };
     explicit ConnectDialogHost(Parts parts);
 
@@ -37,7 +39,6 @@ class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialog
 
   private:
     Parts parts_;
-    KeychainSecretStore keyring_;
     DialPasswordKeeper keeper_;
     SetupDialSettings dialSettings_;
     bool running_ = false;

@@ -44,7 +44,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
           settings_.SerialStatusTable,
           [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
-      connectDialog_({dialog_, settings_, setups_, store_, *dialup_, carrier_, services.boxes}),
+      connectDialog_(
+          {dialog_, settings_, setups_, store_, *dialup_, carrier_, services.boxes, keyring_}),
       carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_,
                connectDialog_),
       account_(setups_),

@@ -20,6 +20,7 @@
 #include "log/clipboard_capturer.h"
 #include "log/log_commands.h"
 #include "log/session_log_recorder.h"
+#include "platform/keychain_secret_store.h"
 #include "platform/serial_table_modem_status.h"
 #include "ui/command_line.h"
 #include "ui/display_presenter.h"
@@ -94,6 +95,7 @@ class CTimerApp final : public EngineHost {
     std::filesystem::path captureFile_;
     SerialTableModemStatus serialTable_;
     std::unique_ptr<RemoteAccess> dialup_;
+    KeychainSecretStore keyring_;
     // Made before the carrier detector, which asks it whether the dialog is open.
     ConnectDialogHost connectDialog_;
     CarrierDetector carrier_;

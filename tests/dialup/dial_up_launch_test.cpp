@@ -1,0 +1,92 @@
+// Launch on a setup whose target is the simulated modem: the connect dialog opens over a window,
+// dials by itself with the stored credentials, and the connection is timed and hung up as the
+// settings say. The dialog runs modally on its own timers.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "dialup/connect_dialog_host.h"
+#include "dialup/launch_command.h"
+#include "dialup/simulated_remote_access.h"
+#include "platform/posix_program_launcher.h"
+#include "platform/proc_process_table.h"
+#include "tests/dialup/map_keyring.h"
+#include "tests/support/engine_rig.h"
+#include "tests/support/scripted_boxes.h"
+
+namespace dialtally {
+namespace {
+
+class NoModemLines final : public ModemStatusReader {
+  public:
+    std::optional<uint8_t> ReadModemStatus(const SerialPort&) override { return std::nullopt; }
+};
+
+struct DialUpRig : testing::EngineRig {
+    explicit DialUpRig(std::string script)
+        : EngineRig(testing::EngineParts{&carrierDetector}), service(std::move(script)) {
+        Setup().LaunchNormPgm = 0;
+        Setup().LaunchEnable = 1;
+        Setup().LaunchProgram = kSimulatedEntry;
+        Setup().AutoDial = 1;
+        setups.Credentials(0).Username = "bob";
+        keyring.secrets[DialPasswordKey(SetupTable::kFirstSetupTitle, kSimulatedEntry)] = "pw";
+        settings.RedialSecs = 0;
+    }
+
+    std::array<SerialPort, kSerialPortCount> ports{};
+    NoModemLines lines;
+    SimulatedRemoteAccess service;
+    QWidget window;
+    QTemporaryDir dir;
+    ConfigStore config{(dir.path() + "/DIALTALLY.INI").toStdString(), [](const std::string&) {}};
+    testing::MapKeyring keyring;
+    testing::ScriptedBoxes boxes;
+    // The host is made first: the carrier detector asks it whether the dialog is open.
+    ConnectDialogHost host{ConnectDialogHost::Parts{window, settings, setups, config, service,
+                                                    carrierDetector, boxes, keyring}};
+    CarrierDetector carrierDetector{settings, ports, {lines, lines}, service, host};
+    ProcProcessTable processes;
+    LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    PosixProgramLauncher starter;
+    ProgramLaunch launch{starter, boxes, watch};
+    LaunchCommand command{engine, settings, launch,
+                          watch,  view,     LaunchDialUp{setups, service, host, boxes}};
+};
+
+TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
+    DialUpRig rig("connect 0 33600");
+    rig.settings.Mode = 1;
+    rig.command.Run();
+    EXPECT_NE(rig.carrierDetector.Connection(), kNoConnection);
+    EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
+    EXPECT_TRUE(rig.account.Timing());
+    EXPECT_TRUE(rig.view.connected);
+    EXPECT_FALSE(rig.host.ConnectDialogActive());
+    EXPECT_TRUE(rig.boxes.captions.empty());
+
+    rig.command.Run();
+    EXPECT_EQ(rig.carrierDetector.Connection(), kNoConnection);
+    EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "Not Connected");
+    EXPECT_FALSE(rig.view.connected);
+}
+
+TEST(DialUpLaunch, AutomaticTimingFollowsTheConnectionAfterABusyLineRedials) {
+    DialUpRig rig("busy 0; connect 0");
+    rig.settings.Mode = 0;
+    rig.command.Run();
+    ASSERT_NE(rig.carrierDetector.Connection(), kNoConnection);
+    EXPECT_TRUE(rig.account.TimerArmed());
+    EXPECT_EQ(rig.Setup().AutoDial, 1);
+    rig.Tick();
+    EXPECT_TRUE(rig.account.Timing());
+
+    rig.command.Run();
+    rig.Tick();
+    EXPECT_FALSE(rig.account.Timing());
+    EXPECT_TRUE(rig.boxes.captions.empty());
+}
+
+}  // namespace
+}  // namespace dialtally
