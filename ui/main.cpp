@@ -12,6 +12,22 @@
 
 using dialtally::SingleInstance;
 
+namespace {
+
+// On standard error always, and in a box where the user may have started us from a menu.
+int ReportRefusal(const SingleInstance& instance, int argc, char** argv) {
+    std::fprintf(stderr, "dialtally: %s\n", instance.Refusal().c_str());
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        QApplication application(argc, argv);
+        QMessageBox::critical(nullptr, QStringLiteral("Dialtally"),
+                              QString::fromStdString(instance.Refusal()));
+    }
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const dialtally::CommandLine commandLine =
         dialtally::ParseCommandLine(dialtally::JoinArguments(argc, argv));
@@ -23,27 +39,19 @@ int main(int argc, char** argv) {
         std::printf("%s\n", dialtally::WindowTitle().c_str());
         return 0;
     }
-    // A second start hands over to the running meter, touching no file.
-    const auto request = commandLine.closeRequest ? SingleInstance::Request::Close
-                                                  : SingleInstance::Request::Restore;
-    if (SingleInstance::SendToRunning(request)) {
-        return 0;
+    // Before anything else: a second start hands over to the running meter, touching no file
+    // and needing no display.
+    SingleInstance instance;
+    const auto claim = instance.Take(commandLine.closeRequest ? SingleInstance::Request::Close
+                                                              : SingleInstance::Request::Restore);
+    if (claim != SingleInstance::Claim::First) {
+        return claim == SingleInstance::Claim::HandedOver ? 0 : ReportRefusal(instance, argc, argv);
     }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dialtally"));
     QApplication::setQuitOnLastWindowClosed(false);
-    SingleInstance instance;
-    if (!instance.Listen()) {
-        if (SingleInstance::SendToRunning(request)) {
-            return 0;
-        }
-        QMessageBox::critical(nullptr, QStringLiteral("Dialtally"),
-                              QStringLiteral("Dialtally cannot start: its private socket %1 "
-                                             "cannot be made.")
-                                  .arg(SingleInstance::SocketPath()));
-        return 1;
-    }
+    instance.Serve();
 
     dialtally::CTimerApp timerApp(QApplication::applicationFilePath().toStdString());
     QObject::connect(&instance, &SingleInstance::Requested, &application,
