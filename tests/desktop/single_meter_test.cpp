@@ -83,21 +83,72 @@ TEST(SingleMeter, ManyStartsAtTheSameInstantLeaveExactlyOneMeter) {
     EXPECT_TRUE(QFile::exists(home.Path() + QStringLiteral("/dialtally.INI")));
 }
 
-// Where the rule cannot be checked, the start ends with the reason and touches no file.
-TEST(SingleMeter, AnObstacleAtTheSocketEndsTheStartWithItsReason) {
-    dialtally::testing::TempHome home;
-    ASSERT_EQ(::mkdir(SocketPath(home).toLocal8Bit().constData(), 0700), 0);
-    QProcessEnvironment environment = home.Environment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    QProcess start;
-    start.setProcessEnvironment(environment);
-    start.start(QStringLiteral(DIALTALLY_BINARY), {});
-    ASSERT_TRUE(start.waitForFinished(10000));
-    EXPECT_EQ(start.exitCode(), 1);
-    const QString said = QString::fromLocal8Bit(start.readAllStandardError());
-    EXPECT_TRUE(said.contains(SocketPath(home) + QStringLiteral(" is in the way of its socket")))
-        << said.toStdString();
-    EXPECT_FALSE(QFile::exists(home.Path() + QStringLiteral("/dialtally.INI")));
+// Where the rule cannot be checked, the start ends with the reason and touches no file: an
+// obstacle at the socket, or a runtime directory that another user could use or take over.
+TEST(SingleMeter, AStartThatCannotCheckTheRuleEndsWithItsReason) {
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        // Prepares the home and answers the runtime directory to start with.
+        QString (*make)(const dialtally::testing::TempHome& home);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a directory at the socket", false,
+         [](const dialtally::testing::TempHome& home) {
+             ::mkdir(SocketPath(home).toLocal8Bit().constData(), 0700);
+             return home.Path();
+         },
+         " is in the way of its socket"},
+        {"a runtime directory open to others", false,
+         [](const dialtally::testing::TempHome& home) {
+             const QString dir = home.Path() + QStringLiteral("/open");
+             ::mkdir(dir.toLocal8Bit().constData(), 0700);
+             ::chmod(dir.toLocal8Bit().constData(), 0755);
+             return dir;
+         },
+         " is open to other users (mode 0755)"},
+        {"a runtime directory that is a symbolic link", false,
+         [](const dialtally::testing::TempHome& home) {
+             const QString dir = home.Path() + QStringLiteral("/private");
+             ::mkdir(dir.toLocal8Bit().constData(), 0700);
+             ::symlink(dir.toLocal8Bit().constData(),
+                       (home.Path() + QStringLiteral("/link")).toLocal8Bit().constData());
+             return home.Path() + QStringLiteral("/link");
+         },
+         " is a symbolic link"},
+        {"a runtime directory of another user", true,
+         [](const dialtally::testing::TempHome& home) {
+             const QString dir = home.Path() + QStringLiteral("/theirs");
+             ::mkdir(dir.toLocal8Bit().constData(), 0700);
+             [[maybe_unused]] const int changed =
+                 ::chown(dir.toLocal8Bit().constData(), 65534, 65534);
+             return dir;
+         },
+         " belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::getuid() != 0) {
+            continue;
+        }
+        dialtally::testing::TempHome home;
+        const QString runtime = c.make(home);
+        QProcessEnvironment environment = home.Environment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // Without a display the reason goes to standard error alone, not into a box.
+        environment.remove(QStringLiteral("DISPLAY"));
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(QStringLiteral(DIALTALLY_BINARY), {});
+        ASSERT_TRUE(start.waitForFinished(10000));
+        EXPECT_EQ(start.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(start.readAllStandardError());
+        EXPECT_TRUE(said.contains(QStringLiteral("cannot make sure that no other meter")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.says))) << said.toStdString();
+        EXPECT_FALSE(QFile::exists(home.Path() + QStringLiteral("/dialtally.INI")));
+    }
 }
 
 }  // namespace
