@@ -16,7 +16,7 @@ CTimerApp::CTimerApp(const std::filesystem::path& executable)
           paths_.configFile,
           [this](const std::string& message) { ReportLater("CONFIGURATION NOT SAVED", message); }),
       serialPorts_(ReadSerialPorts({paths_.programDir, "/etc/dialtally"})),
-      sounds_(QUrl(QStringLiteral("qrc:/sounds/20017.wav"))),
+      sounds_(QStringLiteral(":/sounds/20017.wav")),
       dialog_(settings_, setups_),
       qtBoxes_(&dialog_),
       boxes_(&qtBoxes_),

@@ -22,7 +22,7 @@
 #include "platform/posix_program_launcher.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_message_boxes.h"
-#include "platform/qt_sound_player.h"
+#include "platform/event_sound_player.h"
 #include "platform/qt_window_timers.h"
 #include "platform/serial_table_modem_status.h"
 #include "ui/command_line.h"
@@ -73,7 +73,7 @@ class CTimerApp final : public EngineHost {
     std::filesystem::path captureFile_;
     MonotonicClock clock_;
     LocalWallClock wallClock_;
-    QtSoundPlayer sounds_;
+    EventSoundPlayer sounds_;
     CMainDlg dialog_;
     QtMessageBoxes qtBoxes_;
     MessageBoxes* boxes_;
