@@ -13,6 +13,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/qt_diagnostics.h"
+
 namespace dialtally {
 
 namespace {
@@ -75,6 +77,10 @@ bool SendRequest(const std::string& path, SingleInstance::Request request) {
     }
     ::close(fd);
     return sent;
+}
+
+const char* NameOf(SingleInstance::Request request) {
+    return request == SingleInstance::Request::Close ? "close" : "restore";
 }
 
 std::string KindOfFile(mode_t mode) {
@@ -146,7 +152,7 @@ SingleInstance::Claim SingleInstance::Take(Request request) {
         }
         // Held: by the meter, or by a start that is about to listen.
         if (SendRequest(SocketPath(), request)) {
-            return Claim::HandedOver;
+            return HandedOver(request);
         }
         if (Clock::now() >= deadline) {
             return Refuse("Another Dialtally of yours holds " + LockPath() +
@@ -157,7 +163,7 @@ SingleInstance::Claim SingleInstance::Take(Request request) {
     }
     // A meter whose lock file was removed under it still listens: it stays the one meter.
     if (SendRequest(SocketPath(), request)) {
-        return Claim::HandedOver;
+        return HandedOver(request);
     }
     return Listen();
 }
@@ -175,6 +181,7 @@ SingleInstance::Claim SingleInstance::Listen() {
             return Refuse("The socket " + path +
                           " a meter left behind cannot be removed: " + std::strerror(errno) + ".");
         }
+        qCDebug(lcInstance).noquote() << "removed the socket a stopped meter left:" << path.c_str();
     } else if (errno != ENOENT) {
         return Refuse("Its socket " + path + " cannot be checked: " + std::strerror(errno) + ".");
     }
@@ -186,11 +193,20 @@ SingleInstance::Claim SingleInstance::Listen() {
         ::listen(listener_, SOMAXCONN) != 0) {
         return Refuse("Its socket " + path + " cannot be made: " + std::strerror(errno) + ".");
     }
+    qCDebug(lcInstance).noquote() << "this start is the meter, holding" << LockPath().c_str()
+                                  << "and listening on" << path.c_str();
     return Claim::First;
+}
+
+SingleInstance::Claim SingleInstance::HandedOver(Request request) {
+    qCDebug(lcInstance).noquote() << "the meter took this start's" << NameOf(request)
+                                  << "request on" << SocketPath().c_str();
+    return Claim::HandedOver;
 }
 
 SingleInstance::Claim SingleInstance::Refuse(std::string reason) {
     refusal_ = kRefusalStart + reason;
+    qCDebug(lcInstance).noquote() << "refused:" << reason.c_str();
     for (int* fd : {&listener_, &lock_}) {
         if (*fd >= 0) {
             ::close(*fd);
@@ -214,7 +230,13 @@ void SingleInstance::Accept() {
         if (connection < 0) {
             return;
         }
-        if (!PeerIsOurUser(connection) || connections_.size() >= kMostWaiting) {
+        if (!PeerIsOurUser(connection)) {
+            qCDebug(lcInstance) << "closed a connection of another user";
+            ::close(connection);
+            continue;
+        }
+        if (connections_.size() >= kMostWaiting) {
+            qCDebug(lcInstance) << "closed a connection: too many are waiting";
             ::close(connection);
             continue;
         }
@@ -251,10 +273,12 @@ void SingleInstance::Read(int connection) {
     const std::string word = text.substr(0, end + 1);
     // Closed first: the request may end the program.
     Drop(connection);
-    if (word == kCloseWord) {
-        emit Requested(Request::Close);
-    } else if (word == kRestoreWord) {
-        emit Requested(Request::Restore);
+    if (word == kCloseWord || word == kRestoreWord) {
+        const Request request = word == kCloseWord ? Request::Close : Request::Restore;
+        qCDebug(lcInstance) << "a later start asks for" << NameOf(request);
+        emit Requested(request);
+    } else {
+        qCDebug(lcInstance) << "ignored a connection that sent no known request";
     }
 }
 

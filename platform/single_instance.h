@@ -43,6 +43,7 @@ class SingleInstance final : public QObject {
   private:
     Claim Refuse(std::string reason);
     Claim Listen();
+    Claim HandedOver(Request request);
     void Accept();
     void Read(int connection);
     void Drop(int connection);
