@@ -1,6 +1,7 @@
 #include "platform/event_sound_player.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <QFileInfo>
 
@@ -14,18 +15,53 @@ constexpr unsigned kPageSlot = 2;
 
 }  // namespace
 
+// The event-sound library, opened at the first sound: a meter that never sounds maps none of
+// it, nor the decoders and the sound-server client it brings.
+struct EventSoundPlayer::Library {
+    void* handle = nullptr;
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
+
+    bool Open() {
+        handle = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            return false;
+        }
+        Find(create, "ca_context_create");
+        Find(destroy, "ca_context_destroy");
+        Find(changeProps, "ca_context_change_props");
+        Find(play, "ca_context_play");
+        Find(cancel, "ca_context_cancel");
+        return create && destroy && changeProps && play && cancel;
+    }
+    template <typename Function>
+    void Find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(::dlsym(handle, name));
+    }
+};
+
 EventSoundPlayer::EventSoundPlayer(QString pageSound) : pageResource_(std::move(pageSound)) {}
 
 EventSoundPlayer::~EventSoundPlayer() {
     if (context_ != nullptr) {
-        ca_context_destroy(context_);
+        library_->destroy(context_);
     }
+    // The library stays loaded: its sound-server client may keep threads that run its code.
 }
 
 ca_context* EventSoundPlayer::Context() {
-    if (context_ == nullptr && ca_context_create(&context_) == CA_SUCCESS) {
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Dialtally",
-                                CA_PROP_APPLICATION_ID, "dialtally", nullptr);
+    if (library_ == nullptr) {
+        library_ = std::make_unique<Library>();
+        if (!library_->Open()) {
+            return nullptr;  // no library, no sounds; it is not looked for again
+        }
+        if (library_->create(&context_) == CA_SUCCESS) {
+            library_->changeProps(context_, CA_PROP_APPLICATION_NAME, "Dialtally",
+                                  CA_PROP_APPLICATION_ID, "dialtally", nullptr);
+        }
     }
     return context_;
 }
@@ -35,16 +71,20 @@ void EventSoundPlayer::Play(unsigned slot, const QString& file, const char* cach
     if (context == nullptr) {
         return;
     }
-    ca_context_cancel(context, slot);
+    library_->cancel(context, slot);
     // Whatever cannot be played (no sound system, a file that is no sound) stays silent.
-    ca_context_play(context, slot, CA_PROP_MEDIA_FILENAME, file.toLocal8Bit().constData(),
-                    CA_PROP_CANBERRA_CACHE_CONTROL, cacheControl, nullptr);
+    library_->play(context, slot, CA_PROP_MEDIA_FILENAME, file.toLocal8Bit().constData(),
+                   CA_PROP_CANBERRA_CACHE_CONTROL, cacheControl, nullptr);
+}
+
+void EventSoundPlayer::Cancel(unsigned slot) {
+    if (context_ != nullptr) {
+        library_->cancel(context_, slot);
+    }
 }
 
 void EventSoundPlayer::PlayFile(const std::string& path) {
-    if (context_ != nullptr) {
-        ca_context_cancel(context_, kFileSlot);
-    }
+    Cancel(kFileSlot);
     const QString file = QString::fromStdString(path);
     // No fallback to a default sound: a file that is not there stays silent. Only a regular
     // file is handed on, since the library opens it in this thread and a pipe would hang it.
@@ -68,10 +108,8 @@ void EventSoundPlayer::PlayPageSound() {
 }
 
 void EventSoundPlayer::Stop() {
-    if (context_ != nullptr) {
-        ca_context_cancel(context_, kFileSlot);
-        ca_context_cancel(context_, kPageSlot);
-    }
+    Cancel(kFileSlot);
+    Cancel(kPageSlot);
 }
 
 }  // namespace dialtally
