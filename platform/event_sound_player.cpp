@@ -66,14 +66,14 @@ ca_context* EventSoundPlayer::Context() {
     return context_;
 }
 
-void EventSoundPlayer::Play(unsigned slot, const QString& file, const char* cacheControl) {
+void EventSoundPlayer::Play(unsigned slot, const std::string& file, const char* cacheControl) {
     ca_context* context = Context();
     if (context == nullptr) {
         return;
     }
     library_->cancel(context, slot);
     // Whatever cannot be played (no sound system, a file that is no sound) stays silent.
-    library_->play(context, slot, CA_PROP_MEDIA_FILENAME, file.toLocal8Bit().constData(),
+    library_->play(context, slot, CA_PROP_MEDIA_FILENAME, file.c_str(),
                    CA_PROP_CANBERRA_CACHE_CONTROL, cacheControl, nullptr);
 }
 
@@ -85,14 +85,13 @@ void EventSoundPlayer::Cancel(unsigned slot) {
 
 void EventSoundPlayer::PlayFile(const std::string& path) {
     Cancel(kFileSlot);
-    const QString file = QString::fromStdString(path);
     // No fallback to a default sound: a file that is not there stays silent. Only a regular
     // file is handed on, since the library opens it in this thread and a pipe would hang it.
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    if (path.empty() || !QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile()) {
         return;
     }
     // The user may change the file between plays: never a cached copy.
-    Play(kFileSlot, file, "never");
+    Play(kFileSlot, path, "never");
 }
 
 void EventSoundPlayer::PlayPageSound() {
@@ -104,7 +103,7 @@ void EventSoundPlayer::PlayPageSound() {
         }
     }
     // The same click every time: the sound server may keep it.
-    Play(kPageSlot, pageCopy_->fileName(), "volatile");
+    Play(kPageSlot, QFile::encodeName(pageCopy_->fileName()).toStdString(), "volatile");
 }
 
 void EventSoundPlayer::Stop() {

@@ -29,7 +29,7 @@ class EventSoundPlayer final : public SoundPlayer {
   private:
     struct Library;
     ca_context* Context();
-    void Play(unsigned slot, const QString& file, const char* cacheControl);
+    void Play(unsigned slot, const std::string& file, const char* cacheControl);
     void Cancel(unsigned slot);
 
     QString pageResource_;
