@@ -185,6 +185,33 @@ TEST(SingleInstance, ARuntimeDirectoryThatIsNotOursIsRefused) {
     }
 }
 
+// Only an absolute XDG_RUNTIME_DIR is the desktop's; otherwise a directory of our own in /tmp,
+// which the checks above then guard against another user who made it first.
+TEST(SingleInstance, TheRuntimeDirectoryComesFromTheDesktopOrIsOursInTmp) {
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    const std::string ours = "/tmp/dialtally-" + std::to_string(::getuid());
+    const struct {
+        const char* value;  // nullptr: not set
+        std::string expected;
+    } cases[] = {
+        {"/run/user/1000", "/run/user/1000"},
+        {nullptr, ours},
+        {"", ours},
+        {"run/user/1000", ours},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+        if (c.value == nullptr) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            qputenv("XDG_RUNTIME_DIR", c.value);
+        }
+        EXPECT_EQ(RuntimeDirectoryPath(), c.expected);
+    }
+    wasSet ? qputenv("XDG_RUNTIME_DIR", before) : qunsetenv("XDG_RUNTIME_DIR");
+}
+
 TEST(SingleInstance, AMissingRuntimeDirectoryIsMadePrivate) {
     RuntimeDir base;
     const std::string dir = base.Child("dialtally-test");
