@@ -4,10 +4,23 @@
 #include <QSessionManager>
 #include <cstdio>
 
+#include "config/program_paths.h"
 #include "core/version.h"
+#include "dialup/remote_access_factory.h"
+#include "platform/desktop_locale.h"
+#include "platform/device_modem_status.h"
+#include "platform/event_sound_player.h"
+#include "platform/local_wall_clock.h"
+#include "platform/monotonic_clock.h"
+#include "platform/posix_program_launcher.h"
+#include "platform/proc_process_table.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_window_timers.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 #include "ui/command_line.h"
+#include "ui/program_services.h"
 #include "ui/timer_app.h"
 
 using dialtally::SingleInstance;
@@ -53,7 +66,25 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     instance.Serve();
 
-    dialtally::CTimerApp timerApp(QApplication::applicationFilePath().toStdString());
+    // The services of the system, made here and nowhere else.
+    dialtally::MonotonicClock clock;
+    dialtally::LocalWallClock wallClock;
+    dialtally::QtWindowTimers timers;
+    dialtally::EventSoundPlayer sounds(QStringLiteral(":/sounds/20017.wav"));
+    dialtally::QtMessageBoxes boxes;
+    dialtally::QtClipboard clipboard;
+    dialtally::PosixProgramLauncher launcher;
+    dialtally::ProcProcessTable processes;
+    dialtally::DeviceModemStatus portLines;
+    const dialtally::ProgramPaths paths = dialtally::ResolveProgramPaths(
+        QApplication::applicationFilePath().toStdString(), dialtally::ProcessEnvironment());
+    dialtally::SystemDesktopProfile desktopProfile(paths.programDir);
+    const dialtally::ProgramServices services{
+        clock,    wallClock, timers,    sounds,         boxes,     clipboard,
+        launcher, launcher,  processes, desktopProfile, portLines, dialtally::MakeRemoteAccess,
+        paths};
+
+    dialtally::CTimerApp timerApp(services, commandLine);
     QObject::connect(&instance, &SingleInstance::Requested, &application,
                      [&timerApp](SingleInstance::Request r) {
                          r == SingleInstance::Request::Close ? timerApp.CloseRequest()
@@ -65,6 +96,6 @@ int main(int argc, char** argv) {
     // The desktop ending the session: the same orderly end.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
                      [&timerApp](QSessionManager&) { timerApp.CloseRequest(); });
-    timerApp.Start(commandLine);
+    timerApp.Start();
     return QApplication::exec();
 }
