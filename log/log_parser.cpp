@@ -54,6 +54,22 @@ std::optional<LogRecordValues> Match(const RecordLayout& layout, RecordKind kind
     return values;
 }
 
+// A name that begins the way another field of the style begins: a record read with an item
+// set that swallowed damaged fields into its name.
+bool NameLooksLikeFields(const RecordLayout& layout, const std::string& name, DateOrder order) {
+    if (!name.empty() && (name[0] == ' ' || name[0] == '-' || (name[0] >= '0' && name[0] <= '9'))) {
+        return true;
+    }
+    return std::any_of(layout.fields.begin(), layout.fields.end(), [&](const FieldPlace& place) {
+        if (place.field == LogField::Name || place.field == LogField::LineBreak) {
+            return false;
+        }
+        LogRecordValues scratch;
+        const std::optional<size_t> taken = DecodeField(place, name, order, scratch);
+        return taken.has_value() && *taken > 0;
+    });
+}
+
 // Every item set, nearest to `from` first.
 std::vector<uint32_t> NearestItemSets(uint32_t from) {
     std::vector<uint32_t> sets(kItemSets);
@@ -76,6 +92,9 @@ class Reader {
     ParsedLog Run() {
         ParsedLog out;
         out.resume = state_;
+        // The start of the record before the last one, when that could not be read: the
+        // dash line of a three-line entry whose heading line was not whole yet.
+        std::optional<LogParseState> unreadBefore;
         while (pos_ < text_.size()) {
             const LogParseState start = Here();
             const size_t startPos = pos_;
@@ -83,12 +102,18 @@ class Reader {
             if (IsBlank(line)) {
                 continue;
             }
+            const bool previousUnread =
+                !out.unreadable.empty() && out.unreadable.back().line == out.resume.line;
+            unreadBefore = previousUnread ? std::optional(out.resume) : std::nullopt;
             out.resume = start;
             if (!ReadRecordAt(line, start.line, out)) {
                 out.unreadable.push_back(
                     {start.line, std::string(text_.substr(startPos, pos_ - startPos))});
                 TrimLineEnd(out.unreadable.back().text);
             }
+        }
+        if (unreadBefore) {
+            out.resume = *unreadBefore;
         }
         return out;
     }
@@ -188,10 +213,12 @@ class Reader {
     std::optional<LogEntry> Read(LogStyle style, RecordKind kind, std::string_view body) {
         std::optional<uint32_t>& last = state_.lastItems[static_cast<int>(style)];
         const uint32_t hinted = Normal(hints_.itemSet);
+        const RecordLayout& layout = LayoutOf(style);
         const auto tryItems = [&](uint32_t items) -> std::optional<LogEntry> {
             std::optional<LogRecordValues> values =
-                Match(LayoutOf(style), kind, items, body, hints_.dateOrder);
-            if (!values) {
+                Match(layout, kind, items, body, hints_.dateOrder);
+            if (!values || (items != hinted && HasField(items, LogField::Name) &&
+                            NameLooksLikeFields(layout, values->setupName, hints_.dateOrder))) {
                 return std::nullopt;
             }
             last = items;

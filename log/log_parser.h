@@ -50,7 +50,8 @@ struct ParsedLog {
     std::vector<LogEntry> entries;
     std::vector<UnreadableRecord> unreadable;
     // Where to read again when the file grows: the start of the last record, which may not
-    // have been whole. Entries and unreadable records from its line on are read again.
+    // have been whole, or of the one before it when that could not be read (the dash line of
+    // an entry being written). Entries and unreadable records from its line on are read again.
     LogParseState resume;
 };
 
@@ -62,7 +63,10 @@ struct ParsedLog {
 // (two durations may be any two of the four). A record is read with the hinted item set,
 // the one the newest records are written with, when that reads the whole record; else with
 // the item set the record of its style before it was read with; else with the nearest item
-// set to that (fewest items changed, then more items before fewer) that reads it whole.
+// set to that (fewest items changed, then more items before fewer) that reads it whole. An
+// item set other than the hinted one is refused when the name it reads begins like another
+// field (a digit, a blank, a "-", "Call #"): that is a damaged record whose broken fields the
+// name would swallow.
 ParsedLog ParseLog(std::string_view text, const LogReadHints& hints, const LogParseState& from);
 
 }  // namespace dialtally
