@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "log/log_parser.h"
+
+namespace dialtally {
+
+// The records of one log file, read on from where the last read stopped as the meter appends
+// to it. A file that got shorter, was replaced or was changed before that point is read
+// again from its start.
+class LogBook {
+  public:
+    LogBook(std::filesystem::path file, LogReadHints hints);
+
+    // Reads what is new; true when the records or the unreadable ones changed. A file that
+    // does not exist (yet) holds no records.
+    bool ReadOn();
+
+    const std::filesystem::path& File() const { return file_; }
+    const std::vector<LogEntry>& Entries() const { return entries_; }
+    const std::vector<UnreadableRecord>& Unreadable() const { return unreadable_; }
+
+  private:
+    void Clear();
+    // Whether the bytes before the resume point are still those that were read.
+    bool StillTheSameFile(std::ifstream& in, uint64_t size) const;
+
+    std::filesystem::path file_;
+    LogReadHints hints_;
+    LogParseState resume_;
+    uint64_t readTo_ = 0;
+    std::string before_;  // the last bytes before resume_.offset
+    uint64_t identity_ = 0;
+    std::vector<LogEntry> entries_;
+    std::vector<UnreadableRecord> unreadable_;
+};
+
+}  // namespace dialtally

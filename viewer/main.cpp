@@ -1,0 +1,65 @@
+// dialtly: the companion log viewer of the meter.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/version.h"
+#include "viewer/csv_mode.h"
+#include "viewer/log_follower.h"
+#include "viewer/log_window.h"
+#include "viewer/viewer_source.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: dialtly [LOGFILE]\n"
+    "       dialtly --csv [LOGFILE]\n"
+    "Shows the meter's session log: the sessions of a month, their sums and a chart.\n"
+    "Without LOGFILE the log files in the program directory are read.\n"
+    "  --csv      write every record as CSV to standard output; no window\n"
+    "  --version  print the version\n"
+    "  --help     print this text\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool csv = false;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("dialtly (%s) %s\n", std::string(dialtally::kProductName).c_str(),
+                        std::string(dialtally::kVersionNumber).c_str());
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--csv") == 0) {
+            csv = true;
+        } else {
+            words.emplace_back(argv[i]);
+        }
+    }
+    // The viewer's own path, before Qt is there to tell it: CSV mode needs no display.
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    const dialtally::ViewerSource source =
+        dialtally::ResolveViewerSource(self, words, dialtally::ProcessEnvironment());
+    if (csv) {
+        return dialtally::WriteCsvOfFiles(source.files, source.hints, std::cout, std::cerr);
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dialtly"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Dialtally Log Viewer"));
+    QApplication::setDesktopFileName(QStringLiteral("dialtly"));
+    dialtally::LogFollower follower(source.files, source.hints);
+    follower.ReadOn();
+    dialtally::LogWindow window(follower);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/program_paths.h"
+#include "log/log_parser.h"
+
+namespace dialtally {
+
+// What the viewer reads and how: the log files, and the item set and date order the meter
+// writes them with (its LogOpt, the user's short-date picture).
+struct ViewerSource {
+    std::filesystem::path programDir;
+    std::vector<std::filesystem::path> files;
+    LogReadHints hints;
+};
+
+// The program directory is the meter's, whose program lies beside the viewer. With no log
+// path, the log files of every mode in that directory are read. The meter may hand over a
+// path with blanks in several words; they are joined again.
+ViewerSource ResolveViewerSource(const std::filesystem::path& viewerExecutable,
+                                 const std::vector<std::string>& logPathWords,
+                                 const EnvironmentLookup& environment);
+
+}  // namespace dialtally
