@@ -29,16 +29,16 @@ LogBook::LogBook(std::filesystem::path file, LogReadHints hints)
 void LogBook::Clear() {
     resume_ = {};
     readTo_ = 0;
-    before_.clear();
+    tail_.clear();
     entries_.clear();
     unreadable_.clear();
 }
 
 bool LogBook::StillTheSameFile(std::ifstream& in, uint64_t size) const {
-    if (size < resume_.offset) {
+    if (size < readTo_) {
         return false;
     }
-    return ReadRange(in, resume_.offset - before_.size(), before_.size()) == before_;
+    return ReadRange(in, readTo_ - tail_.size(), tail_.size()) == tail_;
 }
 
 bool LogBook::ReadOn() {
@@ -73,8 +73,7 @@ bool LogBook::ReadOn() {
 
     resume_ = parsed.resume;
     readTo_ = size;
-    const uint64_t keep = std::min(resume_.offset, kCheckedBytes);
-    before_ = ReadRange(in, resume_.offset - keep, keep);
+    tail_ = text.substr(text.size() - std::min<size_t>(text.size(), kCheckedBytes));
     return true;
 }
 

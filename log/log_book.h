@@ -10,7 +10,7 @@
 namespace dialtally {
 
 // The records of one log file, read on from where the last read stopped as the meter appends
-// to it. A file that got shorter, was replaced or was changed before that point is read
+// to it. A file that got shorter, was replaced, or whose last bytes read have changed, is read
 // again from its start.
 class LogBook {
   public:
@@ -26,14 +26,14 @@ class LogBook {
 
   private:
     void Clear();
-    // Whether the bytes before the resume point are still those that were read.
+    // Whether the last bytes read are still there as they were.
     bool StillTheSameFile(std::ifstream& in, uint64_t size) const;
 
     std::filesystem::path file_;
     LogReadHints hints_;
     LogParseState resume_;
     uint64_t readTo_ = 0;
-    std::string before_;  // the last bytes before resume_.offset
+    std::string tail_;  // the last bytes read
     uint64_t identity_ = 0;
     std::vector<LogEntry> entries_;
     std::vector<UnreadableRecord> unreadable_;

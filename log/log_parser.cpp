@@ -91,10 +91,9 @@ class Reader {
 
     ParsedLog Run() {
         ParsedLog out;
-        out.resume = state_;
-        // The start of the record before the last one, when that could not be read: the
-        // dash line of a three-line entry whose heading line was not whole yet.
-        std::optional<LogParseState> unreadBefore;
+        // The start of the last record and of the one before it: how the last line is read
+        // can change what the record before it takes (the third line of a three-line entry).
+        LogParseState last = state_, beforeLast = state_;
         while (pos_ < text_.size()) {
             const LogParseState start = Here();
             const size_t startPos = pos_;
@@ -102,19 +101,15 @@ class Reader {
             if (IsBlank(line)) {
                 continue;
             }
-            const bool previousUnread =
-                !out.unreadable.empty() && out.unreadable.back().line == out.resume.line;
-            unreadBefore = previousUnread ? std::optional(out.resume) : std::nullopt;
-            out.resume = start;
+            beforeLast = last;
+            last = start;
             if (!ReadRecordAt(line, start.line, out)) {
                 out.unreadable.push_back(
                     {start.line, std::string(text_.substr(startPos, pos_ - startPos))});
                 TrimLineEnd(out.unreadable.back().text);
             }
         }
-        if (unreadBefore) {
-            out.resume = *unreadBefore;
-        }
+        out.resume = beforeLast;
         return out;
     }
 

@@ -49,9 +49,9 @@ struct LogParseState {
 struct ParsedLog {
     std::vector<LogEntry> entries;
     std::vector<UnreadableRecord> unreadable;
-    // Where to read again when the file grows: the start of the last record, which may not
-    // have been whole, or of the one before it when that could not be read (the dash line of
-    // an entry being written). Entries and unreadable records from its line on are read again.
+    // Where to read again when the file grows: the start of the record before the last one,
+    // since the last may not have been whole and how it ends can change what the one before
+    // it holds. Entries and unreadable records from its line on are read again.
     LogParseState resume;
 };
 

@@ -59,7 +59,7 @@ TEST(LogBook, AReplacedShortenedOrRewrittenFileIsReadAgain) {
     } cases[] = {
         {"replaced by another file", Record(7), true},
         {"cut shorter in place", Record(7), false},
-        {"changed before the end, same length", Record(9) + Record(8), false},
+        {"the last record changed in place", Record(1) + Record(9), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
