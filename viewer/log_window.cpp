@@ -171,9 +171,9 @@ void LogWindow::Reload() {
     }
 
     const int unreadable = follower_.UnreadableCount();
-    QString status = tr("%n record(s)", "", static_cast<int>(rows.size()));
+    QString status = rows.size() == 1 ? tr("1 record") : tr("%1 records").arg(rows.size());
     if (unreadable > 0) {
-        status += ", " + tr("%n could not be read", "", unreadable);
+        status += ", " + tr("%1 could not be read").arg(unreadable);
     }
     status_->setText(status);
     ShowPage();
