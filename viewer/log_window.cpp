@@ -75,15 +75,17 @@ QString CellOf(const LogRow& row, int column) {
 
 }  // namespace
 
-LogWindow::LogWindow(LogFollower& follower)
+LogWindow::LogWindow(LogFollower& follower, Forecast forecast)
     : follower_(follower),
+      forecast_(std::move(forecast)),
       month_(new QLabel),
       setupFilter_(new QComboBox),
       rows_(MakeTable("rows", {tr("Kind"), tr("Date"), tr("Time"), tr("Setup"), tr("Session"),
                                tr("Total"), tr("Prime"), tr("Today"), tr("Calls")})),
       sums_(MakeTable("sums", {tr("Period"), tr("Sessions"), tr("Time"), tr("Prime time")})),
       chart_(new DayChart),
-      status_(new QLabel) {
+      status_(new QLabel),
+      pace_(new QLabel) {
     QStringList names;
     for (const auto& book : follower_.Books()) {
         names << QString::fromStdString(book->File().filename().string());
@@ -124,6 +126,8 @@ LogWindow::LogWindow(LogFollower& follower)
     setCentralWidget(split);
     status_->setObjectName("status");
     statusBar()->addWidget(status_, 1);
+    pace_->setObjectName("pace");
+    statusBar()->addPermanentWidget(pace_);
     resize(900, 640);
 
     connect(&follower_, &LogFollower::Changed, this, &LogWindow::Reload);
@@ -176,6 +180,8 @@ void LogWindow::Reload() {
         status += ", " + tr("%1 could not be read").arg(unreadable);
     }
     status_->setText(status);
+    const std::optional<std::string> pace = forecast_ ? forecast_(rows) : std::nullopt;
+    pace_->setText(pace ? QString::fromStdString(*pace) : QString());
     ShowPage();
 }
 

@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QTableWidget>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "log/log_table.h"
@@ -20,7 +22,10 @@ namespace dialtally {
 class LogWindow final : public QMainWindow {
     Q_OBJECT
   public:
-    explicit LogWindow(LogFollower& follower);
+    // Tells the pace forecast line from the rows; none for no forecast.
+    using Forecast = std::function<std::optional<std::string>(const std::vector<LogRow>&)>;
+
+    explicit LogWindow(LogFollower& follower, Forecast forecast = {});
 
     // The month shown: nullopt for the records without a date.
     std::optional<MonthKey> ShownMonth() const;
@@ -43,6 +48,7 @@ class LogWindow final : public QMainWindow {
     void AskExportChart();
 
     LogFollower& follower_;
+    Forecast forecast_;
     // The month pages: the months with records, then the undated records when there are any.
     std::vector<std::optional<MonthKey>> pages_;
     size_t page_ = 0;
@@ -55,6 +61,7 @@ class LogWindow final : public QMainWindow {
     QTableWidget* sums_;
     DayChart* chart_;
     QLabel* status_;
+    QLabel* pace_;
 };
 
 }  // namespace dialtally

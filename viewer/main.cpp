@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/version.h"
+#include "log/pace_history.h"
+#include "platform/local_wall_clock.h"
 #include "viewer/csv_mode.h"
 #include "viewer/log_follower.h"
 #include "viewer/log_window.h"
@@ -47,8 +49,9 @@ int main(int argc, char** argv) {
     }
     // The viewer's own path, before Qt is there to tell it: CSV mode needs no display.
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
-    const dialtally::ViewerSource source =
-        dialtally::ResolveViewerSource(self, words, dialtally::ProcessEnvironment());
+    dialtally::LocalWallClock clock;
+    const dialtally::ViewerSource source = dialtally::ResolveViewerSource(
+        self, words, dialtally::ProcessEnvironment(), clock.LocalNow());
     if (csv) {
         return dialtally::WriteCsvOfFiles(source.files, source.hints, std::cout, std::cerr);
     }
@@ -59,7 +62,15 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("dialtly"));
     dialtally::LogFollower follower(source.files, source.hints);
     follower.ReadOn();
-    dialtally::LogWindow window(follower);
+    // The forecast from the total the meter last saved, at the time of each reading.
+    const auto forecast = [&source, &clock](const std::vector<dialtally::LogRow>& rows) {
+        const auto& setup = source.currentSetup;
+        return setup ? dialtally::PaceForecastText(rows, setup->title, setup->entry,
+                                                   setup->entry.TotalTime, clock.LocalNow(),
+                                                   source.dates)
+                     : std::nullopt;
+    };
+    dialtally::LogWindow window(follower, forecast);
     window.show();
     return QApplication::exec();
 }

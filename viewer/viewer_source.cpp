@@ -1,9 +1,9 @@
 #include "viewer/viewer_source.h"
 
+#include "config/configuration.h"
 #include "config/profile_document.h"
-#include "config/settings_store.h"
 #include "core/general_settings.h"
-#include "log/log_date.h"
+#include "core/setup_table.h"
 #include "log/log_file_name.h"
 #include "platform/desktop_locale.h"
 
@@ -17,18 +17,25 @@ constexpr const char* kMeterName = "dialtally";
 
 ViewerSource ResolveViewerSource(const std::filesystem::path& viewerExecutable,
                                  const std::vector<std::string>& logPathWords,
-                                 const EnvironmentLookup& environment) {
+                                 const EnvironmentLookup& environment, const LocalTime& today) {
     const ProgramPaths paths =
         ResolveProgramPaths(viewerExecutable.parent_path() / kMeterName, environment);
     ViewerSource source;
     source.programDir = paths.programDir;
 
     GeneralSettings settings;
-    ReadSettingsBeforeSetups(ProfileDocument::Load(paths.configFile), settings);
+    SetupTable setups;
+    std::error_code error;
+    const bool configured = std::filesystem::is_regular_file(paths.configFile, error);
+    LoadConfiguration(ProfileDocument::Load(paths.configFile), today, false, settings, setups);
+    if (configured) {
+        source.currentSetup =
+            ViewerSource::Setup{setups.Title(setups.CurrentSetup()), setups.Current()};
+    }
     SystemDesktopProfile profile(paths.programDir);
-    source.hints =
-        MakeReadHints(settings.LogOpt, MakeDateStyle(profile.ProfileString("Intl", "sDate"),
-                                                     profile.ProfileString("Intl", "sShortDate")));
+    source.dates = MakeDateStyle(profile.ProfileString("Intl", "sDate"),
+                                 profile.ProfileString("Intl", "sShortDate"));
+    source.hints = MakeReadHints(settings.LogOpt, source.dates);
 
     if (logPathWords.empty()) {
         source.files = ExistingLogFiles(paths.programDir);

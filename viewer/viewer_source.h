@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/program_paths.h"
+#include "core/setup_entry.h"
+#include "log/log_date.h"
 #include "log/log_parser.h"
 
 namespace dialtally {
@@ -15,6 +18,14 @@ struct ViewerSource {
     std::filesystem::path programDir;
     std::vector<std::filesystem::path> files;
     LogReadHints hints;
+    DateStyle dates;
+    // The meter's current setup as its configuration file last saved it, for the pace
+    // forecast; none without a configuration file.
+    struct Setup {
+        std::string title;
+        SetupEntry entry;
+    };
+    std::optional<Setup> currentSetup;
 };
 
 // The program directory is the meter's, whose program lies beside the viewer. With no log
@@ -22,6 +33,6 @@ struct ViewerSource {
 // path with blanks in several words; they are joined again.
 ViewerSource ResolveViewerSource(const std::filesystem::path& viewerExecutable,
                                  const std::vector<std::string>& logPathWords,
-                                 const EnvironmentLookup& environment);
+                                 const EnvironmentLookup& environment, const LocalTime& today);
 
 }  // namespace dialtally
