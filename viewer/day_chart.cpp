@@ -1,7 +1,7 @@
 #include "viewer/day_chart.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -29,7 +29,6 @@ void DayChart::Show(const QString& title, const MonthSums& sums) {
     const bool split = sums.month.prime > 0;
     auto* other = new QBarSet(split ? tr("Other time") : tr("Time on line"));
     auto* prime = split ? new QBarSet(tr("Prime time")) : nullptr;
-    QStringList days;
     double highest = 0;
     for (size_t i = 0; i < sums.days.size(); ++i) {
         const TimeSum& day = sums.days[i];
@@ -40,7 +39,6 @@ void DayChart::Show(const QString& title, const MonthSums& sums) {
         }
         other->append(split ? minutes - primeMinutes : minutes);
         highest = std::max(highest, minutes);
-        days << QString::number(i + 1);
     }
     auto* series = new QStackedBarSeries;
     if (prime != nullptr) {
@@ -51,12 +49,19 @@ void DayChart::Show(const QString& title, const MonthSums& sums) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(days);
+    // Bars stand at 0 for the 1st on; a label every few days, as a calendar's would fit.
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setRange(-0.5, static_cast<double>(sums.days.size()) - 0.5);
+    for (size_t day = 1; day <= sums.days.size(); day += day == 1 ? 4 : 5) {
+        x->append(QString::number(day), static_cast<double>(day - 1));
+    }
+    x->setGridLineVisible(false);
     auto* y = new QValueAxis;
     y->setTitleText(tr("Minutes"));
     y->setLabelFormat("%d");
     y->setRange(0, std::max(10.0, highest * 1.1));
+    y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -38,7 +38,9 @@ QTableWidget* MakeTable(const char* name, const QStringList& headings) {
     table->setHorizontalHeaderLabels(headings);
     table->verticalHeader()->setVisible(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
@@ -118,17 +120,20 @@ LogWindow::LogWindow(LogFollower& follower, Forecast forecast)
     auto* lower = new QSplitter(Qt::Horizontal);
     lower->addWidget(chart_);
     lower->addWidget(sums_);
-    lower->setStretchFactor(0, 3);
+    sums_->setMinimumWidth(300);
+    lower->setStretchFactor(0, 2);
     lower->setStretchFactor(1, 1);
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(rows_);
     split->addWidget(lower);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     setCentralWidget(split);
     status_->setObjectName("status");
     statusBar()->addWidget(status_, 1);
     pace_->setObjectName("pace");
     statusBar()->addPermanentWidget(pace_);
-    resize(900, 640);
+    resize(1000, 720);
 
     connect(&follower_, &LogFollower::Changed, this, &LogWindow::Reload);
     Reload();
