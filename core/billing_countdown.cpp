@@ -21,13 +21,22 @@ std::string NextUnitText(int64_t milliseconds) {
     return text;
 }
 
-std::string TipWithCountdown(const std::string& tip, int16_t roundupSec, bool timing,
-                             int32_t liveSessionMs) {
-    const std::optional<int64_t> left = MillisecondsToNextUnit(roundupSec, liveSessionMs);
-    if (!timing || !left) {
-        return tip;
+int32_t LiveSessionMs(const SessionAccount& account) {
+    // A signed 32-bit value, as the round-up computes it.
+    return static_cast<int32_t>(static_cast<uint32_t>(account.SessionTime()) * 100U +
+                                (account.TickNow() - account.TickMark()));
+}
+
+std::optional<int64_t> MillisecondsToNextUnit(const SessionAccount& account) {
+    if (!account.Timing()) {
+        return std::nullopt;
     }
-    return tip + "\n" + NextUnitText(*left);
+    return MillisecondsToNextUnit(account.Current().RoundupSec, LiveSessionMs(account));
+}
+
+std::string TipWithCountdown(const std::string& tip, const SessionAccount& account) {
+    const std::optional<int64_t> left = MillisecondsToNextUnit(account);
+    return left ? tip + "\n" + NextUnitText(*left) : tip;
 }
 
 }  // namespace dialtally

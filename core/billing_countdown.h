@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/session_account.h"
+
 namespace dialtally {
 
 // When the next billing unit starts, by the rule the stop's round-up applies: a session is
@@ -20,8 +22,15 @@ std::optional<int64_t> MillisecondsToNextUnit(int16_t roundupSec, int32_t liveSe
 // 0:00 while time is still left in the unit.
 std::string NextUnitText(int64_t milliseconds);
 
+// The live session in milliseconds as the round-up reckons it: SessionTime x 100 plus the
+// unfolded interval.
+int32_t LiveSessionMs(const SessionAccount& account);
+
+// The countdown for the running session of the current setup: nothing while not timing.
+std::optional<int64_t> MillisecondsToNextUnit(const SessionAccount& account);
+
 // The tip with the countdown as its second line while one applies; the tip as it is otherwise.
-std::string TipWithCountdown(const std::string& tip, int16_t roundupSec, bool timing,
-                             int32_t liveSessionMs);
+// For the session display's tooltip and the tray tip.
+std::string TipWithCountdown(const std::string& tip, const SessionAccount& account);
 
 }  // namespace dialtally

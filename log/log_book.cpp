@@ -1,10 +1,15 @@
 #include "log/log_book.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
+
+#include "config/guarded_read.h"
 
 namespace dialtally {
 
@@ -12,12 +17,39 @@ namespace {
 
 constexpr uint64_t kCheckedBytes = 64;
 
-std::string ReadRange(std::ifstream& in, uint64_t from, uint64_t count) {
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(from));
+class OpenFile {
+  public:
+    // Without waiting: a FIFO or a device is opened only to be refused.
+    explicit OpenFile(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    ~OpenFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+std::string ReadRange(int fd, uint64_t from, uint64_t count) {
     std::string bytes(count, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n =
+            ::pread(fd, bytes.data() + done, count - done, static_cast<off_t>(from + done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
     return bytes;
 }
 
@@ -34,26 +66,37 @@ void LogBook::Clear() {
     unreadable_.clear();
 }
 
-bool LogBook::StillTheSameFile(std::ifstream& in, uint64_t size) const {
-    if (size < readTo_) {
-        return false;
-    }
-    return ReadRange(in, readTo_ - tail_.size(), tail_.size()) == tail_;
+bool LogBook::Refuse(std::string error) {
+    const bool had = !entries_.empty() || !unreadable_.empty() || error != error_;
+    Clear();
+    identity_ = 0;
+    error_ = std::move(error);
+    return had;
 }
 
 bool LogBook::ReadOn() {
+    const OpenFile file(file_);
     struct stat st {};
-    std::ifstream in(file_, std::ios::binary);
-    if (!in || ::stat(file_.c_str(), &st) != 0) {
-        const bool had = !entries_.empty() || !unreadable_.empty();
-        Clear();
-        identity_ = 0;
-        return had;
+    if (file.fd() < 0) {
+        return Refuse(errno == ENOENT
+                          ? std::string()
+                          : "Cannot read " + file_.string() + ": " + std::strerror(errno));
+    }
+    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return Refuse("Cannot read " + file_.string() + ": not a regular file");
     }
     const auto size = static_cast<uint64_t>(st.st_size);
-    const auto identity = static_cast<uint64_t>(st.st_ino);
+    if (size > kLogFileLimit) {
+        return Refuse("Cannot read " + file_.string() + ": larger than " +
+                      std::to_string(kLogFileLimit >> 20) + " MiB");
+    }
+    error_.clear();
+    const uint64_t identity =
+        static_cast<uint64_t>(st.st_ino) ^ (static_cast<uint64_t>(st.st_dev) << 32);
     bool changed = false;
-    if (identity != identity_ || !StillTheSameFile(in, size)) {
+    const bool sameFile = identity == identity_ && size >= readTo_ &&
+                          ReadRange(file.fd(), readTo_ - tail_.size(), tail_.size()) == tail_;
+    if (!sameFile) {
         changed = !entries_.empty() || !unreadable_.empty();
         Clear();
         identity_ = identity;
@@ -61,7 +104,7 @@ bool LogBook::ReadOn() {
     if (size == readTo_) {
         return changed;
     }
-    const std::string text = ReadRange(in, resume_.offset, size - resume_.offset);
+    const std::string text = ReadRange(file.fd(), resume_.offset, size - resume_.offset);
     ParsedLog parsed = ParseLog(text, hints_, resume_);
 
     // What was read from the old resume point on is read again.
@@ -72,7 +115,7 @@ bool LogBook::ReadOn() {
     std::move(parsed.unreadable.begin(), parsed.unreadable.end(), std::back_inserter(unreadable_));
 
     resume_ = parsed.resume;
-    readTo_ = size;
+    readTo_ = resume_.offset + text.size();
     tail_ = text.substr(text.size() - std::min<size_t>(text.size(), kCheckedBytes));
     return true;
 }

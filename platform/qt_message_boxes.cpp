@@ -1,6 +1,9 @@
 #include "platform/qt_message_boxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
+
+#include "platform/qt_text.h"
 
 namespace dialtally {
 
@@ -20,20 +23,17 @@ QMessageBox::Icon IconOf(BoxIcon icon) {
     return QMessageBox::Information;
 }
 
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 bool QtMessageBoxes::AskYesNo(std::string_view caption, std::string_view text, BoxIcon icon) {
     QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::Show(std::string_view caption, std::string_view text, BoxIcon icon) {
-    QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Ok, parent_);
+    QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,6 +1,6 @@
 #include "viewer/csv_mode.h"
 
-#include <fstream>
+#include <system_error>
 
 #include "log/log_book.h"
 #include "log/log_csv.h"
@@ -12,13 +12,17 @@ int WriteCsvOfFiles(const std::vector<std::filesystem::path>& files, const LogRe
     int status = 0;
     WriteCsvHeader(out);
     for (const std::filesystem::path& file : files) {
-        if (!std::ifstream(file, std::ios::binary)) {
-            err << "dialtly: cannot read " << file.string() << "\n";
+        LogBook book(file, hints);
+        book.ReadOn();
+        std::error_code error;
+        if (!book.Error().empty() || !std::filesystem::exists(file, error)) {
+            err << "dialtly: "
+                << (book.Error().empty() ? "cannot read " + file.string() + ": no such file"
+                                         : book.Error())
+                << "\n";
             status = 1;
             continue;
         }
-        LogBook book(file, hints);
-        book.ReadOn();
         for (const LogEntry& entry : book.Entries()) {
             WriteCsvRow(out, entry);
         }

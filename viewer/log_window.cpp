@@ -184,6 +184,11 @@ void LogWindow::Reload() {
     if (unreadable > 0) {
         status += ", " + tr("%1 could not be read").arg(unreadable);
     }
+    for (const auto& book : follower_.Books()) {
+        if (!book->Error().empty()) {
+            status += "; " + QString::fromStdString(book->Error());
+        }
+    }
     status_->setText(status);
     const std::optional<std::string> pace = forecast_ ? forecast_(rows) : std::nullopt;
     pace_->setText(pace ? QString::fromStdString(*pace) : QString());

@@ -1,7 +1,7 @@
 #include "viewer/viewer_source.h"
 
 #include "config/configuration.h"
-#include "config/profile_document.h"
+#include "config/profile_file.h"
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "log/log_file_name.h"
@@ -27,7 +27,8 @@ ViewerSource ResolveViewerSource(const std::filesystem::path& viewerExecutable,
     SetupTable setups;
     std::error_code error;
     const bool configured = std::filesystem::is_regular_file(paths.configFile, error);
-    LoadConfiguration(ProfileDocument::Load(paths.configFile), today, false, settings, setups);
+    LoadConfiguration(ReadProfileFile(paths.configFile, kConfigurationFileLimit).document, today,
+                      false, settings, setups);
     if (configured) {
         source.currentSetup =
             ViewerSource::Setup{setups.Title(setups.CurrentSetup()), setups.Current()};

@@ -37,15 +37,9 @@ TEST(BillingCountdown, TimeToTheNextUnitAndItsText) {
     }
 }
 
-TEST(BillingCountdown, TheTipKeepsItsFirstLineAndGainsTheCountdownWhileTiming) {
-    EXPECT_EQ(TipWithCountdown("MyISP  00:00:40", 60, true, 40000),
-              "MyISP  00:00:40\nnext unit in 0:20");
-    EXPECT_EQ(TipWithCountdown("MyISP  00:00:40", 60, false, 40000), "MyISP  00:00:40");
-    EXPECT_EQ(TipWithCountdown("MyISP  00:00:40", 0, true, 40000), "MyISP  00:00:40");
-}
-
-// The session the stop books is the live session plus the countdown.
-TEST(BillingCountdown, AgreesWithTheRoundUpOfTheStop) {
+// The session the stop books is the live session plus the countdown; the tip carries the
+// countdown only while timing.
+TEST(BillingCountdown, AgreesWithTheRoundUpOfTheStopAndGoesInTheTipWhileTiming) {
     for (const int seconds : {1, 40, 59, 61, 119}) {
         SCOPED_TRACE(seconds);
         testing::EngineRig rig;
@@ -53,13 +47,18 @@ TEST(BillingCountdown, AgreesWithTheRoundUpOfTheStop) {
         rig.engine.StartStopCommand();
         rig.RunFor(seconds);
         rig.Tick(0);
-        const SessionState& s = rig.State();
-        const int32_t liveMs = s.SessionTime * 100 + static_cast<int32_t>(s.TickNow - s.TickMark);
-        const std::optional<int64_t> left = MillisecondsToNextUnit(60, liveMs);
+        const std::optional<int64_t> left = MillisecondsToNextUnit(rig.State());
         ASSERT_TRUE(left.has_value());
+        const int32_t liveMs = LiveSessionMs(rig.State());
+        EXPECT_EQ(TipWithCountdown("MyISP", rig.State()), "MyISP\n" + NextUnitText(*left));
         rig.engine.StartStopCommand();
-        EXPECT_EQ(int64_t{rig.State().SessionTime} * 100, liveMs + *left);
+        EXPECT_EQ(int64_t{rig.State().SessionTime()} * 100, liveMs + *left);
+        EXPECT_EQ(TipWithCountdown("MyISP", rig.State()), "MyISP");
     }
+    testing::EngineRig noUnit;
+    noUnit.engine.StartStopCommand();
+    noUnit.RunFor(10);
+    EXPECT_EQ(TipWithCountdown("MyISP", noUnit.State()), "MyISP");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A log file read on as it grows, and read again when it is replaced or changed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "log/log_book.h"
@@ -79,6 +81,21 @@ TEST(LogBook, AReplacedShortenedOrRewrittenFileIsReadAgain) {
         fresh.ReadOn();
         EXPECT_EQ(Sessions(rig.book), Sessions(fresh));
     }
+}
+
+TEST(LogBook, AFifoOrADirectoryIsRefusedWithoutWaiting) {
+    BookRig rig;
+    ASSERT_EQ(::mkfifo(rig.file.c_str(), 0600), 0);
+    rig.book.ReadOn();
+    EXPECT_EQ(rig.book.Error(), "Cannot read " + rig.file.string() + ": not a regular file");
+    LogBook directory(rig.dir.path(), MakeReadHints(255, DateStyle{}));
+    directory.ReadOn();
+    EXPECT_NE(directory.Error(), "");
+    std::filesystem::remove(rig.file);
+    Append(rig.file, Record(1));
+    EXPECT_TRUE(rig.book.ReadOn());
+    EXPECT_EQ(rig.book.Error(), "");
+    EXPECT_EQ(Sessions(rig.book), std::vector<int>{1});
 }
 
 TEST(LogBook, ARemovedFileHoldsNoRecords) {

@@ -129,8 +129,7 @@ TEST(LogParser, ReadsTheFilesTheMeterWrote) {
         rig.Session(754);
         rig.RunFor(60);
         rig.Session(61);
-        rig.view.resetAnswer = ResetChoice{true, true, true, true, true, true};
-        rig.engine.ResetTimersCommand();
+        rig.engine.ResetTimers(ResetChoice{true, true, true, true, true, true});
 
         const DateStyle date = MakeDateStyle("/", "M/d/yy");
         const ParsedLog log = ParseLog(rig.Log("DQX10.LOG"), MakeReadHints(c.items, date), {});

@@ -8,13 +8,14 @@
 
 namespace dialtally::testing {
 
-// What a rig may plug in instead of its recording fakes: a real carrier source, recorder or
-// window. They may be members of a derived rig, made after the engine that keeps a reference
-// to them.
+// What a rig may plug in instead of its recording fakes: a real carrier source, recorder,
+// window or process watch. They may be members of a derived rig, made after the engine that
+// keeps a reference to them.
 struct EngineParts {
     CarrierSource* carrier = nullptr;
     SessionRecorder* recorder = nullptr;
     EngineView* view = nullptr;
+    ProcessProbe* processes = nullptr;
 };
 
 // An engine on fake clocks and recording fakes, with one setup and the placeholder, as a
@@ -22,18 +23,28 @@ struct EngineParts {
 struct EngineRig {
     explicit EngineRig(EngineParts parts = {})
         : engine(
-              settings, setups,
+              settings, setups, account,
               EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
                              host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
-                             processes, parts.recorder != nullptr ? *parts.recorder : recorder}) {
+                             parts.processes != nullptr ? *parts.processes : processes,
+                             parts.recorder != nullptr ? *parts.recorder : recorder}) {
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         setups.AppendPlaceholder();
         time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday
     }
 
     SetupEntry& Setup() { return setups.Current(); }
-    SessionState& State() { return engine.State(); }
+    const SessionAccount& State() const { return account; }
 
+    // The session at `tenths`, the way the Reset Timers command sets it.
+    // The day check runs first, so that a new day does not end that session at once.
+    void SetSession(int32_t tenths) {
+        engine.DayCheck();
+        const int32_t keep = Setup().SessReset;
+        Setup().SessReset = tenths;
+        engine.ResetTimers(ResetChoice{.session = true});
+        Setup().SessReset = keep;
+    }
     // One firing of the tick timer, a period after the last.
     void Tick(int64_t ms = kTickPeriodMs) {
         time.Advance(ms);
@@ -52,6 +63,7 @@ struct EngineRig {
 
     GeneralSettings settings;
     SetupTable setups;
+    SessionAccount account{setups};
     FakeTime time;
     RecordingSounds sounds;
     FakeTimers timers;
