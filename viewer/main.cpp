@@ -1,5 +1,6 @@
 // dialtly: the companion log viewer of the meter.
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dialtly"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dialtally Log Viewer"));
-    QApplication::setDesktopFileName(QStringLiteral("dialtly"));
+    QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally.LogViewer"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dialtally.Dialtally")));
     dialtally::LogFollower follower(source.files, source.hints);
     follower.ReadOn();
     // The forecast from the total the meter last saved, at the time of each reading.

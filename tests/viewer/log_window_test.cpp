@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "log/pace_history.h"
 #include "tests/config/temp_dir.h"
 #include "tests/ui/qt_printers.h"
 #include "viewer/log_window.h"
@@ -34,7 +35,8 @@ QStringList Row(const QTableWidget* table, int row) {
 }
 
 struct WindowRig {
-    explicit WindowRig(std::vector<std::filesystem::path> files) : follower(files, kHints) {
+    explicit WindowRig(std::vector<std::filesystem::path> files, LogWindow::Forecast forecast = {})
+        : follower(files, kHints), window(follower, std::move(forecast)) {
         follower.ReadOn();
     }
     QTableWidget* Rows() { return window.findChild<QTableWidget*>("rows"); }
@@ -43,7 +45,7 @@ struct WindowRig {
     QString Text(const char* name) { return window.findChild<QLabel*>(name)->text(); }
 
     LogFollower follower;
-    LogWindow window{follower};
+    LogWindow window;
 };
 
 TEST(LogWindow, OpensAtTheNewestMonthWithItsRowsSumsAndChart) {
@@ -74,6 +76,33 @@ TEST(LogWindow, OpensAtTheNewestMonthWithItsRowsSumsAndChart) {
     EXPECT_DOUBLE_EQ(minutes[0], 60.0);
     EXPECT_DOUBLE_EQ(minutes[1], 0.0);
     EXPECT_NEAR(minutes[2], 65.0 / 60.0, 1e-9);
+}
+
+// The forecast line of the meter's current setup, made again at every reading.
+TEST(LogWindow, ShowsThePaceForecastOfTheCurrentSetup) {
+    TempDir dir;
+    const auto file = dir.path() / "DQX10.LOG";
+    std::string text;
+    for (const int day : {1, 3, 5}) {
+        LogRecordValues v;
+        v.now = {126, 11, day, 0, 0, 20, 0, 0};
+        v.setupName = "Net";
+        v.session = 600;
+        v.total = day * 2 * 36000;  // two hours a day
+        text += FormatLogRecord(1, 255, MakeDateStyle(".", "dd/MM/yy"), v);
+    }
+    WriteFile(file, text);
+    SetupEntry setup;
+    setup.WarnEnable = 1;
+    setup.WarnTtlData = 30 * 36000;
+    const LocalTime now{126, 11, 6, 0, 0, 20, 0, 0};
+    WindowRig rig({file}, [&](const std::vector<LogRow>& rows) {
+        return PaceForecastText(rows, "Net", setup, 12 * 36000, now,
+                                MakeDateStyle(".", "dd/MM/yy"));
+    });
+    EXPECT_EQ(rig.Text("pace"), "at this pace the total time warning is reached on 15.12.26");
+    WindowRig none({file});
+    EXPECT_EQ(none.Text("pace"), "");
 }
 
 TEST(LogWindow, PagesByMonthAndFiltersBySetup) {
