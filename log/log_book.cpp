@@ -114,8 +114,8 @@ bool LogBook::ReadOn() {
     std::move(parsed.entries.begin(), parsed.entries.end(), std::back_inserter(entries_));
     std::move(parsed.unreadable.begin(), parsed.unreadable.end(), std::back_inserter(unreadable_));
 
-    resume_ = parsed.resume;
     readTo_ = resume_.offset + text.size();
+    resume_ = parsed.resume;
     tail_ = text.substr(text.size() - std::min<size_t>(text.size(), kCheckedBytes));
     return true;
 }

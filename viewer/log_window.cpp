@@ -146,14 +146,27 @@ QString LogWindow::MonthTitle(const std::optional<MonthKey>& month) {
     return QLocale().standaloneMonthName(month->month) + " " + QString::number(month->year);
 }
 
+std::optional<MonthKey> LogWindow::LatestMonth() const {
+    // The last dated page, or the undated one when there is no other.
+    for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
+        if (it->has_value()) {
+            return *it;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<MonthKey> LogWindow::ShownMonth() const {
     return pages_.empty() ? std::nullopt : pages_[page_];
 }
 
 void LogWindow::Reload() {
     const std::vector<LogRow>& rows = follower_.Rows();
-    const bool atEnd = pages_.empty() || page_ + 1 == pages_.size();
+    // The newest month is shown at the start, and as new months come while it is shown; any
+    // other page shown stays.
     const std::optional<MonthKey> shown = ShownMonth();
+    const std::optional<MonthKey> newest = LatestMonth();
+    const bool followNewest = pages_.empty() || shown == newest;
     pages_.clear();
     for (const MonthKey& month : MonthsOf(rows)) {
         pages_.emplace_back(month);
@@ -161,12 +174,11 @@ void LogWindow::Reload() {
     if (!rows.empty() && !rows.back().day) {
         pages_.emplace_back(std::nullopt);
     }
-    // The page shown stays; the newest month is shown at the start and as new months come.
     const auto same = std::find(pages_.begin(), pages_.end(), shown);
-    page_ = pages_.empty() ? 0
-            : atEnd || same == pages_.end()
-                ? (pages_.back() || pages_.size() == 1 ? pages_.size() - 1 : pages_.size() - 2)
-                : static_cast<size_t>(same - pages_.begin());
+    const auto latest = std::find(pages_.begin(), pages_.end(), LatestMonth());
+    page_ = static_cast<size_t>((followNewest || same == pages_.end() ? latest : same) -
+                                pages_.begin());
+    page_ = std::min(page_, pages_.empty() ? 0 : pages_.size() - 1);
 
     setupFilter_->clear();
     setupFilter_->addItem(tr("All setups"));

@@ -40,6 +40,7 @@ class LogWindow final : public QMainWindow {
     static QString MonthTitle(const std::optional<MonthKey>& month);
 
   private:
+    std::optional<MonthKey> LatestMonth() const;
     void Reload();
     void ShowPage();
     void FillRows(const std::vector<const LogRow*>& rows);

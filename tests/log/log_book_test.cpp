@@ -51,6 +51,16 @@ TEST(LogBook, ReadsOnAsTheFileGrowsEvenInTheMiddleOfARecord) {
     EXPECT_TRUE(rig.book.ReadOn());
     EXPECT_EQ(Sessions(rig.book), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(rig.book.Unreadable().empty());
+
+    // Records of one length, one at a time: each read sees exactly the one added.
+    std::vector<int> expected{1, 2, 3};
+    for (int minutes = 10; minutes < 16; ++minutes) {
+        Append(rig.file, Record(minutes, 1));
+        EXPECT_TRUE(rig.book.ReadOn());
+        expected.push_back(minutes);
+        EXPECT_EQ(Sessions(rig.book), expected);
+        EXPECT_FALSE(rig.book.ReadOn());
+    }
 }
 
 TEST(LogBook, AReplacedShortenedOrRewrittenFileIsReadAgain) {

@@ -160,6 +160,22 @@ TEST(LogWindow, ARecordAppendedWhileOpenIsShownWithoutAReload) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return rig.Rows()->rowCount() == 2; }, 10000));
     EXPECT_EQ(rig.Rows()->item(1, 4)->text(), "00:20:00");
 
+    // A new month is followed while the newest is shown; a page turned back to stays.
+    const auto january = [&](int day) {
+        std::string text = record(day, 1);
+        return text.replace(text.find("12.26"), 5, "01.27");
+    };
+    std::ofstream(file, std::ios::binary | std::ios::app) << january(1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return rig.window.ShownMonth() == MonthKey{2027, 1};
+        },
+        10000));
+    rig.window.ShowPreviousMonth();
+    std::ofstream(file, std::ios::binary | std::ios::app) << january(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.follower.Rows().size() == 4; }, 10000));
+    EXPECT_EQ(rig.window.ShownMonth(), (MonthKey{2026, 12}));
+
     // A log that does not exist yet appears when the meter first writes it.
     const auto later = dir.path() / "DQXPRIME.LOG";
     WindowRig waiting({later});
