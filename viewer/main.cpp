@@ -50,26 +50,26 @@ int main(int argc, char** argv) {
     }
     // The viewer's own path, before Qt is there to tell it: CSV mode needs no display.
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
-    dialtally::LocalWallClock clock;
-    const dialtally::ViewerSource source = dialtally::ResolveViewerSource(
-        self, words, dialtally::ProcessEnvironment(), clock.LocalNow());
+    const dialtally::ViewerSource source =
+        dialtally::ResolveViewerSource(self, words, dialtally::ProcessEnvironment());
     if (csv) {
         return dialtally::WriteCsvOfFiles(source.files, source.hints, std::cout, std::cerr);
     }
 
     QApplication application(argc, argv);
+    dialtally::LocalWallClock clock;
     QApplication::setApplicationName(QStringLiteral("dialtly"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dialtally Log Viewer"));
     QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally.LogViewer"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dialtally.Dialtally")));
     dialtally::LogFollower follower(source.files, source.hints);
     follower.ReadOn();
-    // The forecast from the total the meter last saved, at the time of each reading.
+    // The forecast from the total the meter last saved, read again at each reading.
     const auto forecast = [&source, &clock](const std::vector<dialtally::LogRow>& rows) {
-        const auto& setup = source.currentSetup;
+        const dialtally::LocalTime now = clock.LocalNow();
+        const auto setup = dialtally::ReadCurrentSetup(source.configFile, now);
         return setup ? dialtally::PaceForecastText(rows, setup->title, setup->entry,
-                                                   setup->entry.TotalTime, clock.LocalNow(),
-                                                   source.dates)
+                                                   setup->entry.TotalTime, now, source.dates)
                      : std::nullopt;
     };
     dialtally::LogWindow window(follower, forecast);

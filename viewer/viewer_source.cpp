@@ -2,6 +2,7 @@
 
 #include "config/configuration.h"
 #include "config/profile_file.h"
+#include "config/settings_store.h"
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "log/log_file_name.h"
@@ -15,24 +16,30 @@ constexpr const char* kMeterName = "dialtally";
 
 }  // namespace
 
+std::optional<ViewerSource::Setup> ReadCurrentSetup(const std::filesystem::path& configFile,
+                                                    const LocalTime& today) {
+    const ProfileFile file = ReadProfileFile(configFile, kConfigurationFileLimit);
+    if (file.status != GuardedRead::Status::Read) {
+        return std::nullopt;
+    }
+    GeneralSettings settings;
+    SetupTable setups;
+    LoadConfiguration(file.document, today, false, settings, setups);
+    return ViewerSource::Setup{setups.Title(setups.CurrentSetup()), setups.Current()};
+}
+
 ViewerSource ResolveViewerSource(const std::filesystem::path& viewerExecutable,
                                  const std::vector<std::string>& logPathWords,
-                                 const EnvironmentLookup& environment, const LocalTime& today) {
+                                 const EnvironmentLookup& environment) {
     const ProgramPaths paths =
         ResolveProgramPaths(viewerExecutable.parent_path() / kMeterName, environment);
     ViewerSource source;
     source.programDir = paths.programDir;
 
+    source.configFile = paths.configFile;
     GeneralSettings settings;
-    SetupTable setups;
-    std::error_code error;
-    const bool configured = std::filesystem::is_regular_file(paths.configFile, error);
-    LoadConfiguration(ReadProfileFile(paths.configFile, kConfigurationFileLimit).document, today,
-                      false, settings, setups);
-    if (configured) {
-        source.currentSetup =
-            ViewerSource::Setup{setups.Title(setups.CurrentSetup()), setups.Current()};
-    }
+    ReadSettingsBeforeSetups(ReadProfileFile(paths.configFile, kConfigurationFileLimit).document,
+                             settings);
     SystemDesktopProfile profile(paths.programDir);
     source.dates = MakeDateStyle(profile.ProfileString("Intl", "sDate"),
                                  profile.ProfileString("Intl", "sShortDate"));

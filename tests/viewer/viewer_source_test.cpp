@@ -27,25 +27,25 @@ TEST(ViewerSource, TheMetersSettingsLogsAndCurrentSetup) {
     WriteFile(home.path() / "win.ini", "[Intl]\nsDate=-\nsShortDate=yy-MM-dd\n");
     WriteFile(home.path() / "DQX10_02.LOG", "");
     WriteFile(home.path() / "DQXNOPRI.LOG", "");
-    const ViewerSource source =
-        ResolveViewerSource("/opt/bin/dialtly", {}, HomeAt(home.path()), kToday);
+    const ViewerSource source = ResolveViewerSource("/opt/bin/dialtly", {}, HomeAt(home.path()));
     EXPECT_EQ(source.hints.itemSet, 11U);
     EXPECT_EQ(source.hints.dateOrder, DateOrder::YearMonthDay);
     EXPECT_EQ(source.dates.separator, '-');
     EXPECT_EQ(source.files, (std::vector<std::filesystem::path>{home.path() / "DQXNOPRI.LOG",
                                                                 home.path() / "DQX10_02.LOG"}));
-    ASSERT_TRUE(source.currentSetup.has_value());
-    EXPECT_EQ(source.currentSetup->title, "Second");
-    EXPECT_EQ(source.currentSetup->entry.WarnTtlData, 36000);
+    const auto setup = ReadCurrentSetup(source.configFile, kToday);
+    ASSERT_TRUE(setup.has_value());
+    EXPECT_EQ(setup->title, "Second");
+    EXPECT_EQ(setup->entry.WarnTtlData, 36000);
 }
 
 TEST(ViewerSource, APathInSeveralWordsIsOnePathAndNoConfigurationMeansNoSetup) {
     TempDir home;
     const ViewerSource source = ResolveViewerSource(
-        "/opt/bin/dialtly", {"/home/me/dial", "tally/DQX10.LOG"}, HomeAt(home.path()), kToday);
+        "/opt/bin/dialtly", {"/home/me/dial", "tally/DQX10.LOG"}, HomeAt(home.path()));
     EXPECT_EQ(source.files, std::vector<std::filesystem::path>{"/home/me/dial tally/DQX10.LOG"});
     EXPECT_EQ(source.hints.itemSet, 255U);
-    EXPECT_FALSE(source.currentSetup.has_value());
+    EXPECT_FALSE(ReadCurrentSetup(source.configFile, kToday).has_value());
 }
 
 }  // namespace
