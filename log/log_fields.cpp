@@ -110,8 +110,10 @@ std::optional<LocalTime> DateIn(DateOrder order, const DateNumbers& n) {
 
 bool ReadDate(const DateNumbers& numbers, DateOrder preferred, LocalTime& now) {
     std::optional<LocalTime> date = DateIn(preferred, numbers);
+    // A record written under other date settings: the year last (30.11.26 is 30 November
+    // 2026, not 26 November 2030), as most short-date pictures have it.
     for (const DateOrder other :
-         {DateOrder::YearMonthDay, DateOrder::DayMonthYear, DateOrder::MonthDayYear}) {
+         {DateOrder::DayMonthYear, DateOrder::MonthDayYear, DateOrder::YearMonthDay}) {
         if (!date && other != preferred) {
             date = DateIn(other, numbers);
         }

@@ -22,7 +22,8 @@ std::string EncodeField(const FieldPlace& place, const DateStyle& date,
 // Reads the value of one field from the start of `text` into `values`; the number of bytes it
 // took, or nullopt when the text does not hold that field there. A date is read in the
 // `preferred` order when it is a date in that order, else in the first other order in which
-// it is one. Names come back as UTF-8, trailing blanks of a padded name dropped.
+// it is one: day first, month first, year first. Names come back as UTF-8, trailing blanks of a
+// padded name dropped.
 std::optional<size_t> DecodeField(const FieldPlace& place, std::string_view text,
                                   DateOrder preferred, LogRecordValues& values);
 

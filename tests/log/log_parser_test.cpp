@@ -249,6 +249,31 @@ TEST(LogParser, DamagedAndStrangeTextIsCountedAndReadingGoesOn) {
     }
 }
 
+// Dates written under other date settings than the meter's now.
+TEST(LogParser, ADateThatIsNoneInThePreferredOrderIsReadInAnother) {
+    const struct {
+        const char* date;
+        DateOrder preferred;
+        int year, month, mday;
+    } cases[] = {
+        {"30.11.26", DateOrder::MonthDayYear, 2026, 11, 30},  // day first before year first
+        {"11.30.26", DateOrder::DayMonthYear, 2026, 11, 30},
+        {"26.11.30", DateOrder::DayMonthYear, 2030, 11, 26},  // the preferred order when it fits
+        {"96.05.17", DateOrder::DayMonthYear, 1996, 5, 17},   // only year first fits
+        {"01.02.03", DateOrder::YearMonthDay, 2001, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        const std::string text = std::string("        SESSION ") + c.date + "\n";
+        const ParsedLog log = ParseLog(text, {1, c.preferred}, {});
+        ASSERT_EQ(log.entries.size(), 1U);
+        const LocalTime& t = log.entries[0].values.now;
+        EXPECT_EQ(t.year + 1900, c.year);
+        EXPECT_EQ(t.month + 1, c.month);
+        EXPECT_EQ(t.mday, c.mday);
+    }
+}
+
 TEST(LogParser, ANameInWindows1252IsReadAsUtf8) {
     const ParsedLog log = ParseLog("        SESSION 17.05.96 K\xf6ln" + std::string(28, ' ') + "\n",
                                    MakeReadHints(1 + 4, MakeDateStyle(".", "dd/MM/yy")), {});
