@@ -17,6 +17,8 @@ namespace dialtally {
 
 namespace {
 
+constexpr size_t kUnreadableShown = 10;
+
 enum Column { kKind, kDate, kTime, kSetup, kSession, kTotal, kPrime, kToday, kCalls, kColumns };
 
 QString Duration(int64_t tenths) {
@@ -196,12 +198,22 @@ void LogWindow::Reload() {
     if (unreadable > 0) {
         status += ", " + tr("%1 could not be read").arg(unreadable);
     }
+    // Which records could not be read, the first few of each file, on the status's tooltip.
+    QStringList unread;
     for (const auto& book : follower_.Books()) {
         if (!book->Error().empty()) {
             status += "; " + QString::fromStdString(book->Error());
         }
+        const auto& bad = book->Unreadable();
+        for (size_t i = 0; i < std::min<size_t>(bad.size(), kUnreadableShown); ++i) {
+            unread << tr("%1, line %2: %3")
+                          .arg(QString::fromStdString(book->File().filename().string()))
+                          .arg(bad[i].line)
+                          .arg(QString::fromUtf8(bad[i].text.substr(0, 80)).simplified());
+        }
     }
     status_->setText(status);
+    status_->setToolTip(unread.join("\n"));
     const std::optional<std::string> pace = forecast_ ? forecast_(rows) : std::nullopt;
     pace_->setText(pace ? QString::fromStdString(*pace) : QString());
     ShowPage();

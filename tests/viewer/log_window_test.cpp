@@ -53,6 +53,8 @@ TEST(LogWindow, OpensAtTheNewestMonthWithItsRowsSumsAndChart) {
     EXPECT_EQ(rig.window.ShownMonth(), (MonthKey{2026, 12}));
     EXPECT_EQ(rig.Text("month"), LogWindow::MonthTitle(MonthKey{2026, 12}));
     EXPECT_EQ(rig.Text("status"), "4 records, 1 could not be read");
+    EXPECT_EQ(rig.window.findChild<QLabel*>("status")->toolTip(),
+              "sample.log, line 5: SESSION 02.12.26 09:00:0");
     ASSERT_EQ(rig.Rows()->rowCount(), 3);
     EXPECT_EQ(Row(rig.Rows(), 0),
               (QStringList{"Session", "2026-12-01", "08:00:05", "Net, \"fast\"", "01:00:00",
