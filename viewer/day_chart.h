@@ -13,7 +13,7 @@ class DayChart final : public QChartView {
   public:
     DayChart();
     void Show(const QString& title, const MonthSums& sums);
-    // The bars' values as they are drawn, set by set: for tests and for the PNG export.
+    // The sets of bars and their values in minutes, day by day, as they are drawn.
     QStringList SetNames() const;
     QList<double> Values(int set) const;
 };
