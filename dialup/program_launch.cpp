@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialup/batch_file_read.h"
+#include "config/guarded_read.h"
 #include "dialup/batch_list.h"
 #include "dialup/launch_text.h"
 #include "platform/command_words.h"
@@ -36,13 +36,13 @@ int ProgramLaunch::LaunchCommandLine(std::string_view text) {
 }
 
 int ProgramLaunch::RunBatchFile(const std::filesystem::path& file) {
-    const auto bytes = ReadBatchFile(file);
-    if (!bytes) {
+    const GuardedRead list = ReadRegularFile(file, kBatchListLimit);
+    if (!list.ok()) {
         boxes_.Show(kLaunchErrorCaption, "Could Not Open Specified BATCH File",
                     BoxIcon::Exclamation);
         return kBatchNotOpened;
     }
-    for (const std::string& piece : BatchPieces(*bytes)) {
+    for (const std::string& piece : BatchPieces(list.bytes)) {
         LaunchCommandLine(piece);
     }
     return kBatchRan;

@@ -28,18 +28,21 @@ LoadedConfiguration Load(const ConfigStore& store, WallClock& wallClock,
 CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& commandLine)
     : services_(services),
       commandLine_(commandLine),
-      store_(
-          services.paths.configFile,
-          [this](const std::string& message) {
-              saveReported_ = true;
-              ReportLater("CONFIGURATION NOT SAVED", message);
-          }),
+      store_(services.paths.configFile,
+             [this](const std::string& message) {
+                 saveReported_ = true;
+                 ReportLater("CONFIGURATION NOT SAVED", message);
+             }),
       config_(Load(store_, services.wallClock, commandLine)),
       settings_(config_.settings),
       setups_(config_.setups),
-      serialPorts_(ReadSerialPorts({services.paths.programDir, "/etc/dialtally"})),
+      serialPorts_(ReadSerialPorts(
+          {services.paths.programDir, "/etc/dialtally"},
+          [this](const std::string& message) { ReportLater("SYSTEM.INI NOT READ", message); })),
       captureFile_(CaptureFilePath(settings_.GrabName, services.paths)),
-      serialTable_(settings_.SerialStatusTable),
+      serialTable_(
+          settings_.SerialStatusTable,
+          [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
       carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this),
       account_(setups_),
@@ -47,6 +50,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       presenter_(account_, settings_, setups_, dialog_, commandLine.hidden),
       capture_(settings_, account_, services.clipboard, captureFile_,
                [this](const std::string& message) { ReportLater("CAPTURE ERROR", message); }),
+      launchWatch_(services.processes, [this](int64_t pid) { engine_.WatchLaunchedProcess(pid); }),
+      programLaunch_(services.starter, services.boxes, launchWatch_),
       recorder_(account_, setups_, settings_, store_, services.wallClock, services.desktopProfile,
                 services.paths.programDir,
                 [this](const std::string& message) { ReportLater("LOG ERROR", message); }),
@@ -54,9 +59,17 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       dialogs_(dialog_),
       engine_(settings_, setups_, account_,
               EngineServices{services.clock, services.wallClock, services.sounds, services.timers,
-                             presenter_, *this, carrier_, capture_, processes_, recorder_}),
-      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this) {
+                             presenter_, *this, carrier_, capture_, launchWatch_, recorder_}),
+      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this),
+      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_) {
     EnsureProgramDirectory(services.paths);
+    if (!store_.ReadProblem().empty()) {
+        // Said now, not first at the end of the session: nothing of this run can be saved.
+        ReportLater("CONFIGURATION NOT READ",
+                    store_.ReadProblem() +
+                        "\n\nThe program runs with default settings and will not save over "
+                        "the file.");
+    }
     RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);
@@ -148,7 +161,9 @@ void CTimerApp::CloseRequest() {
     engine_.ExitProgram();
 }
 
-void CTimerApp::LaunchCommand() {}
+void CTimerApp::LaunchCommand() {
+    launchCommand_.Run();
+}
 
 void CTimerApp::FinishExit() {
     // Two requests in one turn of the event loop (a click and a signal) end the program once.

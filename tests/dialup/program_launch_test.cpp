@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialup/batch_file_read.h"
+#include "config/guarded_read.h"
 #include "platform/posix_program_launcher.h"
 #include "platform/proc_process_table.h"
 #include "tests/platform/launched_programs.h"
@@ -156,7 +156,7 @@ TEST(RunBatchFile, WhatCannotBeReadAsAListIsSaidOnce) {
     const auto& dir = rig.dir.path();
     ASSERT_EQ(::mkfifo((dir / "fifo.cba").c_str(), 0600), 0);  // would never end
     std::filesystem::create_directory(dir / "dir.cba");
-    WriteFile(dir / "huge.cba", std::string(kBatchFileLimit + 1, '\n'));
+    WriteFile(dir / "huge.cba", std::string(kBatchListLimit + 1, '\n'));
     for (const char* name : {"missing.cba", "fifo.cba", "dir.cba", "huge.cba"}) {
         SCOPED_TRACE(name);
         rig.boxes.texts.clear();

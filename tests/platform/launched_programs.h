@@ -37,8 +37,10 @@ inline std::filesystem::path MakeSleeper(const std::filesystem::path& dir,
 }
 
 // Whether `condition` came true within a few seconds.
+// Generous: on a loaded machine a program may take seconds to come up.
 inline bool Eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 500; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (condition()) {
             return true;
         }
