@@ -118,36 +118,33 @@ bool NetworkManagerRemoteAccess::OffersDialUp(const QDBusConnection& bus) {
     return connections && !connections->empty();
 }
 
-uint32_t NetworkManagerRemoteAccess::ListEntries(std::span<EntryName> records, std::size_t& needed,
-                                                 std::size_t& count) {
+RasResult<EntryCount> NetworkManagerRemoteAccess::ListEntries(std::span<EntryName> records) {
     QString error;
     const auto connections = DialUpConnections(bus_, error);
     if (!connections) {
-        needed = count = 0;
         lastDetail_ = "NetworkManager: " + error.toStdString();
-        return ras::kDiallerMissing;
+        return RasResult<EntryCount>::Failed(ras::kDiallerMissing);
     }
     std::vector<std::string> names;
     for (const DialUpConnection& connection : *connections) {
         names.push_back(connection.name);
     }
-    return FillEntryNames(names, records, needed, count);
+    return FillEntryNames(names, records);
 }
 
-uint32_t NetworkManagerRemoteAccess::Dial(const DialParams& params, QObject* receiver,
-                                          ConnectionHandle& handle) {
-    handle = kNoConnection;
+RasResult<ConnectionHandle> NetworkManagerRemoteAccess::Dial(const DialParams& params,
+                                                             QObject* receiver) {
     QString error;
     const auto connections = DialUpConnections(bus_, error);
     if (!connections) {
         lastDetail_ = "NetworkManager: " + error.toStdString();
-        return ras::kDiallerMissing;
+        return RasResult<ConnectionHandle>::Failed(ras::kDiallerMissing);
     }
     const auto entry =
         std::find_if(connections->begin(), connections->end(),
                      [&](const DialUpConnection& c) { return c.name == params.entryName; });
     if (entry == connections->end()) {
-        return ras::kEntryNotFound;
+        return RasResult<ConnectionHandle>::Failed(ras::kEntryNotFound);
     }
     // Without the agent NetworkManager still dials with what the connection itself keeps.
     if (!params.password.empty() && agent_.Register(error)) {
@@ -161,7 +158,7 @@ uint32_t NetworkManagerRemoteAccess::Dial(const DialParams& params, QObject* rec
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         agent_.Withdraw(entry->path);
         lastDetail_ = "NetworkManager: " + reply.errorMessage().toStdString();
-        return ActivationError(reply);
+        return RasResult<ConnectionHandle>::Failed(ActivationError(reply));
     }
     Call call;
     call.dial.receiver = receiver;
@@ -175,10 +172,10 @@ uint32_t NetworkManagerRemoteAccess::Dial(const DialParams& params, QObject* rec
             call.device = paths.constFirst().path();
         }
     }
-    handle = nextHandle_++;
+    const ConnectionHandle handle = nextHandle_++;
     Call& started = calls_.emplace(handle, std::move(call)).first->second;
     Step(started, ras::kConnectDevice);
-    return ras::kSuccess;
+    return {ras::kSuccess, handle};
 }
 
 NetworkManagerRemoteAccess::Call* NetworkManagerRemoteAccess::FindCall(QString Call::*member,
@@ -256,14 +253,12 @@ std::string NetworkManagerRemoteAccess::LinkSpeed(const QString& device) const {
     return speed ? nm::SpeedOfLinkRate(speed->toUInt()) : std::string();
 }
 
-uint32_t NetworkManagerRemoteAccess::GetConnectStatus(ConnectionHandle handle,
-                                                      ConnectionStatus& status) {
+RasResult<ConnectionStatus> NetworkManagerRemoteAccess::GetConnectStatus(ConnectionHandle handle) {
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return ras::kInvalidHandle;
+        return RasResult<ConnectionStatus>::Failed(ras::kInvalidHandle);
     }
-    status = found->second.dial.status;
-    return ras::kSuccess;
+    return {ras::kSuccess, found->second.dial.status};
 }
 
 uint32_t NetworkManagerRemoteAccess::HangUp(ConnectionHandle handle) {

@@ -25,10 +25,9 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
     // `bus` is the system bus in the program, a private one in tests.
     explicit NetworkManagerRemoteAccess(QDBusConnection bus);
 
-    uint32_t ListEntries(std::span<EntryName> records, std::size_t& needed,
-                         std::size_t& count) override;
-    uint32_t Dial(const DialParams& params, QObject* receiver, ConnectionHandle& handle) override;
-    uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) override;
+    RasResult<EntryCount> ListEntries(std::span<EntryName> records) override;
+    RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
+    RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // NetworkManager winds the connection down on its own; the handle is gone at once.
     uint32_t HangUp(ConnectionHandle handle) override;
     // Adds what NetworkManager said where it refused or could not be reached.

@@ -67,28 +67,29 @@ struct NetworkManagerRig {
 
     std::vector<std::string> Entries() {
         std::vector<EntryName> records(16);
-        std::size_t needed = 0;
-        std::size_t count = 0;
-        EXPECT_EQ(service.ListEntries(records, needed, count), ras::kSuccess);
+        RasResult<EntryCount> listed = service.ListEntries(records);
+        EXPECT_EQ(listed.error, ras::kSuccess);
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < listed.value.count; ++i) {
             names.push_back(records[i].name);
         }
         return names;
     }
     ConnectionHandle Dial(const std::string& entry, const std::string& password = "s3cret") {
         ConnectionHandle handle = kNoConnection;
-        EXPECT_EQ(service.Dial({entry, "", "*", "user", password, "*"}, &events, handle),
-                  ras::kSuccess);
+        const RasResult<ConnectionHandle> dialled =
+            service.Dial({entry, "", "*", "user", password, "*"}, &events);
+        handle = dialled.value;
+        EXPECT_EQ(dialled.error, ras::kSuccess);
         return handle;
     }
     bool WaitForSteps(std::size_t count) {
         return QTest::qWaitFor([&] { return events.steps.size() >= count; }, 10000);
     }
     ConnectionStatus Status(ConnectionHandle handle) {
-        ConnectionStatus status;
-        EXPECT_EQ(service.GetConnectStatus(handle, status), ras::kSuccess);
-        return status;
+        const RasResult<ConnectionStatus> status = service.GetConnectStatus(handle);
+        EXPECT_TRUE(status.ok());
+        return status.value;
     }
 
     MockNetworkManager mock;
@@ -107,11 +108,10 @@ TEST(NetworkManagerDialUp, ListsTheConnectionsThatDialAndGrowsAShortList) {
     EXPECT_EQ(rig.Entries(), (std::vector<std::string>{"Mobile", "CDMA Card", "Phone Dial-Up",
                                                        "DSL", "Modem Profile"}));
     std::vector<EntryName> one(1);
-    std::size_t needed = 0;
-    std::size_t count = 0;
-    EXPECT_EQ(rig.service.ListEntries(one, needed, count), ras::kBufferTooSmall);
-    EXPECT_EQ(needed, 5U);
-    EXPECT_EQ(count, 0U);
+    RasResult<EntryCount> listed = rig.service.ListEntries(one);
+    EXPECT_EQ(listed.error, ras::kBufferTooSmall);
+    EXPECT_EQ(listed.value.needed, 5U);
+    EXPECT_EQ(listed.value.count, 0U);
     EXPECT_TRUE(NetworkManagerRemoteAccess::OffersDialUp(rig.mock.Bus()));
 }
 
@@ -141,13 +141,14 @@ TEST(NetworkManagerDialUp, WithoutNetworkManagerItSaysSo) {
     NetworkManagerRemoteAccess service(bus.Connection());
     EXPECT_FALSE(NetworkManagerRemoteAccess::OffersDialUp(bus.Connection()));
     std::vector<EntryName> records(4);
-    std::size_t needed = 0;
-    std::size_t count = 0;
-    EXPECT_EQ(service.ListEntries(records, needed, count), ras::kDiallerMissing);
+    RasResult<EntryCount> listed = service.ListEntries(records);
+    EXPECT_EQ(listed.error, ras::kDiallerMissing);
     DialEventLog events;
     ConnectionHandle handle = 7;
-    EXPECT_EQ(service.Dial({"Mobile", "", "*", "u", "p", "*"}, &events, handle),
-              ras::kDiallerMissing);
+    const RasResult<ConnectionHandle> dialled =
+        service.Dial({"Mobile", "", "*", "u", "p", "*"}, &events);
+    handle = dialled.value;
+    EXPECT_EQ(dialled.error, ras::kDiallerMissing);
     EXPECT_EQ(handle, kNoConnection);
     std::string text;
     ASSERT_TRUE(service.ErrorString(ras::kDiallerMissing, text));
@@ -160,8 +161,10 @@ TEST(NetworkManagerDialUp, DialsOnlyItsOwnEntriesByTheirExactName) {
     for (const char* entry : {"mobile", "Wired connection 1", "Phone Network", ""}) {
         SCOPED_TRACE(entry);
         ConnectionHandle handle = 7;
-        EXPECT_EQ(rig.service.Dial({entry, "", "*", "u", "p", "*"}, &rig.events, handle),
-                  ras::kEntryNotFound);
+        const RasResult<ConnectionHandle> dialled =
+            rig.service.Dial({entry, "", "*", "u", "p", "*"}, &rig.events);
+        handle = dialled.value;
+        EXPECT_EQ(dialled.error, ras::kEntryNotFound);
         EXPECT_EQ(handle, kNoConnection);
     }
     EXPECT_TRUE(rig.mock.Active().isEmpty());
@@ -201,8 +204,7 @@ TEST(NetworkManagerDialUp, ACallStepsThroughTheDeviceStatesToTheConnection) {
 
     EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
     EXPECT_TRUE(rig.mock.Active().isEmpty());
-    ConnectionStatus gone;
-    EXPECT_EQ(rig.service.GetConnectStatus(call, gone), ras::kInvalidHandle);
+    EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
     EXPECT_EQ(rig.service.HangUp(call), ras::kInvalidHandle);
 }
 
