@@ -17,16 +17,12 @@ namespace {
 // Blanks up to `width` characters (not bytes); a longer name is written whole. A line break
 // in a name would split the record, so it is written as a blank.
 std::string PaddedName(const std::string& name, int width) {
-    std::string out;
-    int characters = 0;
-    for (const char c : name) {
-        out += (c == '\n' || c == '\r') ? ' ' : c;
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++characters;
-        }
-    }
-    if (characters < width) {
-        out.append(static_cast<size_t>(width - characters), ' ');
+    std::string out = name;
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    std::replace(out.begin(), out.end(), '\r', ' ');
+    const size_t characters = CharacterCount(out);
+    if (characters < static_cast<size_t>(width)) {
+        out.append(static_cast<size_t>(width) - characters, ' ');
     }
     return out;
 }
