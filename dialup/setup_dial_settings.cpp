@@ -3,24 +3,9 @@
 #include <string>
 
 #include "config/setup_sections.h"
+#include "config/text_encoding.h"
 
 namespace dialtally {
-
-namespace {
-
-// The first `limit` characters of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, int limit) {
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && seen++ == limit) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 SetupDialSettings::SetupDialSettings(GeneralSettings& settings, SetupTable& setups,
                                      DialPasswordKeeper& keeper, ConfigStore& store,
@@ -31,9 +16,9 @@ DialSettings SetupDialSettings::Load() {
     const int index = setups_.CurrentSetup();
     DialCredentials& stored = setups_.Credentials(index);
     DialSettings values;
-    values.UserName = FirstCharacters(stored.Username, kCredentialReadLimit);
+    values.UserName = CutToCharacters(stored.Username, kCredentialReadLimit);
     bool fileChanged = false;
-    values.Password = FirstCharacters(
+    values.Password = CutToCharacters(
         keeper_.Load(setups_.Title(index), setups_.Current().LaunchProgram, stored, fileChanged),
         kCredentialReadLimit);
     if (fileChanged) {
