@@ -10,14 +10,14 @@ namespace {
 using K = ControlKind;
 constexpr std::array kControls{
     ControlSpec{K::Icon, kStatusIcon, "", 8, 8, 0, 0, kIdleIcon},
-    ControlSpec{K::Text, kEntryName, "", 36, 8, 160, 22},
-    ControlSpec{K::GroupBox, kNoControlId, "Connection Status", 6, 36, 192, 28},
-    ControlSpec{K::Text, kStatusLine, "", 12, 48, 180, 10},
+    ControlSpec{K::Text, kEntryName, "", 36, 6, 200, 24},
+    ControlSpec{K::GroupBox, kNoControlId, "Connection Status", 6, 36, 232, 28},
+    ControlSpec{K::Text, kStatusLine, "", 12, 48, 220, 10},
     ControlSpec{K::DefaultPushButton, kDial, "Dial", 6, 72, 50, 14},
-    ControlSpec{K::PushButton, kSettings, "Settings", 77, 72, 50, 14},
-    ControlSpec{K::PushButton, kExit, "Exit", 148, 72, 50, 14},
+    ControlSpec{K::PushButton, kSettings, "Settings", 97, 72, 50, 14},
+    ControlSpec{K::PushButton, kExit, "Exit", 188, 72, 50, 14},
 };
-constexpr DialogTemplate kLayout{kResource, "Connecting To ...", 204, 92, kControls};
+constexpr DialogTemplate kLayout{kResource, "Connecting To ...", 244, 92, kControls};
 }  // namespace
 
 const DialogTemplate& Layout() {
