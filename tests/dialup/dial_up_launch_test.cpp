@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include "dialup/connect_dialog_host.h"
@@ -58,7 +59,11 @@ struct DialUpRig : testing::EngineRig {
 TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     DialUpRig rig("connect 0 33600");
     rig.settings.Mode = 1;
+    // Before the dialog's own auto-dial timer, which is started later and runs longer.
+    bool activeWhileOpen = false;
+    QTimer::singleShot(100, &rig.window, [&] { activeWhileOpen = rig.host.ConnectDialogActive(); });
     rig.command.Run();
+    EXPECT_TRUE(activeWhileOpen);
     EXPECT_NE(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
     EXPECT_TRUE(rig.account.Timing());
