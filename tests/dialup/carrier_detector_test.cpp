@@ -54,14 +54,26 @@ struct FakeConnectDialog final : ConnectDialogState {
     bool active = false;
 };
 
+// A diagnostic log with every topic switched on, remembering its lines.
+class RecordingDiagnostics final : public Diagnostics {
+  public:
+    bool Enabled(DiagnosticTopic) const override { return true; }
+    void Write(DiagnosticTopic topic, std::string_view line) override {
+        lines.emplace_back(topic, line);
+    }
+    std::vector<std::pair<DiagnosticTopic, std::string>> lines;
+};
+
 struct DetectorRig {
+    RecordingDiagnostics diagnostics;
     GeneralSettings settings;
     std::array<SerialPort, kSerialPortCount> ports = NumberedPorts();
     FakeModemLines portLines;
     FakeModemLines tableLines;
     FakeConnections connections;
     FakeConnectDialog connectDialog;
-    CarrierDetector detector{settings, ports, {portLines, tableLines}, connections, connectDialog};
+    CarrierDetector detector{settings,    ports,         {portLines, tableLines},
+                             connections, connectDialog, diagnostics};
 };
 
 TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
@@ -163,6 +175,22 @@ TEST(HangUpConnection, LeavesTheConnectDialogsCallAndNoCallAlone) {
     EXPECT_EQ(rig.connections.requests, 0U);
     EXPECT_EQ(rig.detector.Connection(), 3U);
     EXPECT_EQ(rig.detector.ConnectSpeedText(), "28800");
+}
+
+TEST(CarrierPresent, TheDiagnosticLogHearsOfEachChangeOnce) {
+    DetectorRig rig;
+    rig.settings.CarrierMode = 1;
+    for (const std::optional<uint8_t> lines :
+         {std::optional<uint8_t>(kCarrierDetectBit), std::optional<uint8_t>(kCarrierDetectBit),
+          std::optional<uint8_t>(0), std::optional<uint8_t>()}) {
+        rig.tableLines.status = lines;
+        rig.detector.CarrierPresent(0);
+    }
+    using Line = std::pair<DiagnosticTopic, std::string>;
+    EXPECT_EQ(
+        rig.diagnostics.lines,
+        (std::vector<Line>{{DiagnosticTopic::Carrier, "carrier on (the serial status table)"},
+                           {DiagnosticTopic::Carrier, "carrier off (the serial status table)"}}));
 }
 
 }  // namespace
