@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialup/remote_access_codes.h"
+#include "tests/support/recording_diagnostics.h"
 
 namespace dialtally {
 namespace {
@@ -54,18 +55,8 @@ struct FakeConnectDialog final : ConnectDialogState {
     bool active = false;
 };
 
-// A diagnostic log with every topic switched on, remembering its lines.
-class RecordingDiagnostics final : public Diagnostics {
-  public:
-    bool Enabled(DiagnosticTopic) const override { return true; }
-    void Write(DiagnosticTopic topic, std::string_view line) override {
-        lines.emplace_back(topic, line);
-    }
-    std::vector<std::pair<DiagnosticTopic, std::string>> lines;
-};
-
 struct DetectorRig {
-    RecordingDiagnostics diagnostics;
+    testing::RecordingDiagnostics diagnostics;
     GeneralSettings settings;
     std::array<SerialPort, kSerialPortCount> ports = NumberedPorts();
     FakeModemLines portLines;
@@ -186,7 +177,7 @@ TEST(CarrierPresent, TheDiagnosticLogHearsOfEachChangeOnce) {
         rig.tableLines.status = lines;
         rig.detector.CarrierPresent(0);
     }
-    using Line = std::pair<DiagnosticTopic, std::string>;
+    using Line = testing::RecordingDiagnostics::Line;
     EXPECT_EQ(
         rig.diagnostics.lines,
         (std::vector<Line>{{DiagnosticTopic::Carrier, "carrier on (the serial status table)"},
