@@ -28,11 +28,13 @@ LoadedConfiguration Load(const ConfigStore& store, WallClock& wallClock,
 CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& commandLine)
     : services_(services),
       commandLine_(commandLine),
-      store_(services.paths.configFile,
-             [this](const std::string& message) {
-                 saveReported_ = true;
-                 ReportLater("CONFIGURATION NOT SAVED", message);
-             }),
+      store_(
+          services.paths.configFile,
+          [this](const std::string& message) {
+              saveReported_ = true;
+              ReportLater("CONFIGURATION NOT SAVED", message);
+          },
+          services.diagnostics),
       config_(Load(store_, services.wallClock, commandLine)),
       settings_(config_.settings),
       setups_(config_.setups),
@@ -47,7 +49,7 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       connectDialog_(
           {dialog_, settings_, setups_, store_, *dialup_, carrier_, services.boxes, keyring_}),
       carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_,
-               connectDialog_),
+               connectDialog_, services.diagnostics),
       account_(setups_),
       dialog_(commandLine.hidden),
       presenter_(account_, settings_, setups_, dialog_, commandLine.hidden),
