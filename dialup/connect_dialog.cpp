@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "config/text_encoding.h"
 #include "dialup/connect_dialog_ids.h"
 #include "dialup/connect_dialog_layout.h"
 #include "dialup/remote_access_codes.h"
@@ -17,7 +18,7 @@ using namespace connect_dialog;
 namespace {
 
 constexpr int kTitleCellHeight = 36;
-constexpr std::size_t kSpeedTextLimit = 31;
+constexpr int kSpeedTextLimit = 31;
 constexpr std::string_view kUnknownSpeed = "Unknown";
 
 QColor ColourOf(StatusColour colour) {
@@ -239,7 +240,8 @@ void CConnectDlg::ClosingStep() {
         // There is no window of the platform's own to hide here; the service tells the speed.
         const std::string& speed = status.value.speed;
         carrier.SetConnection(
-            handle, speed.empty() ? std::string(kUnknownSpeed) : speed.substr(0, kSpeedTextLimit));
+            handle,
+            std::string(speed.empty() ? kUnknownSpeed : CutToCharacters(speed, kSpeedTextLimit)));
     } else {
         carrier.SetConnection(kNoConnection, carrier.ConnectSpeedText());
     }

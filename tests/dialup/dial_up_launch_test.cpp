@@ -61,9 +61,17 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     rig.settings.Mode = 1;
     // Before the dialog's own auto-dial timer, which is started later and runs longer.
     bool activeWhileOpen = false;
-    QTimer::singleShot(100, &rig.window, [&] { activeWhileOpen = rig.host.ConnectDialogActive(); });
+    std::optional<ConnectOutcome> second;
+    QTimer::singleShot(100, &rig.window, [&] {
+        activeWhileOpen = rig.host.ConnectDialogActive();
+        second = rig.host.OpenConnectDialog(kSimulatedEntry, 0);
+    });
     rig.command.Run();
     EXPECT_TRUE(activeWhileOpen);
+    // One dialog at a time: a second request while it is open is turned down at once.
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->connected);
+    EXPECT_EQ(second->autoDial, 0);
     EXPECT_NE(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
     EXPECT_TRUE(rig.account.Timing());
