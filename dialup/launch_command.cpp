@@ -15,7 +15,7 @@ LaunchCommand::LaunchCommand(TickEngine& engine, const GeneralSettings& settings
       launch_(launch),
       watch_(watch),
       view_(view),
-      dialUp_(dialUp) {}
+      dialUp_(std::move(dialUp)) {}
 
 void LaunchCommand::Run() {
     if (engine_.Account().Current().LaunchNormPgm != 0) {
@@ -60,7 +60,7 @@ void LaunchCommand::DialEntry() {
         launch_.ShowLaunchError(launch_.RunBatchFile(batch));
     }
     if (engine_.HasConnection()) {
-        view_.ShowConnection(true);
+        dialUp_.setLaunchText("Hangup");
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "core/engine_view.h"
 #include "core/general_settings.h"
 #include "core/setup_table.h"
@@ -17,6 +20,9 @@ struct LaunchDialUp {
     EntryDirectory& entries;
     ConnectDialogOpener& connectDialog;
     MessageBoxes& boxes;
+    // The Launch button's text, which the command sets itself after a dial; the indicators
+    // show their own text for the same state at the next tick.
+    std::function<void(std::string_view text)> setLaunchText;
 };
 
 // The Launch button and its menu item: starts the current setup's program or batch list, with

@@ -68,7 +68,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_,
                   connectDialog_),
       launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_,
-                     LaunchDialUp{setups_, *dialup_, connectDialog_, services.boxes}) {
+                     LaunchDialUp{setups_, *dialup_, connectDialog_, services.boxes,
+                                  [this](std::string_view text) { dialog_.SetLaunchText(text); }}) {
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.

@@ -52,8 +52,14 @@ struct DialUpRig : testing::EngineRig {
     LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     PosixProgramLauncher starter;
     ProgramLaunch launch{starter, boxes, watch};
-    LaunchCommand command{engine, settings, launch,
-                          watch,  view,     LaunchDialUp{setups, service, host, boxes}};
+    std::string launchText;
+    LaunchCommand command{engine,
+                          settings,
+                          launch,
+                          watch,
+                          view,
+                          LaunchDialUp{setups, service, host, boxes,
+                                       [this](std::string_view text) { launchText = text; }}};
 };
 
 TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
@@ -75,7 +81,7 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     EXPECT_NE(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
     EXPECT_TRUE(rig.account.Timing());
-    EXPECT_TRUE(rig.view.connected);
+    EXPECT_EQ(rig.launchText, "Hangup");
     EXPECT_FALSE(rig.host.ConnectDialogActive());
     EXPECT_TRUE(rig.boxes.captions.empty());
 

@@ -80,8 +80,15 @@ struct LaunchRig : testing::EngineRig {
     ProgramLaunch launch{starter, boxes, watch};
     ListedEntries entries;
     AnsweringConnectDialog connectDialog{carrier};
-    LaunchCommand command{engine, settings, launch,
-                          watch,  view,     LaunchDialUp{setups, entries, connectDialog, boxes}};
+    std::vector<std::string> launchTexts;
+    LaunchCommand command{
+        engine,
+        settings,
+        launch,
+        watch,
+        view,
+        LaunchDialUp{setups, entries, connectDialog, boxes,
+                     [this](std::string_view text) { launchTexts.emplace_back(text); }}};
 };
 
 // A rig whose setup dials the entry "Work".
@@ -149,7 +156,7 @@ TEST(LaunchCommand, ADialUpEntryIsDialledThroughTheConnectDialogAndTimed) {
         const char* name;
         int32_t mode, startOnLaunch;
         bool connected;
-        bool timing, armed, hangUpShown;
+        bool timing, armed, hangUpText;
     } cases[] = {
         {"manual, connected", 1, 1, true, true, false, true},
         {"manual, no timing asked", 1, 0, true, false, false, true},
@@ -168,7 +175,8 @@ TEST(LaunchCommand, ADialUpEntryIsDialledThroughTheConnectDialogAndTimed) {
         EXPECT_EQ(rig.connectDialog.opened[0], std::make_pair(std::string("Work"), 0));
         EXPECT_EQ(rig.account.Timing(), c.timing);
         EXPECT_EQ(rig.account.TimerArmed(), c.armed);
-        EXPECT_EQ(rig.view.connected, c.hangUpShown);
+        EXPECT_EQ(rig.launchTexts,
+                  c.hangUpText ? std::vector<std::string>{"Hangup"} : std::vector<std::string>{});
         // The auto-dial box as the user left it, connected or not.
         EXPECT_EQ(rig.Setup().AutoDial, 1);
         EXPECT_TRUE(rig.starter.started.empty());
