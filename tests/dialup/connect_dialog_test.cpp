@@ -15,6 +15,7 @@
 #include "dialup/connect_dialog_ids.h"
 #include "dialup/remote_access_codes.h"
 #include "dialup/simulated_remote_access.h"
+#include "platform/dialog_template.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/scripted_boxes.h"
 
@@ -85,6 +86,15 @@ struct ConnectRig {
         return dialog->Control<QLabel>(kStatusLine)->palette().color(QPalette::WindowText);
     }
     QString DialText() const { return dialog->Control<QPushButton>(kDial)->text(); }
+    int StatusIcon() const {
+        const QImage shown = dialog->Control<QLabel>(kStatusIcon)->pixmap().toImage();
+        for (const int icon : {kIdleIcon, kDialingIcon}) {
+            if (shown == ResourceImage(icon).toImage()) {
+                return icon;
+            }
+        }
+        return 0;
+    }
     void Click(int id) { dialog->Control<QPushButton>(id)->click(); }
 
     GeneralSettings settings;
@@ -137,6 +147,7 @@ TEST(ConnectDialog, DecidesOnceAfterOpeningWhetherToDial) {
         EXPECT_EQ(rig.dialog->Dialing(), c.dials);
         EXPECT_EQ(rig.carrier.Connection() != kNoConnection, c.dials);
         EXPECT_EQ(rig.DialText(), c.dials ? "Cancel" : "Dial");
+        EXPECT_EQ(rig.StatusIcon(), c.dials ? kDialingIcon : kIdleIcon);
         if (c.dials) {
             EXPECT_EQ(rig.dialog->windowTitle(), "Connecting To:");
         }
@@ -174,6 +185,7 @@ TEST(ConnectDialog, ABusyLineCountsDownAndRedialsOnTheTickAfterZero) {
         rig.timers.Fire(kAutoDialTimer);
         ASSERT_TRUE(rig.SettleCall());
         EXPECT_EQ(rig.dialog->windowTitle(), "The Line Is Busy.");
+        EXPECT_EQ(rig.StatusIcon(), kIdleIcon);
         EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
         EXPECT_EQ(rig.DialText(), "Dial");
         EXPECT_TRUE(rig.boxes.captions.empty());
@@ -271,6 +283,7 @@ TEST(ConnectDialog, DialWhileDialingCancelsTheCall) {
     EXPECT_EQ(rig.Status(), "");
     EXPECT_EQ(rig.StatusColour(), QColor(0, 0, 0));
     EXPECT_EQ(rig.DialText(), "Dial");
+    EXPECT_EQ(rig.StatusIcon(), kIdleIcon);
     EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
     EXPECT_FALSE(rig.service.GetConnectStatus(call).ok());
 }
