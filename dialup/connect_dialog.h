@@ -33,9 +33,9 @@ struct ConnectDialogServices {
 };
 
 // Connecting To: dials a dial-up entry with the setup's credentials, shows the call's progress,
-// redials after the failures worth a retry, and ends once the connection is up. The dialog
-// stands in for the connection handle's owner only while it dials: it gives the carrier
-// detector each call's handle and takes it back when the call fails or is cancelled.
+// redials after the failures worth a retry, and ends once the connection is up. It alone sets
+// the carrier detector's connection handle: each call's when the call starts, none when it
+// fails or is cancelled.
 // Exit and an established connection end it with the OK result after storing the settings;
 // Escape and the close box end it with the cancel result, storing nothing and leaving a call
 // in progress alone.
