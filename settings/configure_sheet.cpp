@@ -1,0 +1,26 @@
+#include "settings/configure_sheet.h"
+
+#include "settings/cfg_general_page.h"
+
+namespace dialtally {
+
+CConfigureSheet::CConfigureSheet(QWidget* parent, ConfigureValues& values, int startPage,
+                                 const ConfigureServices& services)
+    : PropertySheet(parent, SheetOptions{"General Configuration", kHelpTopic, startPage},
+                    services.pageSound, services.boxes, SheetHooks{services.help, {}, {}}) {
+    AddPage(new CCfgPg1(values, services.files));
+}
+
+std::optional<ConfigureValues> QtConfigureSheet::Run(const ConfigureValues& values,
+                                                     int& startPage) {
+    ConfigureValues working = values;
+    CConfigureSheet sheet(parent_, working, startPage, services_);
+    QObject::connect(&sheet, &PropertySheet::PageActivated, &sheet,
+                     [&startPage](int index) { startPage = index; });
+    if (sheet.Exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return working;
+}
+
+}  // namespace dialtally
