@@ -1,6 +1,8 @@
 #include "settings/configure_sheet.h"
 
+#include "settings/cfg_display_page.h"
 #include "settings/cfg_general_page.h"
+#include "settings/cfg_start_page.h"
 
 namespace dialtally {
 
@@ -9,6 +11,8 @@ CConfigureSheet::CConfigureSheet(QWidget* parent, ConfigureValues& values, int s
     : PropertySheet(parent, SheetOptions{"General Configuration", kHelpTopic, startPage},
                     services.pageSound, services.boxes, SheetHooks{services.help, {}, {}}) {
     AddPage(new CCfgPg1(values, services.files));
+    AddPage(new CCfgPg2(values));
+    AddPage(new CCfgPg3(values, services));
 }
 
 std::optional<ConfigureValues> QtConfigureSheet::Run(const ConfigureValues& values,

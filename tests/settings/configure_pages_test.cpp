@@ -4,14 +4,16 @@
 
 #include <QLineEdit>
 
+#include "settings/cfg_display_ids.h"
 #include "settings/cfg_general_ids.h"
+#include "settings/cfg_start_ids.h"
 #include "tests/settings/configure_rig.h"
 #include "tests/ui/qt_printers.h"
 
 namespace dialtally::testing {
 namespace {
 
-constexpr int kGeneral = 0;
+constexpr int kGeneral = 0, kStart = 1, kDisplay = 2;
 
 TEST(ConfigureGeneralPage, ShowsTheModePortAndCaptureWithTheirEnabledStates) {
     using namespace cfg_general;
@@ -100,6 +102,143 @@ TEST(ConfigureGeneralPage, RefusesACaptureFileNameTheStoreCannotKeep) {
     ASSERT_EQ(rig.boxes.texts.size(), 1u);
     EXPECT_EQ(rig.boxes.texts[0], "Please enter no more than 253 characters.");
     EXPECT_EQ(rig.sheet->Page(kGeneral)->focusWidget(), rig.On<QLineEdit>(kCaptureFile));
+}
+
+// Each box of the Start page and the setting behind it.
+struct StartBox {
+    int32_t GeneralSettings::*setting;
+    int id;
+};
+constexpr StartBox kStartBoxes[] = {
+    {&GeneralSettings::Minimized, cfg_start::kMinimized},
+    {&GeneralSettings::CmdLineMin, cfg_start::kCmdLineMin},
+    {&GeneralSettings::CDExit, cfg_start::kCarrierExit},
+    {&GeneralSettings::CmdLineExit, cfg_start::kCmdLineExit},
+    {&GeneralSettings::ShowSummary, cfg_start::kShowSummary},
+    {&GeneralSettings::ExitPrompt, cfg_start::kExitPrompt},
+    {&GeneralSettings::MinOnStart, cfg_start::kMinOnStart},
+    {&GeneralSettings::StartOnLaunch, cfg_start::kStartOnLaunch},
+    {&GeneralSettings::AppLaunch, cfg_start::kStopOnExit},
+};
+
+TEST(ConfigureStartPage, EveryBoxShowsItsSettingAndOkStoresItTurned) {
+    for (int32_t first : {0, 1}) {
+        SCOPED_TRACE(first);
+        ConfigureRig rig;
+        int32_t value = first;
+        for (const StartBox& box : kStartBoxes) {
+            rig.settings.*box.setting = value;
+            value = 1 - value;
+        }
+        rig.Open(kStart);
+        value = first;
+        for (const StartBox& box : kStartBoxes) {
+            EXPECT_EQ(rig.Checked(box.id), value == 1) << box.id;
+            value = 1 - value;
+        }
+        for (const StartBox& box : kStartBoxes) {
+            rig.On<QAbstractButton>(box.id)->setChecked(!rig.Checked(box.id));
+        }
+        ASSERT_TRUE(rig.Ok());
+        value = 1 - first;
+        for (const StartBox& box : kStartBoxes) {
+            EXPECT_EQ(rig.settings.*box.setting, value) << box.id;
+            value = 1 - value;
+        }
+    }
+}
+
+TEST(ConfigureStartPage, TheOnlyIfBoxesFollowTheBoxAboveThem) {
+    using namespace cfg_start;
+    ConfigureRig rig;
+    rig.settings.Minimized = 0;
+    rig.settings.CDExit = 1;
+    rig.settings.StartOnLaunch = 0;
+    rig.Open(kStart);
+    EXPECT_FALSE(rig.Enabled(kCmdLineMin));
+    EXPECT_TRUE(rig.Enabled(kCmdLineExit));
+    EXPECT_TRUE(rig.Enabled(kShowSummary));
+    EXPECT_FALSE(rig.Enabled(kStopOnExit));
+    EXPECT_TRUE(rig.Enabled(kExitPrompt));
+    rig.Click(kMinimized);
+    rig.Click(kCarrierExit);
+    rig.Click(kStartOnLaunch);
+    EXPECT_TRUE(rig.Enabled(kCmdLineMin));
+    EXPECT_FALSE(rig.Enabled(kCmdLineExit));
+    EXPECT_FALSE(rig.Enabled(kShowSummary));
+    EXPECT_TRUE(rig.Enabled(kStopOnExit));
+}
+
+TEST(ConfigureDisplayPage, TheFloatingDialogsChoicesNeedTheFloatingDialog) {
+    using namespace cfg_display;
+    const int buttons[] = {kNormalIcon, kFloatingDialog, kTrayIcon};
+    for (int32_t floatIcon : {0, 1, 2}) {
+        SCOPED_TRACE(floatIcon);
+        ConfigureRig rig;
+        rig.settings.FloatIcon = floatIcon;
+        rig.settings.FDOnTop = 0;
+        rig.settings.StayOnTop = 1;
+        rig.settings.SaveWinPos = 0;
+        rig.settings.Reset = 1;
+        rig.Open(kDisplay);
+        EXPECT_TRUE(rig.Checked(buttons[floatIcon]));
+        EXPECT_EQ(rig.Enabled(kSelectFont), floatIcon == 1);
+        EXPECT_EQ(rig.Enabled(kFloatingOnTop), floatIcon == 1);
+        EXPECT_FALSE(rig.Checked(kFloatingOnTop));
+        EXPECT_TRUE(rig.Checked(kStayOnTop));
+        EXPECT_FALSE(rig.Checked(kSaveWinPos));
+        EXPECT_TRUE(rig.Checked(kResetSession));
+
+        const int next = buttons[(floatIcon + 1) % 3];
+        rig.Click(next);
+        EXPECT_EQ(rig.Enabled(kSelectFont), next == kFloatingDialog);
+        EXPECT_EQ(rig.Enabled(kFloatingOnTop), next == kFloatingDialog);
+        rig.Click(kStayOnTop);
+        rig.Click(kSaveWinPos);
+        ASSERT_TRUE(rig.Ok());
+        EXPECT_EQ(rig.settings.FloatIcon, (floatIcon + 1) % 3);
+        EXPECT_EQ(rig.settings.StayOnTop, 0);
+        EXPECT_EQ(rig.settings.SaveWinPos, 1);
+        EXPECT_EQ(rig.settings.Reset, 1);
+    }
+}
+
+TEST(ConfigureDisplayPage, AChosenFontStaysAfterCancelWhileEverythingElseGoes) {
+    using namespace cfg_display;
+    ConfigureRig rig;
+    rig.settings.FloatIcon = 1;
+    rig.settings.FDface = "DejaVu Sans";
+    rig.settings.FDheight = -13;
+    rig.Open(kDisplay);
+    QFont chosen(QStringLiteral("DejaVu Serif"));
+    chosen.setPixelSize(20);
+    chosen.setItalic(true);
+    chosen.setWeight(QFont::Bold);
+    rig.fonts.answer = chosen;
+    rig.Click(kSelectFont);
+    ASSERT_EQ(rig.fonts.offered.size(), 1u);
+    EXPECT_EQ(rig.fonts.offered[0].family(), "DejaVu Sans");
+    EXPECT_EQ(rig.fonts.offered[0].pixelSize(), 13);
+    EXPECT_EQ(rig.fontChanges, 1);
+    EXPECT_EQ(rig.settings.FDface, "DejaVu Serif");
+    EXPECT_EQ(rig.settings.FDheight, -20);
+    EXPECT_EQ(rig.settings.FDweight, 700);
+    EXPECT_EQ(rig.settings.FDitalic, 1);
+
+    rig.Click(kTrayIcon);
+    ASSERT_TRUE(rig.sheet->TurnTo(kGeneral));
+    rig.Click(cfg_general::kAutoDetect);
+    FindControl<QPushButton>(*rig.sheet, property_sheet::kCancel)->click();
+    EXPECT_EQ(rig.settings.FloatIcon, 1);
+    EXPECT_EQ(rig.settings.Mode, 1);
+    EXPECT_EQ(rig.settings.FDface, "DejaVu Serif");
+
+    // A font dialog closed without a choice changes nothing.
+    rig.Open(kDisplay);
+    rig.fonts.answer.reset();
+    rig.Click(kSelectFont);
+    EXPECT_EQ(rig.fontChanges, 1);
+    EXPECT_EQ(rig.settings.FDheight, -20);
 }
 
 }  // namespace
