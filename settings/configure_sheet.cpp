@@ -2,6 +2,7 @@
 
 #include "settings/cfg_display_page.h"
 #include "settings/cfg_general_page.h"
+#include "settings/cfg_log_page.h"
 #include "settings/cfg_start_page.h"
 
 namespace dialtally {
@@ -13,6 +14,7 @@ CConfigureSheet::CConfigureSheet(QWidget* parent, ConfigureValues& values, int s
     AddPage(new CCfgPg1(values, services.files));
     AddPage(new CCfgPg2(values));
     AddPage(new CCfgPg3(values, services));
+    AddPage(new CCfgPg4(values, services));
 }
 
 std::optional<ConfigureValues> QtConfigureSheet::Run(const ConfigureValues& values,

@@ -6,6 +6,7 @@
 
 #include "settings/cfg_display_ids.h"
 #include "settings/cfg_general_ids.h"
+#include "settings/cfg_log_ids.h"
 #include "settings/cfg_start_ids.h"
 #include "tests/settings/configure_rig.h"
 #include "tests/ui/qt_printers.h"
@@ -13,7 +14,7 @@
 namespace dialtally::testing {
 namespace {
 
-constexpr int kGeneral = 0, kStart = 1, kDisplay = 2;
+constexpr int kGeneral = 0, kStart = 1, kDisplay = 2, kLog = 3;
 
 TEST(ConfigureGeneralPage, ShowsTheModePortAndCaptureWithTheirEnabledStates) {
     using namespace cfg_general;
@@ -239,6 +240,96 @@ TEST(ConfigureDisplayPage, AChosenFontStaysAfterCancelWhileEverythingElseGoes) {
     rig.Click(kSelectFont);
     EXPECT_EQ(rig.fontChanges, 1);
     EXPECT_EQ(rig.settings.FDheight, -20);
+}
+
+TEST(ConfigureLogPage, TheItemBoxesAreTheLowEightBitsOfLogOpt) {
+    using namespace cfg_log;
+    struct Case {
+        uint32_t stored;
+        int turned;  // a box the user clicks, 0 for none
+        uint32_t saved;
+    };
+    const Case cases[] = {
+        {511, 0, 255},
+        {0xA5, kTime, 0xA7},
+        {0x1FF00 | 0x80, kCallCount, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ConfigureRig rig;
+        rig.settings.LogOpt = c.stored;
+        rig.Open(kLog);
+        for (size_t bit = 0; bit < kItems.size(); ++bit) {
+            EXPECT_EQ(rig.Checked(kItems[bit]), (c.stored >> bit & 1) != 0) << bit;
+        }
+        if (c.turned != 0) {
+            rig.Click(c.turned);
+        }
+        ASSERT_TRUE(rig.Ok());
+        EXPECT_EQ(rig.settings.LogOpt, c.saved);
+    }
+}
+
+TEST(ConfigureLogPage, StyleAndFilesGoBackAsShown) {
+    using namespace cfg_log;
+    ConfigureRig rig;
+    rig.settings.LogRecFmt = 2;
+    rig.settings.LogMode = 1;
+    rig.settings.LogFile = 0;
+    rig.Open(kLog);
+    EXPECT_TRUE(rig.Checked(kOneLineData));
+    EXPECT_TRUE(rig.Checked(kPrimeFiles));
+    EXPECT_FALSE(rig.Checked(kLogFile));
+    rig.Click(kLogFile);
+    rig.Click(kThreeLine);
+    rig.Click(kConnectionFiles);
+    ASSERT_TRUE(rig.Ok());
+    EXPECT_EQ(rig.settings.LogFile, 1);
+    EXPECT_EQ(rig.settings.LogRecFmt, 0);
+    EXPECT_EQ(rig.settings.LogMode, 2);
+}
+
+TEST(ConfigureLogPage, WithoutLoggingEveryOtherControlIsGrey) {
+    using namespace cfg_log;
+    std::vector<int> others{kEditLog, kItemsLabel};
+    others.insert(others.end(), kStyles.begin(), kStyles.end());
+    others.insert(others.end(), kFileModes.begin(), kFileModes.end());
+    others.insert(others.end(), kItems.begin(), kItems.end());
+    for (bool viewer : {true, false}) {
+        SCOPED_TRACE(viewer);
+        ConfigureRig rig;
+        rig.withViewer = viewer;
+        rig.settings.LogFile = 1;
+        rig.Open(kLog);
+        EXPECT_TRUE(rig.On<QWidget>(kViewLog)->isHidden());
+        EXPECT_EQ(rig.Enabled(kViewLog), viewer);
+        for (int id : others) {
+            EXPECT_TRUE(rig.Enabled(id)) << id;
+        }
+        rig.Click(kLogFile);
+        for (int id : others) {
+            EXPECT_FALSE(rig.Enabled(id)) << id;
+        }
+        EXPECT_FALSE(rig.Enabled(kViewLog));
+        rig.Click(kLogFile);
+        EXPECT_TRUE(rig.Enabled(kCallCount));
+        EXPECT_EQ(rig.Enabled(kViewLog), viewer);
+    }
+}
+
+TEST(ConfigureLogPage, EditAndViewOpenTheLogOfTheModeShownOnThePage) {
+    using namespace cfg_log;
+    ConfigureRig rig;
+    rig.settings.LogMode = 0;
+    rig.Open(kLog);
+    rig.Click(kEditLog);
+    rig.Click(kConnectionFiles);
+    rig.Click(kEditLog);
+    rig.Click(kPrimeFiles);
+    rig.Click(kViewLog);
+    EXPECT_EQ(rig.edited, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(rig.viewed, std::vector<int32_t>{1});
+    EXPECT_EQ(rig.settings.LogMode, 0) << "nothing reaches the settings before OK";
 }
 
 }  // namespace
