@@ -7,6 +7,7 @@
 #include "settings/cfg_display_ids.h"
 #include "settings/cfg_general_ids.h"
 #include "settings/cfg_log_ids.h"
+#include "settings/cfg_sound_ids.h"
 #include "settings/cfg_start_ids.h"
 #include "tests/settings/configure_rig.h"
 #include "tests/ui/qt_printers.h"
@@ -14,7 +15,7 @@
 namespace dialtally::testing {
 namespace {
 
-constexpr int kGeneral = 0, kStart = 1, kDisplay = 2, kLog = 3;
+constexpr int kGeneral = 0, kStart = 1, kDisplay = 2, kLog = 3, kSound = 4;
 
 TEST(ConfigureGeneralPage, ShowsTheModePortAndCaptureWithTheirEnabledStates) {
     using namespace cfg_general;
@@ -330,6 +331,106 @@ TEST(ConfigureLogPage, EditAndViewOpenTheLogOfTheModeShownOnThePage) {
     EXPECT_EQ(rig.edited, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(rig.viewed, std::vector<int32_t>{1});
     EXPECT_EQ(rig.settings.LogMode, 0) << "nothing reaches the settings before OK";
+}
+
+class ConfigureSoundPage : public ::testing::Test {
+  protected:
+    ConfigureSoundPage() {
+        rig.settings.EnabWarnSnd = 1;
+        rig.settings.WavFile = "/snd/warn.wav";
+        rig.settings.WarnInt = 5;
+        rig.settings.EnabStrtSnd = 0;
+        rig.settings.StartSound = "/snd/start.WAV";
+        rig.settings.EnabStopSnd = 1;
+        rig.settings.EndSound = "";
+        rig.Open(kSound);
+    }
+    QString Text(int id) const { return rig.On<QLineEdit>(id)->text(); }
+    ConfigureRig rig;
+};
+
+TEST_F(ConfigureSoundPage, EachRowShowsItsSoundAndIsUsableOnlyWhileChecked) {
+    using namespace cfg_sound;
+    EXPECT_EQ(Text(kWarnFile), "/snd/warn.wav");
+    EXPECT_EQ(Text(kInterval), "5");
+    EXPECT_EQ(Text(kStartFile), "/snd/start.WAV");
+    EXPECT_EQ(Text(kStopFile), "");
+    EXPECT_TRUE(rig.Checked(kWarnSound));
+    EXPECT_FALSE(rig.Checked(kStartSound));
+    EXPECT_TRUE(rig.Checked(kStopSound));
+    struct Row {
+        int box;
+        std::vector<int> controls;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {kWarnSound, {kWarnFile, kWarnTest, kWarnBrowse, kInterval, kIntervalLabel}, true},
+        {kStartSound, {kStartFile, kStartTest, kStartBrowse}, false},
+        {kStopSound, {kStopFile, kStopTest, kStopBrowse}, true},
+    };
+    for (const Row& row : rows) {
+        for (int id : row.controls) {
+            EXPECT_EQ(rig.Enabled(id), row.enabled) << id;
+        }
+        rig.Click(row.box);
+        for (int id : row.controls) {
+            EXPECT_EQ(rig.Enabled(id), !row.enabled) << id;
+        }
+    }
+    ASSERT_TRUE(rig.Ok());
+    EXPECT_EQ(rig.settings.EnabWarnSnd, 0);
+    EXPECT_EQ(rig.settings.EnabStrtSnd, 1);
+    EXPECT_EQ(rig.settings.EnabStopSnd, 0);
+}
+
+TEST_F(ConfigureSoundPage, MinutesOutsideOneTo999AreRefusedOnLeavingAndAtOk) {
+    using namespace cfg_sound;
+    for (const char* minutes : {"0", "1000"}) {
+        SCOPED_TRACE(minutes);
+        rig.boxes.texts.clear();
+        rig.On<QLineEdit>(kInterval)->setText(minutes);
+        EXPECT_FALSE(rig.sheet->TurnTo(kGeneral));
+        EXPECT_FALSE(rig.Ok());
+        EXPECT_EQ(rig.sheet->ActivePage(), kSound);
+        ASSERT_EQ(rig.boxes.texts.size(), 2u);
+        EXPECT_EQ(rig.boxes.texts[1], "Please enter an integer between 1 and 999.");
+        EXPECT_EQ(rig.sheet->Page(kSound)->focusWidget(), rig.On<QLineEdit>(kInterval));
+    }
+    EXPECT_EQ(rig.settings.WarnInt, 5);
+    rig.On<QLineEdit>(kInterval)->setText("999");
+    ASSERT_TRUE(rig.Ok());
+    EXPECT_EQ(rig.settings.WarnInt, 999);
+}
+
+TEST_F(ConfigureSoundPage, BrowseFillsTheRowAndTestPlaysTheNameThePageHasTakenIn) {
+    using namespace cfg_sound;
+    rig.Click(kStopTest);
+    EXPECT_TRUE(rig.sounds.played.empty()) << "an empty name plays nothing";
+    rig.files.answers = {"/snd/bye.WAV", std::nullopt};
+    rig.Click(kStopBrowse);
+    rig.Click(kWarnBrowse);
+    EXPECT_EQ(rig.files.kinds, (std::vector<std::string>{"wav", "wav"}));
+    EXPECT_EQ(Text(kStopFile), "/snd/bye.WAV");
+    EXPECT_EQ(Text(kWarnFile), "/snd/warn.wav") << "a cancelled dialog leaves the name";
+    rig.Click(kStopTest);
+
+    rig.On<QLineEdit>(kWarnFile)->setText("/snd/typed.wav");
+    rig.Click(kWarnTest);
+    ASSERT_TRUE(rig.sheet->TurnTo(kGeneral));
+    ASSERT_TRUE(rig.sheet->TurnTo(kSound));
+    rig.Click(kWarnTest);
+    EXPECT_EQ(rig.sounds.played,
+              (std::vector<std::string>{"/snd/bye.WAV", "/snd/warn.wav", "/snd/typed.wav"}));
+
+    ASSERT_TRUE(rig.Ok());
+    EXPECT_EQ(rig.settings.WavFile, "/snd/typed.wav");
+    EXPECT_EQ(rig.settings.StartSound, "/snd/start.WAV");
+    EXPECT_EQ(rig.settings.EndSound, "/snd/bye.WAV");
+}
+
+TEST(ConfigureFileChooser, OffersEachKindInBothCasesAndThenEveryFile) {
+    EXPECT_EQ(FileFilters(kTextFiles), (QStringList{"Text Files (*.txt *.TXT)", "All Files (*)"}));
+    EXPECT_EQ(FileFilters(kWaveFiles), (QStringList{"Wave Files (*.wav *.WAV)", "All Files (*)"}));
 }
 
 }  // namespace
