@@ -3,6 +3,7 @@
 #include "settings/cfg_display_page.h"
 #include "settings/cfg_general_page.h"
 #include "settings/cfg_log_page.h"
+#include "settings/cfg_security_page.h"
 #include "settings/cfg_sound_page.h"
 #include "settings/cfg_start_page.h"
 
@@ -17,6 +18,7 @@ CConfigureSheet::CConfigureSheet(QWidget* parent, ConfigureValues& values, int s
     AddPage(new CCfgPg3(values, services));
     AddPage(new CCfgPg4(values, services));
     AddPage(new CCfgPg5(values, services));
+    AddPage(new CCfgPg6(values));
 }
 
 std::optional<ConfigureValues> QtConfigureSheet::Run(const ConfigureValues& values,
