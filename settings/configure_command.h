@@ -41,6 +41,9 @@ class ConfigureSheetRunner {
 class ConfigureCommand {
   public:
     static constexpr int kPageCount = 6;
+    // The menu's page commands, General to Sound; Security has none.
+    static constexpr int kFirstPageCommand = 8006;
+    static constexpr int kLastPageCommand = 8010;
 
     ConfigureCommand(GeneralSettings& settings, ConfigureHost& host, PasswordPrompt& password,
                      ConfigureSheetRunner& sheet)
@@ -48,8 +51,10 @@ class ConfigureCommand {
 
     // True when the sheet ended with OK.
     bool Run();
-    // The menu's page commands: the sheet opens at `page` and reopens there.
+    // The sheet opens at `page` and reopens there, as after a menu's page command.
     bool RunAtPage(int page);
+    // A page command from kFirstPageCommand to kLastPageCommand.
+    bool RunFromMenu(int command) { return RunAtPage(command - kFirstPageCommand); }
     int StartPage() const { return startPage_; }
 
   private:

@@ -196,10 +196,10 @@ TEST_F(ConfigureCommandTest, ANewCaptureFileReachesTheProgram) {
 
 TEST_F(ConfigureCommandTest, TheMenuChoosesThePageAndTheSheetReopensAtTheLastOneShown) {
     sheet.turnTo = 4;
-    command.RunAtPage(3);
+    command.RunFromMenu(8009);  // "&Log Page"
     sheet.turnTo.reset();
     command.Run();
-    command.RunAtPage(0);
+    command.RunFromMenu(8006);
     EXPECT_EQ(host.events, (std::vector<std::string>{"KeepOnTop 0", "Run at 3", "KeepOnTop 1",
                                                      "KeepOnTop 0", "Run at 4", "KeepOnTop 1",
                                                      "KeepOnTop 0", "Run at 0", "KeepOnTop 1"}));
