@@ -14,13 +14,12 @@ constexpr std::array kControls{
     ControlSpec{K::EtchedLine, kNoControlId, "", 6, 26, 205, 1},
     ControlSpec{K::CheckBox, kCarrierExit, "Exit Program When Modem Carrier Drops", 8, 29, 200, 10},
     ControlSpec{K::CheckBox, kCmdLineExit, kOnlyWithParameter, 20, 39, 190, 10},
-    ControlSpec{K::EtchedLine, kNoControlId, "", 6, 51, 205, 1},
-    ControlSpec{K::CheckBox, kShowSummary, "Display Summary When Program Ends", 8, 54, 120, 10},
-    ControlSpec{K::CheckBox, kExitPrompt, "Prompt Before Exiting", 130, 54, 82, 10},
-    ControlSpec{K::CheckBox, kMinOnStart, "Minimize Window When START is Clicked", 8, 66, 200, 10},
-    ControlSpec{K::EtchedLine, kNoControlId, "", 6, 78, 205, 1},
-    ControlSpec{K::CheckBox, kStartOnLaunch, "Start timer on Launch", 8, 81, 110, 10},
-    ControlSpec{K::CheckBox, kStopOnExit, "Stop timer on Exit", 130, 81, 82, 10},
+    ControlSpec{K::CheckBox, kShowSummary, "Display Summary When Program Ends", 20, 49, 190, 10},
+    ControlSpec{K::EtchedLine, kNoControlId, "", 6, 61, 205, 1},
+    ControlSpec{K::CheckBox, kMinOnStart, "Minimize Window When START is Clicked", 8, 63, 200, 10},
+    ControlSpec{K::CheckBox, kExitPrompt, "Prompt Before Exiting", 8, 73, 200, 10},
+    ControlSpec{K::CheckBox, kStartOnLaunch, "Start timer on Launch", 8, 83, 100, 10},
+    ControlSpec{K::CheckBox, kStopOnExit, "Stop timer on Exit", 112, 83, 100, 10},
 };
 constexpr DialogTemplate kLayout{kResource, "Start", 217, 94, kControls};
 }  // namespace
