@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "config/configuration.h"
 #include "config/lock_password.h"
 #include "settings/cfg_sound_ids.h"
 #include "tests/settings/configure_rig.h"
@@ -203,6 +204,32 @@ TEST_F(ConfigureCommandTest, TheMenuChoosesThePageAndTheSheetReopensAtTheLastOne
     EXPECT_EQ(host.events, (std::vector<std::string>{"KeepOnTop 0", "Run at 3", "KeepOnTop 1",
                                                      "KeepOnTop 0", "Run at 4", "KeepOnTop 1",
                                                      "KeepOnTop 0", "Run at 0", "KeepOnTop 1"}));
+}
+
+// After OK the general sections reach the file as the full save at exit writes them, and the
+// setups' sections stay as the file has them.
+TEST_F(ConfigureCommandTest, TheSettingsOnlySaveWritesTheGeneralSectionsInTheFullSavesOrder) {
+    SetupTable setups;
+    setups.CreateEntry(0, "Provider");
+    const SaveContext context{setups.RealCount(), 0, std::nullopt};
+    const std::string before = "[CONNECT1]\nTitle=Old\n";
+    ProfileDocument file = ProfileDocument::Parse(before);
+    sheet.edit = [](ConfigureValues& v) {
+        v.WarnInt = 12;
+        v.logItems = 0x81;
+        v.P1 = 1;
+        v.newPassword = "Pass";
+    };
+    ASSERT_TRUE(command.Run());
+    WriteConfiguration(file, settings, setups, context, false);
+
+    ProfileDocument full = ProfileDocument::Parse("");
+    WriteConfiguration(full, settings, setups, context, true);
+    full.RemoveSection("CONNECT1");
+    EXPECT_EQ(file.Serialize(), before + "\n" + full.Serialize());
+    EXPECT_EQ(file.ReadInt("GENERAL", "WarnInt", 0), 12);
+    EXPECT_EQ(file.ReadUnsigned("GENERAL", "LogOpt", 0), 0x81u);
+    EXPECT_TRUE(LockPassword::Matches(file.ReadText("GENERAL", "P3", "", 127), "Pass"));
 }
 
 // The real sheet, run modally: the page the user turns to is where it opens next time.
