@@ -33,10 +33,8 @@ const Bindings<V>& SoundBindings() {
     return table;
 }
 
-}  // namespace
-
 // One sound: its box, its file and the controls that count only while the box is checked.
-struct CCfgPg5::Row {
+struct SoundRow {
     int box;
     int edit;
     int browse;
@@ -45,10 +43,8 @@ struct CCfgPg5::Row {
     std::vector<int> dependants;
 };
 
-namespace {
-
-const std::array<CCfgPg5::Row, 3>& Rows() {
-    static const std::array<CCfgPg5::Row, 3> rows{{
+const std::array<SoundRow, 3>& Rows() {
+    static const std::array<SoundRow, 3> rows{{
         {kWarnSound,
          kWarnFile,
          kWarnBrowse,
@@ -77,23 +73,25 @@ CCfgPg5::CCfgPg5(ConfigureValues& owner, const ConfigureServices& services)
     : BoundPage(Layout(), SoundBindings(), owner),
       files_(services.files),
       sounds_(services.sounds) {
-    for (const Row& row : Rows()) {
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        const SoundRow& row = Rows()[i];
         connect(Control<QAbstractButton>(row.box), &QAbstractButton::clicked, this,
                 [this, &row](bool checked) { EnableControls(*this, row.dependants, checked); });
         connect(Control<QAbstractButton>(row.browse), &QAbstractButton::clicked, this,
-                [this, &row] { Browse(row); });
+                [this, i] { Browse(i); });
         connect(Control<QAbstractButton>(row.test), &QAbstractButton::clicked, this,
-                [this, &row] { Test(row); });
+                [this, i] { Test(i); });
     }
 }
 
 void CCfgPg5::OnInitDialog() {
-    for (const Row& row : Rows()) {
+    for (const SoundRow& row : Rows()) {
         EnableControls(*this, row.dependants, Control<QAbstractButton>(row.box)->isChecked());
     }
 }
 
-void CCfgPg5::Browse(const Row& row) {
+void CCfgPg5::Browse(size_t index) {
+    const SoundRow& row = Rows()[index];
     if (std::optional<std::string> file = files_.ChooseExistingFile(this, kWaveFiles)) {
         Working().*row.file = *file;
         Control<QLineEdit>(row.edit)->setText(Qs(*file));
@@ -101,8 +99,8 @@ void CCfgPg5::Browse(const Row& row) {
 }
 
 // The working copy, not the edit: a typed name counts once the page has taken it in.
-void CCfgPg5::Test(const Row& row) {
-    if (const std::string& file = Working().*row.file; !file.empty()) {
+void CCfgPg5::Test(size_t index) {
+    if (const std::string& file = Working().*Rows()[index].file; !file.empty()) {
         sounds_.PlayFile(file);
     }
 }

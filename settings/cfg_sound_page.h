@@ -14,11 +14,10 @@ class CCfgPg5 final : public BoundPage<ConfigureValues> {
     CCfgPg5(ConfigureValues& owner, const ConfigureServices& services);
     void OnInitDialog() override;
 
-    struct Row;
-
   private:
-    void Browse(const Row& row);
-    void Test(const Row& row);
+    // The rows in their order: warning, start, stop.
+    void Browse(size_t row);
+    void Test(size_t row);
 
     FileChooser& files_;
     SoundPlayer& sounds_;
