@@ -20,6 +20,20 @@ namespace {
 
 constexpr int kGeneral = 0, kStart = 1, kDisplay = 2, kLog = 3, kSound = 4, kSecurity = 5;
 
+TEST(ConfigureSheet, HoldsItsSixPagesInOrderWithHelpAtItsTopic) {
+    ConfigureRig rig;
+    rig.Open(kGeneral);
+    EXPECT_EQ(rig.sheet->windowTitle(), "General Configuration");
+    QStringList tabs;
+    for (int page = 0; page < ConfigureCommand::kPageCount; ++page) {
+        tabs << rig.sheet->Page(page)->TabText();
+    }
+    EXPECT_EQ(tabs, (QStringList{"General", "Start", "Display", "Log", "Sound", "Security"}));
+    EXPECT_FALSE(FindControl<QPushButton>(*rig.sheet, property_sheet::kApply)->isEnabled());
+    FindControl<QPushButton>(*rig.sheet, property_sheet::kHelp)->click();
+    EXPECT_EQ(rig.helpTopics, std::vector<int>{22});
+}
+
 TEST(ConfigureGeneralPage, ShowsTheModePortAndCaptureWithTheirEnabledStates) {
     using namespace cfg_general;
     struct Case {
