@@ -61,7 +61,8 @@ void CCfgPg1::EnableCaptureFile(bool enabled) {
 }
 
 void CCfgPg1::Browse() {
-    if (std::optional<std::string> file = files_.ChooseExistingFile(this, kTextFiles)) {
+    if (std::optional<std::string> file =
+            files_.ChooseExistingFile(this, kTextFiles, Working().GrabName)) {
         Working().GrabName = *file;
         Control<QLineEdit>(kCaptureFile)->setText(Qs(*file));
     }

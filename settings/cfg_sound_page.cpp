@@ -92,7 +92,8 @@ void CCfgPg5::OnInitDialog() {
 
 void CCfgPg5::Browse(size_t index) {
     const SoundRow& row = Rows()[index];
-    if (std::optional<std::string> file = files_.ChooseExistingFile(this, kWaveFiles)) {
+    if (std::optional<std::string> file =
+            files_.ChooseExistingFile(this, kWaveFiles, Working().*row.file)) {
         Working().*row.file = *file;
         Control<QLineEdit>(row.edit)->setText(Qs(*file));
     }

@@ -1,6 +1,7 @@
 #include "settings/choosers.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 
 #include "platform/qt_text.h"
@@ -13,9 +14,16 @@ QStringList FileFilters(const FileKind& kind) {
             QStringLiteral("All Files (*)")};
 }
 
-std::optional<std::string> QtFileChooser::ChooseExistingFile(QWidget* parent,
-                                                             const FileKind& kind) {
+std::optional<std::string> QtFileChooser::ChooseExistingFile(QWidget* parent, const FileKind& kind,
+                                                             const std::string& current) {
     QFileDialog dialog(parent);
+    if (!current.empty()) {
+        const QFileInfo file(Qs(current));
+        dialog.setDirectory(file.absolutePath());
+        if (file.isFile()) {
+            dialog.selectFile(file.fileName());
+        }
+    }
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(FileFilters(kind));

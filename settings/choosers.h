@@ -26,9 +26,10 @@ QStringList FileFilters(const FileKind& kind);
 class FileChooser {
   public:
     virtual ~FileChooser() = default;
-    // The full path of an existing file, or nothing when the user cancelled.
-    virtual std::optional<std::string> ChooseExistingFile(QWidget* parent,
-                                                          const FileKind& kind) = 0;
+    // The full path of an existing file, or nothing when the user cancelled. The dialog
+    // starts where `current`, the name the control holds, points.
+    virtual std::optional<std::string> ChooseExistingFile(QWidget* parent, const FileKind& kind,
+                                                          const std::string& current) = 0;
 };
 
 class FontChooser {
@@ -39,7 +40,8 @@ class FontChooser {
 
 class QtFileChooser final : public FileChooser {
   public:
-    std::optional<std::string> ChooseExistingFile(QWidget* parent, const FileKind& kind) override;
+    std::optional<std::string> ChooseExistingFile(QWidget* parent, const FileKind& kind,
+                                                  const std::string& current) override;
 };
 
 class QtFontChooser final : public FontChooser {

@@ -2,7 +2,13 @@
 // back into the settings after OK; the enabling rules at opening and on each click.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "config/lock_password.h"
 
@@ -102,6 +108,7 @@ TEST(ConfigureGeneralPage, OkStoresTheChoices) {
     rig.files.answers.push_back("/data/clips.TXT");
     rig.Click(kBrowse);
     EXPECT_EQ(rig.files.kinds, std::vector<std::string>{"txt"});
+    EXPECT_EQ(rig.files.startedAt, std::vector<std::string>{"/home/user/capture.txt"});
     EXPECT_EQ(rig.On<QLineEdit>(kCaptureFile)->text(), "/data/clips.TXT");
     rig.Click(kManual);
     ASSERT_TRUE(rig.Ok());
@@ -427,6 +434,7 @@ TEST_F(ConfigureSoundPage, BrowseFillsTheRowAndTestPlaysTheNameThePageHasTakenIn
     rig.Click(kStopBrowse);
     rig.Click(kWarnBrowse);
     EXPECT_EQ(rig.files.kinds, (std::vector<std::string>{"wav", "wav"}));
+    EXPECT_EQ(rig.files.startedAt, (std::vector<std::string>{"", "/snd/warn.wav"}));
     EXPECT_EQ(Text(kStopFile), "/snd/bye.WAV");
     EXPECT_EQ(Text(kWarnFile), "/snd/warn.wav") << "a cancelled dialog leaves the name";
     rig.Click(kStopTest);
@@ -445,9 +453,36 @@ TEST_F(ConfigureSoundPage, BrowseFillsTheRowAndTestPlaysTheNameThePageHasTakenIn
     EXPECT_EQ(rig.settings.EndSound, "/snd/bye.WAV");
 }
 
-TEST(ConfigureFileChooser, OffersEachKindInBothCasesAndThenEveryFile) {
+// The platform's own open-file dialog, answered by the test as a user would.
+TEST(ConfigureFileChooser, OffersEachKindInBothCasesAndStartsAtTheCurrentFile) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.wav", "B.WAV"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtFileChooser chooser;
+    QStringList filters;
+    QString startDirectory;
+    QStringList preselected;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        startDirectory = dialog->directory().absolutePath();
+        preselected = dialog->selectedFiles();
+        dialog->selectFile(dir.filePath(QStringLiteral("a.wav")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<std::string> chosen = chooser.ChooseExistingFile(
+        nullptr, kWaveFiles, dir.filePath(QStringLiteral("B.WAV")).toStdString());
+    EXPECT_EQ(filters, (QStringList{"Wave Files (*.wav *.WAV)", "All Files (*)"}));
+    EXPECT_EQ(startDirectory, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(preselected, QStringList{dir.filePath(QStringLiteral("B.WAV"))});
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("a.wav")).toStdString());
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(chooser.ChooseExistingFile(nullptr, kTextFiles, ""), std::nullopt);
     EXPECT_EQ(FileFilters(kTextFiles), (QStringList{"Text Files (*.txt *.TXT)", "All Files (*)"}));
-    EXPECT_EQ(FileFilters(kWaveFiles), (QStringList{"Wave Files (*.wav *.WAV)", "All Files (*)"}));
 }
 
 class ConfigureSecurityPage : public ::testing::Test {

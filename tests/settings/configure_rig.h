@@ -20,8 +20,10 @@ namespace dialtally::testing {
 // Open-file dialogs answered from a script; each kind asked for is remembered.
 class ScriptedFiles final : public FileChooser {
   public:
-    std::optional<std::string> ChooseExistingFile(QWidget*, const FileKind& kind) override {
+    std::optional<std::string> ChooseExistingFile(QWidget*, const FileKind& kind,
+                                                  const std::string& current) override {
         kinds.emplace_back(kind.extension);
+        startedAt.push_back(current);
         if (answers.empty()) {
             return std::nullopt;
         }
@@ -31,6 +33,7 @@ class ScriptedFiles final : public FileChooser {
     }
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> kinds;
+    std::vector<std::string> startedAt;
 };
 
 class ScriptedFonts final : public FontChooser {
