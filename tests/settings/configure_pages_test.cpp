@@ -111,7 +111,9 @@ TEST(ConfigureGeneralPage, OkStoresTheChoices) {
     EXPECT_EQ(rig.files.startedAt, std::vector<std::string>{"/home/user/capture.txt"});
     EXPECT_EQ(rig.On<QLineEdit>(kCaptureFile)->text(), "/data/clips.TXT");
     rig.Click(kManual);
+    rig.Click(kCapture);
     ASSERT_TRUE(rig.Ok());
+    EXPECT_EQ(rig.settings.Grabber, 0);
     EXPECT_EQ(rig.settings.Port, 1);
     EXPECT_EQ(rig.settings.Mode, 1);
     EXPECT_EQ(rig.settings.GrabCarrier, 0);
@@ -221,7 +223,9 @@ TEST(ConfigureDisplayPage, TheFloatingDialogsChoicesNeedTheFloatingDialog) {
         EXPECT_EQ(rig.Enabled(kFloatingOnTop), next == kFloatingDialog);
         rig.Click(kStayOnTop);
         rig.Click(kSaveWinPos);
+        rig.On<QAbstractButton>(kFloatingOnTop)->setChecked(true);
         ASSERT_TRUE(rig.Ok());
+        EXPECT_EQ(rig.settings.FDOnTop, 1);
         EXPECT_EQ(rig.settings.FloatIcon, (floatIcon + 1) % 3);
         EXPECT_EQ(rig.settings.StayOnTop, 0);
         EXPECT_EQ(rig.settings.SaveWinPos, 1);
