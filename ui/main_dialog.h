@@ -49,7 +49,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     bool SetIcon(IconKind kind) override;
     void ShowStayOnTop(bool onTop) override;
     void PostMinimize() override;
-    void HideWindow() override { hide(); }
+    void HideWindow() override;
     void ShowNormally() override { RestoreRequest(); }
     bool IsMinimized() const override { return isMinimized(); }
 
