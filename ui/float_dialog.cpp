@@ -21,6 +21,10 @@ QFont FloatingDisplayFont(const GeneralSettings& settings) {
                                        settings.FDitalic != 0, settings.FDwidth});
 }
 
+constexpr int kFrameLookMs = 50;
+// Without a window manager no frame ever comes.
+constexpr int kFrameLooks = 40;
+
 }  // namespace
 
 FloatFrame FrameFromMargins(const QMargins& margins) {
@@ -38,6 +42,9 @@ CFloatDlg::CFloatDlg(GeneralSettings& settings, const FloatFrame& frame)
     time_->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QFontMetrics metrics(time_->font());
     textSize_ = QSize(metrics.horizontalAdvance(QStringLiteral("000:00:00 ")), metrics.height());
+    frameWait_ = new QTimer(this);
+    frameWait_->setInterval(kFrameLookMs);
+    connect(frameWait_, &QTimer::timeout, this, &CFloatDlg::MeasureFrame);
     ApplyFlags();
 }
 
@@ -62,9 +69,12 @@ void CFloatDlg::ApplyFlags() {
 
 void CFloatDlg::Open() {
     titleBarHeight_ = frame_.titleBar;
-    awaitingFrame_ = TitleBar();
     Place();
     show();
+    if (TitleBar()) {
+        frameLooks_ = 0;
+        frameWait_->start();
+    }
 }
 
 void CFloatDlg::Place() {
@@ -102,14 +112,15 @@ std::string CFloatDlg::KeptPosition() const {
 void CFloatDlg::ToggleTitleBar() {
     const QRect outer = frameGeometry();
     const bool turnOn = !TitleBar();
-    awaitingFrame_ = false;
+    frameWait_->stop();
     const WindowBox toggled = ToggledTitleBarBox(
         {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()},
         turnOn, titleBarHeight_, Screen());
     settings_.FDTitle = turnOn ? 1 : 0;
     ApplyFlags();
+    // The window manager keeps the client or the frame where it was as it adds or drops the
+    // frame; the window is then put where the rules want it.
     SetOuterBox(toggled);
-    update();
 }
 
 void CFloatDlg::ToggleAlwaysOnTop() {
@@ -117,16 +128,15 @@ void CFloatDlg::ToggleAlwaysOnTop() {
     ApplyFlags();
 }
 
-bool CFloatDlg::event(QEvent* event) {
-    if (awaitingFrame_ && event->type() == QEvent::Move && windowHandle() != nullptr &&
-        !windowHandle()->frameMargins().isNull()) {
-        MeasureFrame();
-    }
-    return QDialog::event(event);
-}
-
 void CFloatDlg::MeasureFrame() {
-    awaitingFrame_ = false;
+    const QWindow* window = windowHandle();
+    if (window == nullptr || window->frameMargins().isNull()) {
+        if (++frameLooks_ >= kFrameLooks) {
+            frameWait_->stop();
+        }
+        return;
+    }
+    frameWait_->stop();
     const FloatFrame measured = FrameFromMargins(windowHandle()->frameMargins());
     if (measured == frame_) {
         return;

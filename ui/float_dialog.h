@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <string>
 
 #include "core/general_settings.h"
@@ -38,7 +39,6 @@ class CFloatDlg final : public QDialog {
     void FrameMeasured(dialtally::FloatFrame frame);
 
   protected:
-    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +51,7 @@ class CFloatDlg final : public QDialog {
     // Client geometry for an outer rectangle, by the frame the window has or will have.
     void SetOuterBox(const WindowBox& box);
     void ApplyFlags();
+    // Once the window manager has framed the window, or when it is time to take it has not.
     void MeasureFrame();
 
     GeneralSettings& settings_;
@@ -59,8 +60,10 @@ class CFloatDlg final : public QDialog {
     int titleBarHeight_ = 0;
     QSize textSize_;
     TimeDisplay* time_ = nullptr;
-    // Opened with a title bar whose real frame has not been seen yet.
-    bool awaitingFrame_ = false;
+    // Opened with a title bar whose real frame has not been seen yet: looked for a while,
+    // since a window that the window manager leaves where it asked for gets no move event.
+    QTimer* frameWait_ = nullptr;
+    int frameLooks_ = 0;
 };
 
 }  // namespace dialtally

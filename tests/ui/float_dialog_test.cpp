@@ -30,7 +30,10 @@ TEST(FloatDialog, OpensAtIconPosSizedByItsFontAndWritesItsPlaceAsItCloses) {
     rig.settings.FDweight = 700;
     ASSERT_TRUE(rig.display.Open());
     CFloatDlg& window = rig.Window();
-    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(250, 250));
+    // Placed again once its frame is seen.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.frameGeometry().topLeft() == QPoint(250, 250);
+    })) << window.frameGeometry().x();
     const QFont font = rig.Time().font();
     EXPECT_EQ(font.pixelSize(), 40);
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
