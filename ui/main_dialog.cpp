@@ -198,8 +198,23 @@ void CMainDlg::PostMinimize() {
 }
 
 void CMainDlg::HideWindow() {
-    // After the show or the minimize being handled, which would show it again.
-    QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    // After the show or the minimize being handled, which would show it again; unless it is
+    // to be shown again by then.
+    hideWanted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hideWanted_) {
+                hideWanted_ = false;
+                hide();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CMainDlg::ShowNormally() {
+    hideWanted_ = false;
+    RestoreRequest();
 }
 
 void CMainDlg::BoxClick(QPoint point) {

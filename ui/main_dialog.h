@@ -50,7 +50,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void ShowStayOnTop(bool onTop) override;
     void PostMinimize() override;
     void HideWindow() override;
-    void ShowNormally() override { RestoreRequest(); }
+    void ShowNormally() override;
     bool IsMinimized() const override { return isMinimized(); }
 
   signals:
@@ -95,6 +95,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     std::array<std::optional<bool>, 2> lamps_;
     bool closeAllowed_ = false;
     bool frameKnown_ = false;
+    bool hideWanted_ = false;
 };
 
 }  // namespace dialtally

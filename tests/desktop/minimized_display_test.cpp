@@ -93,11 +93,26 @@ TEST_F(MinimizedDisplayTest, TheTrayIconStandsInForTheWindowUntilItIsClicked) {
     // Embedded in the panel of the tray host, not a window of its own.
     EXPECT_FALSE(desktop.FrameExtents(icon));
 
+    const auto back = [&] {
+        return WaitUntil([&] {
+            return desktop.Viewable(main_) &&
+                   !desktop.WindowNamed(QStringLiteral("dialtally"), kTrayIconClasses);
+        });
+    };
     Click(desktop, icon);
-    EXPECT_TRUE(WaitUntil([&] {
-        return desktop.Viewable(main_) &&
-               !desktop.WindowNamed(QStringLiteral("dialtally"), kTrayIconClasses);
-    })) << desktop.Tree().toStdString();
+    EXPECT_TRUE(back()) << desktop.Tree().toStdString();
+
+    // A second start brings it back the same way.
+    Minimize(desktop);
+    ASSERT_TRUE(WaitUntil([&] {
+        return desktop.WindowNamed(QStringLiteral("dialtally"), kTrayIconClasses).has_value();
+    }));
+    QProcess second;
+    second.setProcessEnvironment(program_.processEnvironment());
+    second.start(QStringLiteral(DIALTALLY_BINARY), {});
+    EXPECT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(back()) << desktop.Tree().toStdString();
 }
 
 TEST_F(MinimizedDisplayTest, TheFloatingWindowOpensAtIconPosAndKeepsWhereItWasLeft) {

@@ -195,6 +195,18 @@ TEST_F(TimerAppTest, WithoutATrayTheFloatingWindowStandsInAndTheEndClosesIt) {
     EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
 }
 
+TEST_F(TimerAppTest, AMeterThatStartsMinimizedStartsBehindTheFloatingWindow) {
+    WriteConfig("[GENERAL]\nFloatIcon=1\nMinimized=1\nCmdLineMin=0\n");
+    auto app = Start();
+    QCoreApplication::processEvents();
+    ASSERT_NE(app->FloatingDisplay().Window(), nullptr);
+    EXPECT_TRUE(app->FloatingDisplay().Window()->isVisible());
+    EXPECT_FALSE(app->MainDialog().isVisible());
+    app->RestoreRequest();  // as a second start asks
+    EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
+    EXPECT_TRUE(app->MainDialog().isVisible());
+}
+
 TEST_F(TimerAppTest, ACloseRequestEndsTheRunningSessionAndSaves) {
     auto app = Start();
     Click(*app, kStartStop);
