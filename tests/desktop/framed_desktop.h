@@ -35,11 +35,14 @@ inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) 
     return done();
 }
 
-// Xvfb with openbox on it, and trayer as the notification area when asked; all ended with
-// the test.
+// Where a desktop shows notification-area icons: nowhere, in trayer's panel (the X tray), or
+// in a StatusNotifierItem host on a session bus of the desktop's own.
+enum class TrayHost { None, XEmbed, StatusNotifier };
+
+// Xvfb with openbox on it, and the tray host asked for; all ended with the test.
 class FramedDesktop {
   public:
-    explicit FramedDesktop(bool withTray = false) {
+    explicit FramedDesktop(TrayHost tray = TrayHost::None) {
         // Xvfb picks a free display and names it on its standard output.
         xvfb_.start(
             QStringLiteral("Xvfb"),
@@ -60,27 +63,50 @@ class FramedDesktop {
                          display_)
                 .contains(QStringLiteral("window id"));
         });
-        if (!framed || !withTray) {
+        if (!framed || tray == TrayHost::None) {
             ready_ = framed;
             return;
         }
-        tray_.setProcessEnvironment(env);
-        tray_.start(QStringLiteral("trayer"),
-                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                     QStringLiteral("right"), QStringLiteral("--widthtype"),
-                     QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
-        ready_ = tray_.waitForStarted(5000) && WaitUntil([this] {
-                     return Tree().contains(QStringLiteral("(\"panel\" \"trayer\")"));
-                 });
+        ready_ = tray == TrayHost::XEmbed ? StartXEmbedTray(env) : StartStatusNotifierHost(env);
     }
     ~FramedDesktop() {
-        for (QProcess* p : {&tray_, &openbox_, &xvfb_}) {
+        for (QProcess* p : {&tray_, &watcher_, &bus_, &openbox_, &xvfb_}) {
             p->kill();
             p->waitForFinished(5000);
         }
     }
     bool Ready() const { return ready_; }
     const QString& Display() const { return display_; }
+    // The desktop's session bus, when its tray host is on one.
+    const QString& BusAddress() const { return busAddress_; }
+    // A program's environment for this desktop: its display, and its session bus or none, so
+    // that its icon goes to this desktop's tray host and no other.
+    void PutInto(QProcessEnvironment& env) const {
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        if (busAddress_.isEmpty()) {
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        } else {
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+        }
+    }
+    // A call on the desktop's session bus, as gdbus prints its answer.
+    QString BusCall(const QStringList& arguments) const {
+        QProcess gdbus;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        PutInto(env);
+        gdbus.setProcessEnvironment(env);
+        gdbus.start(QStringLiteral("gdbus"),
+                    QStringList{QStringLiteral("call"), QStringLiteral("--session")} + arguments);
+        gdbus.waitForFinished(5000);
+        return QString::fromUtf8(gdbus.readAllStandardOutput());
+    }
+    QString WatcherProperty(const QString& name) const {
+        return BusCall({QStringLiteral("--dest"), QStringLiteral("org.kde.StatusNotifierWatcher"),
+                        QStringLiteral("--object-path"), QStringLiteral("/StatusNotifierWatcher"),
+                        QStringLiteral("--method"),
+                        QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                        QStringLiteral("org.kde.StatusNotifierWatcher"), name});
+    }
 
     QString Run(const QString& program, const QStringList& arguments) const {
         return RunOn(program, arguments, display_);
@@ -135,10 +161,44 @@ class FramedDesktop {
     }
 
   private:
+    bool StartXEmbedTray(const QProcessEnvironment& env) {
+        tray_.setProcessEnvironment(env);
+        tray_.start(QStringLiteral("trayer"),
+                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                     QStringLiteral("right"), QStringLiteral("--widthtype"),
+                     QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
+        return tray_.waitForStarted(5000) && WaitUntil([this] {
+                   return Tree().contains(QStringLiteral("(\"panel\" \"trayer\")"));
+               });
+    }
+    // A session bus of its own, the watcher that items register with, and a host that shows
+    // them in a bar of its own.
+    bool StartStatusNotifierHost(QProcessEnvironment env) {
+        bus_.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                    QStringLiteral("--print-address=1")});
+        if (!bus_.waitForStarted(5000) || !bus_.waitForReadyRead(5000)) {
+            return false;
+        }
+        busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
+        PutInto(env);
+        watcher_.setProcessEnvironment(env);
+        watcher_.start(QStringLiteral("status-notifier-watcher"), {});
+        tray_.setProcessEnvironment(env);
+        tray_.start(QStringLiteral("gtk-sni-tray-standalone"), {});
+        return watcher_.waitForStarted(5000) && tray_.waitForStarted(5000) && WaitUntil([this] {
+                   return WatcherProperty(QStringLiteral("IsStatusNotifierHostRegistered"))
+                       .contains(QStringLiteral("true"));
+               });
+    }
+
     QProcess xvfb_;
     QProcess openbox_;
+    QProcess bus_;
+    QProcess watcher_;
     QProcess tray_;
     QString display_;
+    QString busAddress_;
     bool ready_ = false;
 };
 

@@ -30,10 +30,7 @@ class MinimizedDisplayTest : public ::testing::Test {
         config.write("[GENERAL]\nMinimized=0\nEnabStrtSnd=0\nEnabStopSnd=0\n" + settings);
         config.close();
         QProcessEnvironment env = home_.Environment();
-        env.insert(QStringLiteral("DISPLAY"), desktop.Display());
-        // No session bus: the icon goes to the X notification area that the test started, not
-        // to a host on the bus of whoever runs the tests.
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        desktop.PutInto(env);
         program_.setProcessEnvironment(env);
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.start(QStringLiteral(DIALTALLY_BINARY), {});
@@ -42,6 +39,13 @@ class MinimizedDisplayTest : public ::testing::Test {
             main_ = desktop.WindowNamed(kMainTitle).value_or(QString());
             return !main_.isEmpty() && desktop.Viewable(main_) && desktop.FrameExtents(main_);
         }));
+    }
+    // Start is the window's default button; a running session keeps a checkpoint file.
+    void StartSession(const FramedDesktop& desktop) {
+        desktop.Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main_,
+                     QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_TRUE(WaitUntil([&] { return QFile::exists(ConfigFile() + ".SESSION"); }));
     }
     void Minimize(const FramedDesktop& desktop) {
         desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), main_});
@@ -79,7 +83,7 @@ class MinimizedDisplayTest : public ::testing::Test {
 };
 
 TEST_F(MinimizedDisplayTest, TheTrayIconStandsInForTheWindowUntilItIsClicked) {
-    FramedDesktop desktop(true);
+    FramedDesktop desktop(TrayHost::XEmbed);
     if (!desktop.Ready()) {
         GTEST_SKIP() << "needs Xvfb, openbox and trayer";
     }
@@ -113,6 +117,52 @@ TEST_F(MinimizedDisplayTest, TheTrayIconStandsInForTheWindowUntilItIsClicked) {
     EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(back()) << desktop.Tree().toStdString();
+}
+
+TEST_F(MinimizedDisplayTest, OnAStatusNotifierHostTheIconsTipCarriesTheRunningTime) {
+    FramedDesktop desktop(TrayHost::StatusNotifier);
+    if (!desktop.Ready()) {
+        GTEST_SKIP() << "needs Xvfb, openbox, dbus-daemon and a StatusNotifierItem host";
+    }
+    Start(desktop, "FloatIcon=2\n");
+    StartSession(desktop);
+    Minimize(desktop);
+    const auto registered = [&] {
+        return QRegularExpression(QStringLiteral("'([^']+)'"))
+            .match(desktop.WatcherProperty(QStringLiteral("RegisteredStatusNotifierItems")))
+            .captured(1);
+    };
+    QString item;
+    ASSERT_TRUE(WaitUntil([&] {
+        item = registered();
+        return !item.isEmpty() && !desktop.Viewable(main_);
+    }));
+    // An item is named by its service, or by its service and object path.
+    const QString service = item.section('/', 0, 0);
+    const QString path =
+        item.contains('/') ? '/' + item.section('/', 1) : QStringLiteral("/StatusNotifierItem");
+    QString tip;
+    EXPECT_TRUE(WaitUntil([&] {
+        const QString answer = desktop.BusCall(
+            {QStringLiteral("--dest"), service, QStringLiteral("--object-path"), path,
+             QStringLiteral("--method"), QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+             QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("ToolTip")});
+        tip = QRegularExpression(QStringLiteral("\\[\\], '([^']*)'")).match(answer).captured(1);
+        // The session's time, without the display's leading blank, once it has begun to run.
+        return QRegularExpression(QStringLiteral("^00:00:0[1-9]$")).match(tip).hasMatch();
+    })) << tip.toStdString();
+
+    // The host draws the icon at the start of its bar; a click there brings the window back.
+    const QString bar = desktop
+                            .Run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--name"), QStringLiteral("gtk-sni-tray")})
+                            .section('\n', 0, 0);
+    ASSERT_FALSE(bar.isEmpty());
+    desktop.Run(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QStringLiteral("--window"), bar, QStringLiteral("12"),
+                 QStringLiteral("15"), QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(WaitUntil([&] { return desktop.Viewable(main_) && registered().isEmpty(); }));
 }
 
 TEST_F(MinimizedDisplayTest, TheFloatingWindowOpensAtIconPosAndKeepsWhereItWasLeft) {
@@ -180,16 +230,12 @@ TEST_F(MinimizedDisplayTest, TheFloatingWindowOpensAtIconPosAndKeepsWhereItWasLe
 // Minimized to the tray, the meter must cost no more wake-ups than with its window shown;
 // counted as the voluntary context switches of its main thread while a session runs.
 TEST_F(MinimizedDisplayTest, MinimizedToTheTrayTheRunningMeterWakesNoMoreThanShown) {
-    FramedDesktop desktop(true);
+    FramedDesktop desktop(TrayHost::XEmbed);
     if (!desktop.Ready()) {
         GTEST_SKIP() << "needs Xvfb, openbox and trayer";
     }
     Start(desktop, "FloatIcon=2\n");
-    // Start is the window's default button.
-    desktop.Run(QStringLiteral("xdotool"),
-                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main_,
-                 QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(ConfigFile() + ".SESSION"); }));
+    StartSession(desktop);
     desktop.Run(QStringLiteral("xdotool"),
                 {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("700")});
     constexpr unsigned long kSpanMs = 20000;
@@ -200,9 +246,7 @@ TEST_F(MinimizedDisplayTest, MinimizedToTheTrayTheRunningMeterWakesNoMoreThanSho
     };
     const long shown = switchesOver();
     Minimize(desktop);
-    ASSERT_TRUE(WaitUntil([&] {
-        return desktop.WindowNamed(QStringLiteral("dialtally"), kTrayIconClasses).has_value();
-    }));
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.Viewable(main_); }));
     const long tray = switchesOver();
     RecordProperty("wakeups_shown_20s", static_cast<int>(shown));
     RecordProperty("wakeups_tray_20s", static_cast<int>(tray));
