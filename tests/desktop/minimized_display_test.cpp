@@ -165,6 +165,25 @@ TEST_F(MinimizedDisplayTest, OnAStatusNotifierHostTheIconsTipCarriesTheRunningTi
     EXPECT_TRUE(WaitUntil([&] { return desktop.Viewable(main_) && registered().isEmpty(); }));
 }
 
+TEST_F(MinimizedDisplayTest, MinimizedToAnIconTheTitleCarriesTheTimeUntilTheWindowIsBack) {
+    FramedDesktop desktop;
+    if (!desktop.Ready()) {
+        GTEST_SKIP() << "needs Xvfb and openbox";
+    }
+    Start(desktop, "FloatIcon=0\nIconMode=1\nSessMode=1\n");
+    Minimize(desktop);
+    EXPECT_TRUE(WaitUntil([&] {
+        return desktop.WindowNamed(QStringLiteral(" 00:00:00 Session")) == main_;
+    })) << desktop.Tree().toStdString();
+    QProcess second;
+    second.setProcessEnvironment(program_.processEnvironment());
+    second.start(QStringLiteral(DIALTALLY_BINARY), {});
+    EXPECT_TRUE(second.waitForFinished(10000));
+    EXPECT_TRUE(WaitUntil([&] {
+        return desktop.Viewable(main_) && desktop.WindowNamed(kMainTitle) == main_;
+    })) << desktop.Tree().toStdString();
+}
+
 TEST_F(MinimizedDisplayTest, TheFloatingWindowOpensAtIconPosAndKeepsWhereItWasLeft) {
     FramedDesktop desktop;
     if (!desktop.Ready()) {
