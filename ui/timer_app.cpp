@@ -29,11 +29,13 @@ LoadedConfiguration Load(const ConfigStore& store, WallClock& wallClock,
 CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& commandLine)
     : services_(services),
       commandLine_(commandLine),
-      store_(services.paths.configFile,
-             [this](const std::string& message) {
-                 saveReported_ = true;
-                 ReportLater("CONFIGURATION NOT SAVED", message);
-             }),
+      store_(
+          services.paths.configFile,
+          [this](const std::string& message) {
+              saveReported_ = true;
+              ReportLater("CONFIGURATION NOT SAVED", message);
+          },
+          services.diagnostics),
       config_(Load(store_, services.wallClock, commandLine)),
       settings_(config_.settings),
       setups_(config_.setups),
@@ -45,7 +47,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
           settings_.SerialStatusTable,
           [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
-      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this),
+      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this,
+               services.diagnostics),
       account_(setups_),
       dialog_(commandLine.hidden),
       floating_(settings_, [this](const std::string& iconPos) { KeepIconPos(iconPos); }),

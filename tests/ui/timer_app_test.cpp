@@ -77,19 +77,21 @@ class TimerAppTest : public ::testing::Test {
     NoModemLines lines_;
     PosixProgramLauncher starter_;
     ProcProcessTable processes_;
-    ProgramServices services_{time_,
-                              time_,
-                              timers_,
-                              sounds_,
-                              boxes_,
-                              clipboard_,
-                              launcher_,
-                              starter_,
-                              processes_,
-                              profile_,
-                              lines_,
-                              MakeRemoteAccess,
-                              ProgramPaths{Home(), Home() / "dialtally.INI", {}}};
+    ProgramServices services_{
+        time_,
+        time_,
+        timers_,
+        sounds_,
+        boxes_,
+        clipboard_,
+        launcher_,
+        starter_,
+        processes_,
+        profile_,
+        lines_,
+        [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
+        ProgramPaths{Home(), Home() / "dialtally.INI", {}},
+        NoDiagnostics()};
 };
 
 TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
