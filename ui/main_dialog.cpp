@@ -82,6 +82,7 @@ void CMainDlg::ConnectCommands() {
     connect(button(kClose), &QAbstractButton::clicked, this, &CMainDlg::ExitRequested);
     connect(button(kHelp), &QAbstractButton::clicked, this, &CMainDlg::HelpClicked);
     connect(button(kAbout), &QAbstractButton::clicked, this, &CMainDlg::AboutClicked);
+    connect(button(kConfigure), &QAbstractButton::clicked, this, &CMainDlg::ConfigureClicked);
     connect(button(kPin), &QAbstractButton::clicked, this, [this] { emit StayOnTopClicked(true); });
     connect(button(kPinned), &QAbstractButton::clicked, this,
             [this] { emit StayOnTopClicked(false); });
@@ -179,6 +180,10 @@ bool CMainDlg::SetIcon(IconKind kind) {
 void CMainDlg::ShowStayOnTop(bool onTop) {
     Control<QWidget>(kPinned)->setVisible(onTop);
     Control<QWidget>(kPin)->setVisible(!onTop);
+    SetTopmost(onTop);
+}
+
+void CMainDlg::SetTopmost(bool onTop) {
     Qt::WindowFlags flags = windowFlags();
     if (onTop == flags.testFlag(Qt::WindowStaysOnTopHint)) {
         return;

@@ -48,6 +48,8 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void SetTitle(std::string_view title) override;
     bool SetIcon(IconKind kind) override;
     void ShowStayOnTop(bool onTop) override;
+    // The keep-above state alone, the pin buttons left as they are.
+    void SetTopmost(bool onTop);
     void PostMinimize() override;
     void HideWindow() override;
     void ShowNormally() override;
@@ -60,6 +62,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void ExitRequested();
     void StayOnTopClicked(bool onTop);
     void AboutClicked();
+    void ConfigureClicked();
     void HelpClicked();
     void MinimizedChanged(bool minimized);
     void DialEventArrived(unsigned state, unsigned error);

@@ -9,6 +9,7 @@
 
 #include "config/configuration.h"
 #include "settings/summary_dialog.h"
+#include "ui/save_context.h"
 #include "ui/window_commands.h"
 #include "ui/window_placement.h"
 
@@ -66,7 +67,10 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
               EngineServices{services.clock, services.wallClock, services.sounds, services.timers,
                              presenter_, *this, carrier_, capture_, launchWatch_, recorder_}),
       controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this),
-      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_) {
+      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_),
+      configure_(settings_, ProgramConfigure::Parts{account_, dialog_, captureFile_, recorder_,
+                                                    logCommands_, engine_, store_, setups_,
+                                                    services.boxes, services.sounds, dialogs_}) {
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.
@@ -78,6 +82,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
     RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);
+    QObject::connect(&dialog_, &CMainDlg::ConfigureClicked, &dialog_,
+                     [this] { configure_.Command().Run(); });
     // Placed again by its real outer size once the window manager has framed it; the floating
     // window opens by the same frame.
     QObject::connect(&dialog_, &CMainDlg::FrameKnown, &dialog_, [this] {
@@ -241,12 +247,8 @@ bool CTimerApp::SaveEverything() {
     if (saved_) {
         return exitCode_ == 0;
     }
-    SaveContext context{setups_.RealCount(), setups_.CurrentSetup(), std::nullopt};
-    if (!dialog_.isMinimized() && dialog_.isVisible() && settings_.SaveWinPos != 0) {
-        const QRect frame = dialog_.frameGeometry();
-        context.windowPosition = WindowRect{frame.x(), frame.y(), frame.width(), frame.height()};
-    }
-    WriteConfiguration(store_.Document(), settings_, setups_, context, true);
+    WriteConfiguration(store_.Document(), settings_, setups_,
+                       ProgramSaveContext(dialog_, settings_, setups_), true);
     saveReported_ = false;
     const bool ok = store_.Save();
     saved_ = true;

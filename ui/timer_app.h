@@ -25,6 +25,7 @@
 #include "ui/float_display.h"
 #include "ui/main_controller.h"
 #include "ui/main_dialog.h"
+#include "ui/program_configure.h"
 #include "ui/program_services.h"
 #include "ui/qt_modal_dialogs.h"
 #include "ui/tray_icon.h"
@@ -60,6 +61,8 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     GeneralSettings& Settings() { return settings_; }
     // Edit and View of the session log, for the menus and the Log page.
     LogCommands& Log() { return logCommands_; }
+    // The Configure button and the menu's page commands.
+    ConfigureCommand& Configure() { return configure_.Command(); }
     // The full save has run; the program is ending.
     bool Saved() const { return saved_; }
     // What the program ends with: 1 when the full save failed.
@@ -116,6 +119,7 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     TickEngine engine_;
     MainController controller_;
     dialtally::LaunchCommand launchCommand_;
+    ProgramConfigure configure_;
     bool saved_ = false;
     bool saveReported_ = false;
     int pendingReports_ = 0;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -11,8 +13,11 @@
 #include <sstream>
 
 #include "dialup/remote_access_factory.h"
+#include "platform/control.h"
 #include "platform/posix_program_launcher.h"
 #include "platform/proc_process_table.h"
+#include "settings/cfg_general_ids.h"
+#include "settings/property_sheet.h"
 #include "tests/log/log_fakes.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
@@ -274,6 +279,26 @@ TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
         EXPECT_EQ(boxes_.captions,
                   (std::vector<std::string>{"CONFIGURATION NOT READ", "CONFIGURATION NOT SAVED"}));
     }
+}
+
+TEST_F(TimerAppTest, TheConfigureButtonOpensTheSheetAndOkSavesTheSettings) {
+    WriteConfig("[GENERAL]\nMode=1\nNumEntries=1\n[CONNECT1]\nTitle=ISP\nTotalTime=60\n");
+    auto app = Start();
+    // The user turns the meter to automatic timing on the General page and presses OK.
+    QTimer::singleShot(0, [] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        ASSERT_NE(sheet, nullptr);
+        QTest::mouseClick(FindControl<QRadioButton>(*sheet, cfg_general::kAutoDetect),
+                          Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(*sheet, property_sheet::kOk), Qt::LeftButton);
+    });
+    Click(*app, kConfigure);
+    EXPECT_EQ(app->Settings().Mode, 0);
+    EXPECT_EQ(qobject_cast<QPushButton*>(app->MainDialog().Control<QWidget>(kStartStop))->text(),
+              "Auto");
+    const std::string saved = ConfigFile();
+    EXPECT_NE(saved.find("Mode=0"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("TotalTime=60"), std::string::npos);  // the settings alone were saved
 }
 
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
