@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPoint>
+#include <optional>
+
+#include "ui/menu_commands.h"
+#include "ui/menu_model.h"
+
+class QMenu;
+class QWidget;
+
+namespace dialtally {
+
+// Adds the menu's items to `target`; each command's action has its number as object name.
+void FillQMenu(QMenu& target, const Menu& menu);
+
+// Opens the menu at `global`, tracking the mouse, and answers the command chosen, none when it
+// closed without a choice.
+std::optional<int> ExecPopupMenu(const Menu& menu, QPoint global, QWidget* owner);
+
+// The popup of `origin`, prepared afresh; the chosen command reaches the owner as a posted
+// command, once the menu has closed.
+void OpenPopupMenu(MenuCommands& commands, MenuOrigin origin, QPoint global, QWidget* owner);
+
+}  // namespace dialtally
