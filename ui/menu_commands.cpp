@@ -15,12 +15,11 @@ void Toggle(int32_t& flag) {
 }  // namespace
 
 MenuCommands::MenuCommands(MainController& controller, const TickEngine& engine,
-                           const DisplayPresenter& presenter, GeneralSettings& settings,
-                           LogCommands& log, const ConnectDialogState& connectDialog,
-                           MenuHost& host)
+                           const EngineView& windows, GeneralSettings& settings, LogCommands& log,
+                           const ConnectDialogState& connectDialog, MenuHost& host)
     : controller_(controller),
       engine_(engine),
-      presenter_(presenter),
+      windows_(windows),
       settings_(settings),
       log_(log),
       connectDialog_(connectDialog),
@@ -57,14 +56,14 @@ void MenuCommands::Run(int command) {
             settings_.FloatIcon = 2;
             break;
         case kAlwaysOnTop:
-            if (presenter_.IconicDisplayActive()) {
+            if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingOnTop();
             } else {
                 controller_.SetStayOnTop(settings_.StayOnTop == 0);
             }
             break;
         case kTitleBar:
-            if (presenter_.IconicDisplayActive()) {
+            if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingTitleBar();
             }
             break;
