@@ -11,27 +11,15 @@
 #include <functional>
 
 #include "tests/ui/menu_listing.h"
-#include "tests/ui/menu_rig.h"
-#include "ui/main_dialog.h"
+#include "tests/ui/window_menu_rig.h"
 #include "ui/main_dialog_ids.h"
-#include "ui/window_commands.h"
 
 namespace dialtally {
 namespace {
 
 using namespace main_dialog;
 
-struct WindowMenuRig : testing::MenuRig<CMainDlg> {
-    WindowMenuRig() {
-        ConnectCommands(surface, controller);
-        ConnectPopupMenu(surface, menus);
-        presenter.ShowSetupList();
-        controller.SetStayOnTop(settings.StayOnTop == 1);
-        presenter.UpdateBoxLabels();
-        engine.RefreshDisplays();
-        surface.show();
-    }
-
+struct WindowMenuRig : testing::WindowMenuRig {
     // A right press on a control's place in the window; while a popup is open, `inMenu` runs
     // once with it, and the menu is closed afterwards if it is still open.
     void RightPressOn(int id, const std::function<void(QMenu&)>& inMenu) {
