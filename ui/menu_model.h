@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dialtally {
@@ -12,8 +13,6 @@ struct MenuItem {
     static MenuItem Command(int id, std::string text);
     static MenuItem Submenu(std::string text, std::vector<MenuItem> items);
     static MenuItem Separator();
-
-    bool operator==(const MenuItem&) const = default;
 
     Kind kind = Kind::Command;
     int id = 0;  // the command number; 0 for submenus and separators

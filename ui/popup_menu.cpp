@@ -37,14 +37,10 @@ void AddItems(QMenu& target, const std::vector<MenuItem>& items) {
 
 }  // namespace
 
-void FillQMenu(QMenu& target, const Menu& menu) {
-    target.setObjectName(QString::number(menu.Resource()));
-    AddItems(target, menu.Items());
-}
-
 std::optional<int> ExecPopupMenu(const Menu& menu, QPoint global, QWidget* owner) {
     QMenu popup(owner);
-    FillQMenu(popup, menu);
+    popup.setObjectName(QString::number(menu.Resource()));
+    AddItems(popup, menu.Items());
     const QAction* chosen = popup.exec(global);
     if (chosen == nullptr || !chosen->data().isValid()) {
         return std::nullopt;

@@ -6,16 +6,13 @@
 #include "ui/menu_commands.h"
 #include "ui/menu_model.h"
 
-class QMenu;
 class QWidget;
 
 namespace dialtally {
 
-// Adds the menu's items to `target`; each command's action has its number as object name.
-void FillQMenu(QMenu& target, const Menu& menu);
-
 // Opens the menu at `global`, tracking the mouse, and answers the command chosen, none when it
-// closed without a choice.
+// closed without a choice. The menu's widget has the resource number as its object name, and
+// each command's action its command number.
 std::optional<int> ExecPopupMenu(const Menu& menu, QPoint global, QWidget* owner);
 
 // The popup of `origin`, prepared afresh; the chosen command reaches the owner as a posted
