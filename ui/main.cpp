@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dialtally"));
+    // The desktop matches the windows to the installed launcher and its icon by this name.
+    QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally"));
     QApplication::setQuitOnLastWindowClosed(false);
     SingleInstance instance;
     if (!instance.Listen()) {
