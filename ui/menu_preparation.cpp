@@ -73,9 +73,14 @@ Menu PrepareMenu(MenuOrigin origin, const GeneralSettings& settings, const Sessi
     }
     if (!settings.IsManual()) {
         menu.Remove(kStartTimer);
-    } else if (account.Timing()) {
+        return menu;
+    }
+    if (account.Timing()) {
         menu.SetText(kStartTimer, "&Stop Timer");
     }
+    // Grey like the Start/Stop button it stands for: the end of the launched program ends its
+    // session, and a stop before would book that session a second time then.
+    menu.Enable(kStartTimer, account.Watch().state != WatchState::Running);
     return menu;
 }
 

@@ -223,6 +223,14 @@ TEST(MenuPreparation, EachRuleOfTheOpening) {
          kTray,
          [](Rig& r) { r.controller.StartStop(); },
          {{kStartTimer, R"(8023 "&Stop Timer")"}}},
+        {"while a launched program is timed, as its Start/Stop button",
+         kFloat,
+         [](Rig& r) {
+             r.processes.running.insert(4242);
+             r.engine.WatchLaunchedProcess(4242);
+             r.Tick();
+         },
+         {{kStartTimer, R"(8023 "&Stop Timer" grey)"}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rule);
