@@ -16,6 +16,7 @@
 #include "platform/dialog_template.h"
 #include "platform/fixed_frame.h"
 #include "platform/qt_text.h"
+#include "ui/icon_resources.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/main_dialog_layout.h"
 #include "ui/time_display.h"
@@ -35,20 +36,6 @@ constexpr int kPrimeOnBitmap = 6002;
 constexpr int kPrimeOffBitmap = 6003;
 constexpr int kLampWidth = 15;
 constexpr int kLampHeight = 10;
-
-int IconResource(IconKind kind) {
-    switch (kind) {
-        case IconKind::PrimeOff:
-            return 3000;
-        case IconKind::PrimeOn:
-            return 3001;
-        case IconKind::Warning:
-            return 3002;
-        case IconKind::Plain:
-            break;
-    }
-    return 4002;
-}
 
 }  // namespace
 
@@ -208,6 +195,26 @@ void CMainDlg::ShowStayOnTop(bool onTop) {
 
 void CMainDlg::PostMinimize() {
     QMetaObject::invokeMethod(this, &QWidget::showMinimized, Qt::QueuedConnection);
+}
+
+void CMainDlg::HideWindow() {
+    // After the show or the minimize being handled, which would show it again; unless it is
+    // to be shown again by then.
+    hideWanted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hideWanted_) {
+                hideWanted_ = false;
+                hide();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CMainDlg::ShowNormally() {
+    hideWanted_ = false;
+    RestoreRequest();
 }
 
 void CMainDlg::BoxClick(QPoint point) {

@@ -49,6 +49,8 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     bool SetIcon(IconKind kind) override;
     void ShowStayOnTop(bool onTop) override;
     void PostMinimize() override;
+    void HideWindow() override;
+    void ShowNormally() override;
     bool IsMinimized() const override { return isMinimized(); }
 
   signals:
@@ -96,6 +98,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     std::array<std::optional<bool>, 2> lamps_;
     bool closeAllowed_ = false;
     bool frameKnown_ = false;
+    bool hideWanted_ = false;
 };
 
 }  // namespace dialtally

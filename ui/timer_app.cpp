@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -28,11 +29,13 @@ LoadedConfiguration Load(const ConfigStore& store, WallClock& wallClock,
 CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& commandLine)
     : services_(services),
       commandLine_(commandLine),
-      store_(services.paths.configFile,
-             [this](const std::string& message) {
-                 saveReported_ = true;
-                 ReportLater("CONFIGURATION NOT SAVED", message);
-             }),
+      store_(
+          services.paths.configFile,
+          [this](const std::string& message) {
+              saveReported_ = true;
+              ReportLater("CONFIGURATION NOT SAVED", message);
+          },
+          services.diagnostics),
       config_(Load(store_, services.wallClock, commandLine)),
       settings_(config_.settings),
       setups_(config_.setups),
@@ -44,10 +47,12 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
           settings_.SerialStatusTable,
           [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
-      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this),
+      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this,
+               services.diagnostics),
       account_(setups_),
       dialog_(commandLine.hidden),
-      presenter_(account_, settings_, setups_, dialog_, commandLine.hidden),
+      floating_(settings_, [this](const std::string& iconPos) { KeepIconPos(iconPos); }),
+      presenter_(account_, settings_, setups_, dialog_, floating_, tray_, commandLine.hidden),
       capture_(settings_, account_, services.clipboard, captureFile_,
                [this](const std::string& message) { ReportLater("CAPTURE ERROR", message); }),
       launchWatch_(services.processes, [this](int64_t pid) { engine_.WatchLaunchedProcess(pid); }),
@@ -73,8 +78,25 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
     RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);
-    // Placed again by its real outer size once the window manager has framed it.
-    QObject::connect(&dialog_, &CMainDlg::FrameKnown, &dialog_, [this] { PlaceWindow(); });
+    // Placed again by its real outer size once the window manager has framed it; the floating
+    // window opens by the same frame.
+    QObject::connect(&dialog_, &CMainDlg::FrameKnown, &dialog_, [this] {
+        PlaceWindow();
+        if (const QWindow* window = dialog_.windowHandle();
+            window != nullptr && !window->frameMargins().isNull()) {
+            floating_.RememberFrame(FrameFromMargins(window->frameMargins()));
+        }
+    });
+    QObject::connect(&floating_, &QtFloatDisplay::RestoreRequested, &dialog_,
+                     [this] { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); });
+    QObject::connect(&tray_, &QtTrayIcon::RestoreRequested, &dialog_,
+                     [this] { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); });
+}
+
+void CTimerApp::KeepIconPos(const std::string& iconPos) {
+    constexpr const SettingKey& key = KeyOf(&GeneralSettings::IconPos);
+    store_.Document().WriteText(key.section, key.name, iconPos);
+    store_.Save();
 }
 
 void CTimerApp::RecoverInterruptedSession() {
@@ -178,6 +200,8 @@ void CTimerApp::FinishExit() {
             if (settings_.ShowSummary != 0 && !quietExit_ && !saved_) {
                 ShowSummary();
             }
+            // The floating window keeps its position as it closes.
+            presenter_.RemoveMinimizedDisplay();
             if (!SaveEverything()) {
                 exitCode_ = 1;
             }

@@ -22,10 +22,12 @@
 #include "platform/serial_table_modem_status.h"
 #include "ui/command_line.h"
 #include "ui/display_presenter.h"
+#include "ui/float_display.h"
 #include "ui/main_controller.h"
 #include "ui/main_dialog.h"
 #include "ui/program_services.h"
 #include "ui/qt_modal_dialogs.h"
+#include "ui/tray_icon.h"
 
 namespace dialtally {
 
@@ -46,10 +48,13 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     // A close from outside (a second start with -X, a signal, the desktop ending the session):
     // the running session is ended and saved like at Exit, without the summary.
     void CloseRequest();
-    void RestoreRequest() { dialog_.RestoreRequest(); }
+    void RestoreRequest() { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); }
 
     CMainDlg& MainDialog() { return dialog_; }
     MainController& Commands() { return controller_; }
+    // The two stand-ins for the hidden window; each asks for menu 4001 by MenuRequested.
+    QtFloatDisplay& FloatingDisplay() { return floating_; }
+    QtTrayIcon& TrayIcon() { return tray_; }
     const SessionAccount& Account() const { return account_; }
     SetupTable& Setups() { return setups_; }
     GeneralSettings& Settings() { return settings_; }
@@ -75,6 +80,8 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     void ApplyCommandLine();
     void InitialiseWindow();
     void PlaceWindow();
+    // IconPos, written to the file at once as the floating window closes.
+    void KeepIconPos(const std::string& iconPos);
     void ShowFirstDisplay();
     void ShowSummary();
     // The full save of settings and setups, once per run; false when it failed.
@@ -97,6 +104,8 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     CarrierDetector carrier_;
     SessionAccount account_;
     CMainDlg dialog_;
+    QtFloatDisplay floating_;
+    QtTrayIcon tray_;
     DisplayPresenter presenter_;
     ClipboardCapturer capture_;
     LaunchWatch launchWatch_;

@@ -77,19 +77,21 @@ class TimerAppTest : public ::testing::Test {
     NoModemLines lines_;
     PosixProgramLauncher starter_;
     ProcProcessTable processes_;
-    ProgramServices services_{time_,
-                              time_,
-                              timers_,
-                              sounds_,
-                              boxes_,
-                              clipboard_,
-                              launcher_,
-                              starter_,
-                              processes_,
-                              profile_,
-                              lines_,
-                              MakeRemoteAccess,
-                              ProgramPaths{Home(), Home() / "dialtally.INI", {}}};
+    ProgramServices services_{
+        time_,
+        time_,
+        timers_,
+        sounds_,
+        boxes_,
+        clipboard_,
+        launcher_,
+        starter_,
+        processes_,
+        profile_,
+        lines_,
+        [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
+        ProgramPaths{Home(), Home() / "dialtally.INI", {}},
+        NoDiagnostics()};
 };
 
 TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
@@ -171,6 +173,46 @@ TEST_F(TimerAppTest, SetupNumberInAutomaticModeArmsDetection) {
         EXPECT_EQ(startStop->text(), c.armed ? "Stop" : "Auto");
         EXPECT_EQ(app->MainDialog().Control<QWidget>(kSetupList)->isEnabled(), !c.armed);
     }
+}
+
+TEST_F(TimerAppTest, WithoutATrayTheFloatingWindowStandsInAndTheEndClosesIt) {
+    // The offscreen platform has no notification area.
+    WriteConfig("[GENERAL]\nFloatIcon=2\nMinimized=0\nExitPrompt=0\nShowSummary=0\n");
+    auto app = Start();
+    CMainDlg& window = app->MainDialog();
+    for (int minimize = 0; minimize < 2; ++minimize) {
+        window.showMinimized();
+        QCoreApplication::processEvents();
+        ASSERT_NE(app->FloatingDisplay().Window(), nullptr);
+        EXPECT_TRUE(app->FloatingDisplay().Window()->isVisible());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(app->TrayIcon().Icon().isVisible());
+        if (minimize == 0) {
+            QTest::mouseClick(app->FloatingDisplay().Window(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_NE(ConfigFile().find("IconPos=141,159"), std::string::npos) << ConfigFile();
+        }
+    }
+    EXPECT_EQ(boxes_.captions, std::vector<std::string>{"NO TRAY"});  // told once
+
+    app->Commands().ExitCommand();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app->Saved());
+    EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
+}
+
+TEST_F(TimerAppTest, AMeterThatStartsMinimizedStartsBehindTheFloatingWindow) {
+    WriteConfig("[GENERAL]\nFloatIcon=1\nMinimized=1\nCmdLineMin=0\n");
+    auto app = Start();
+    QCoreApplication::processEvents();
+    ASSERT_NE(app->FloatingDisplay().Window(), nullptr);
+    EXPECT_TRUE(app->FloatingDisplay().Window()->isVisible());
+    EXPECT_FALSE(app->MainDialog().isVisible());
+    app->RestoreRequest();  // as a second start asks
+    EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
+    EXPECT_TRUE(app->MainDialog().isVisible());
 }
 
 TEST_F(TimerAppTest, ACloseRequestEndsTheRunningSessionAndSaves) {
