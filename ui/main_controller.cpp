@@ -31,6 +31,10 @@ void MainController::BoxClicked(DisplaySide side) {
     } else {
         settings_.IconMode = 0;
     }
+    DisplayChosen(side);
+}
+
+void MainController::DisplayChosen(DisplaySide side) {
     presenter_.SelectDisplay(side);
     presenter_.UpdateBoxLabels();
     engine_.RefreshDisplays();

@@ -28,6 +28,9 @@ class MainController {
     // A first click on a box makes its counter the minimized display's; a further click on
     // the same box switches what it shows.
     void BoxClicked(DisplaySide side);
+    // After a change of the display settings: `side` becomes the selected display, and the
+    // box captions and both displays show the new choice.
+    void DisplayChosen(DisplaySide side);
     // The Exit command: asks first where it must, then ends the program.
     void ExitCommand();
     void SetStayOnTop(bool onTop);

@@ -234,6 +234,18 @@ void CMainDlg::BoxClick(QPoint point) {
     }
 }
 
+void CMainDlg::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    // Buttons and the setup list pass the right button on; their place is not the window's.
+    const QWidget* under = childAt(point);
+    if (event->button() == Qt::RightButton &&
+        (under == nullptr || under->testAttribute(Qt::WA_TransparentForMouseEvents))) {
+        emit ContextMenuRequested(event->globalPosition().toPoint());
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
 void CMainDlg::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         BoxClick(event->position().toPoint());

@@ -59,6 +59,8 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void StartStopClicked();
     void SetupChosen(int index);
     void BoxClicked(dialtally::DisplaySide side);
+    // A right press on the window's background, a time display or a label.
+    void ContextMenuRequested(QPoint global);
     void ExitRequested();
     void StayOnTopClicked(bool onTop);
     void AboutClicked();
@@ -74,6 +76,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void reject() override;
