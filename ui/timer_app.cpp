@@ -8,7 +8,9 @@
 #include <cstdio>
 
 #include "config/configuration.h"
+#include "settings/reset_dialog.h"
 #include "settings/summary_dialog.h"
+#include "ui/popup_menu.h"
 #include "ui/save_context.h"
 #include "ui/window_commands.h"
 #include "ui/window_placement.h"
@@ -70,7 +72,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_),
       configure_(settings_, ProgramConfigure::Parts{account_, dialog_, captureFile_, recorder_,
                                                     logCommands_, engine_, store_, setups_,
-                                                    services.boxes, services.sounds, dialogs_}) {
+                                                    services.boxes, services.sounds, dialogs_}),
+      menus_(controller_, engine_, presenter_, settings_, logCommands_, *this, *this) {
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.
@@ -84,6 +87,12 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
     ConnectCommands(dialog_, controller_);
     QObject::connect(&dialog_, &CMainDlg::ConfigureClicked, &dialog_,
                      [this] { configure_.Command().Run(); });
+    ConnectPopupMenu(dialog_, menus_);
+    QObject::connect(&floating_, &QtFloatDisplay::MenuRequested, &dialog_, [this](QPoint at) {
+        OpenPopupMenu(menus_, MenuOrigin::FloatingDialog, at, &dialog_);
+    });
+    QObject::connect(&tray_, &QtTrayIcon::MenuRequested, &dialog_,
+                     [this](QPoint at) { OpenPopupMenu(menus_, MenuOrigin::Tray, at, &dialog_); });
     // Placed again by its real outer size once the window manager has framed it; the floating
     // window opens by the same frame.
     QObject::connect(&dialog_, &CMainDlg::FrameKnown, &dialog_, [this] {
@@ -236,6 +245,13 @@ void CTimerApp::ExitOnceReported() {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [code = exitCode_] { QCoreApplication::exit(code); },
         Qt::QueuedConnection);
+}
+
+void CTimerApp::ResetTimersCommand() {
+    CResetDlg reset(&dialog_, account_.Current().PrimeEnable != 0, services_.boxes);
+    if (const std::optional<ResetChoice> choice = reset.Run()) {
+        engine_.ResetTimers(*choice);
+    }
 }
 
 void CTimerApp::ShowSummary() {

@@ -25,6 +25,8 @@
 #include "ui/float_display.h"
 #include "ui/main_controller.h"
 #include "ui/main_dialog.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_host.h"
 #include "ui/program_configure.h"
 #include "ui/program_services.h"
 #include "ui/qt_modal_dialogs.h"
@@ -40,7 +42,7 @@ struct LoadedConfiguration {
 
 // The application: reads the configuration, owns the settings, the setups, the engine and the
 // main window with its presenter and controller, and wires them together.
-class CTimerApp final : public EngineHost, private ConnectDialogState {
+class CTimerApp final : public EngineHost, private ConnectDialogState, private MenuHost {
   public:
     CTimerApp(const ProgramServices& services, const CommandLine& commandLine);
     // Opens the window and starts the tick, in the start-up order.
@@ -62,7 +64,7 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     // Edit and View of the session log, for the menus and the Log page.
     LogCommands& Log() { return logCommands_; }
     // The Configure button and the menu's page commands.
-    ConfigureCommand& Configure() { return configure_.Command(); }
+    dialtally::ConfigureCommand& Configure() { return configure_.Command(); }
     // The full save has run; the program is ending.
     bool Saved() const { return saved_; }
     // What the program ends with: 1 when the full save failed.
@@ -78,6 +80,14 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
 
   private:
     bool ConnectDialogActive() const override { return false; }
+    // MenuHost
+    void ConfigureCommand(int startPage) override { configure_.Command().RunAtPage(startPage); }
+    // The Edit sheet and its command come with the Edit pages.
+    void EditCommand(int) override {}
+    void ResetTimersCommand() override;
+    void SessionSummaryCommand() override { ShowSummary(); }
+    void ToggleFloatingTitleBar() override { floating_.ToggleTitleBar(); }
+    void ToggleFloatingOnTop() override { floating_.ToggleAlwaysOnTop(); }
     // A session that a crash interrupted in an earlier run is booked before anything else.
     void RecoverInterruptedSession();
     void ApplyCommandLine();
@@ -120,6 +130,7 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     MainController controller_;
     dialtally::LaunchCommand launchCommand_;
     ProgramConfigure configure_;
+    MenuCommands menus_;
     bool saved_ = false;
     bool saveReported_ = false;
     int pendingReports_ = 0;

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "dialup/remote_access_factory.h"
@@ -18,6 +21,7 @@
 #include "platform/proc_process_table.h"
 #include "settings/cfg_general_ids.h"
 #include "settings/property_sheet.h"
+#include "settings/reset_dialog_ids.h"
 #include "tests/log/log_fakes.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
@@ -299,6 +303,44 @@ TEST_F(TimerAppTest, TheConfigureButtonOpensTheSheetAndOkSavesTheSettings) {
     const std::string saved = ConfigFile();
     EXPECT_NE(saved.find("Mode=0"), std::string::npos) << saved;
     EXPECT_NE(saved.find("TotalTime=60"), std::string::npos);  // the settings alone were saved
+}
+
+// Once a modal dialog opens (later, from a posted command), `answer` runs on it.
+void AnswerModalDialog(std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+TEST_F(TimerAppTest, TheMainPopupReachesTheResetTimersDialog) {
+    WriteConfig("[GENERAL]\nNumEntries=1\n[CONNECT1]\nTitle=ISP\nTotalTime=60\n");
+    auto app = Start();
+    ASSERT_EQ(app->Setups().Entry(0).TotalTime, 600);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), "4000");
+        QTest::keyClick(menu, 'r');  // "&Reset Timers"
+    });
+    bool asked = false;
+    AnswerModalDialog([&asked](QWidget& reset) {
+        asked = true;
+        EXPECT_EQ(reset.objectName(), "2005");
+        FindControl<QCheckBox>(reset, reset_dialog::kTotal)->setChecked(true);
+        QTest::mouseClick(FindControl<QPushButton>(reset, reset_dialog::kOk), Qt::LeftButton);
+    });
+    QWidget* display = app->MainDialog().Control<QWidget>(kLeftDisplay);
+    QTest::mousePress(display, Qt::RightButton, {}, display->rect().center());
+    QTest::mouseRelease(display, Qt::RightButton, {}, display->rect().center());
+    QTest::qWait(200);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(app->Setups().Entry(0).TotalTime, app->Setups().Entry(0).TotalReset);
 }
 
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
