@@ -8,8 +8,12 @@
 
 namespace dialtally {
 
-QtTrayIcon::QtTrayIcon() {
-    connect(&icon_, &QSystemTrayIcon::activated, this,
+QSystemTrayIcon& QtTrayIcon::Icon() {
+    if (icon_) {
+        return *icon_;
+    }
+    icon_ = std::make_unique<QSystemTrayIcon>();
+    connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger) {
                     // Queued: the icon goes away in answer, which must not happen inside its
@@ -20,6 +24,7 @@ QtTrayIcon::QtTrayIcon() {
                     emit MenuRequested(QCursor::pos());
                 }
             });
+    return *icon_;
 }
 
 bool QtTrayIcon::Available() const {
@@ -27,17 +32,20 @@ bool QtTrayIcon::Available() const {
 }
 
 void QtTrayIcon::Add(IconKind kind) {
-    icon_.setIcon(QIcon(ResourceImage(IconResource(kind))));
-    icon_.setToolTip(QString());
-    icon_.show();
+    QSystemTrayIcon& icon = Icon();
+    icon.setIcon(QIcon(ResourceImage(IconResource(kind))));
+    icon.setToolTip(QString());
+    icon.show();
 }
 
 void QtTrayIcon::SetTip(std::string_view tip) {
-    icon_.setToolTip(Qs(tip));
+    Icon().setToolTip(Qs(tip));
 }
 
 void QtTrayIcon::Remove() {
-    icon_.hide();
+    if (icon_) {
+        icon_->hide();
+    }
 }
 
 }  // namespace dialtally

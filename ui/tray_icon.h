@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSystemTrayIcon>
+#include <memory>
 
 #include "ui/minimized_surfaces.h"
 
@@ -12,9 +13,8 @@ namespace dialtally {
 class QtTrayIcon final : public QObject, public TraySurface {
     Q_OBJECT
   public:
-    QtTrayIcon();
-
-    const QSystemTrayIcon& Icon() const { return icon_; }
+    // Whether the icon is in the notification area now.
+    bool Shown() const { return icon_ != nullptr && icon_->isVisible(); }
 
     // TraySurface
     bool Available() const override;
@@ -28,7 +28,11 @@ class QtTrayIcon final : public QObject, public TraySurface {
     void MenuRequested(QPoint globalPosition);
 
   private:
-    QSystemTrayIcon icon_;
+    // Made at the first minimize to the tray: the platform's icon talks to the desktop's
+    // notification area from the moment it exists, and most runs never use it.
+    QSystemTrayIcon& Icon();
+
+    std::unique_ptr<QSystemTrayIcon> icon_;
 };
 
 }  // namespace dialtally

@@ -195,7 +195,7 @@ TEST_F(TimerAppTest, WithoutATrayTheFloatingWindowStandsInAndTheEndClosesIt) {
         ASSERT_NE(app->FloatingDisplay().Window(), nullptr);
         EXPECT_TRUE(app->FloatingDisplay().Window()->isVisible());
         EXPECT_FALSE(window.isVisible());
-        EXPECT_FALSE(app->TrayIcon().Icon().isVisible());
+        EXPECT_FALSE(app->TrayIcon().Shown());
         if (minimize == 0) {
             QTest::mouseClick(app->FloatingDisplay().Window(), Qt::LeftButton);
             QCoreApplication::processEvents();
