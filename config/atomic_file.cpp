@@ -33,9 +33,13 @@ int SyncDirectory(const std::filesystem::path& directory) {
 
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
+    // Built by appending: GCC 12 at -O3 warns falsely of an overlapping copy in "." + name.
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".XXXXXX";
     // Same directory, so the rename never crosses file systems; mkostemp creates the file
     // with O_EXCL and mode 0600 under a name nobody else holds.
-    std::string temporary = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (directory / name).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return Failure(path, errno);
