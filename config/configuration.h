@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/general_settings.h"
 #include "config/profile_document.h"
 #include "config/program_paths.h"
 #include "config/settings_store.h"
+#include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "platform/wall_clock.h"
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/general_settings.h"
 #include "config/profile_document.h"
+#include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "platform/wall_clock.h"
 

@@ -39,9 +39,9 @@ constexpr std::array kSaveGeneralHead{
 };
 constexpr std::array kSaveGeneralTail{"ExitPrompt"sv, "P1"sv, "P2"sv, "P3"sv};
 constexpr std::array kSaveFonts{"FDitalic"sv, "FDweight"sv, "FDheight"sv, "FDwidth"sv, "FDface"sv};
-constexpr std::array kLinuxKeys{"ScrambleKey"sv,  "ScrambleMask"sv, "SerialStatusTable"sv,
-                                 "RemoteAccess"sv, "PppdPath"sv,     "PppdPeers"sv,
-                                 "SimulatedModem"sv};
+constexpr std::array kLinuxKeys{"ScrambleKey"sv,   "ScrambleMask"sv, "SerialStatusTable"sv,
+                                "RemoteAccess"sv,  "PppdPath"sv,     "PppdPeers"sv,
+                                "SimulatedModem"sv};
 
 const SettingKey& Key(std::string_view name) {
     return *FindSettingKey(name);

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/general_settings.h"
 #include "config/profile_document.h"
+#include "core/general_settings.h"
 
 namespace dialtally {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/general_settings.h"
 #include "core/counter.h"
 #include "core/engine_hooks.h"
 #include "core/engine_view.h"
+#include "core/general_settings.h"
 #include "core/session_state.h"
 #include "core/setup_table.h"
 #include "platform/milli_clock.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/general_settings.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"
+#include "core/general_settings.h"
 #include "core/session_state.h"
 #include "dialup/connection_control.h"
 #include "platform/modem_status.h"

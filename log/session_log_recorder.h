@@ -5,9 +5,9 @@
 #include <string>
 
 #include "config/config_store.h"
-#include "core/general_settings.h"
 #include "config/running_totals.h"
 #include "core/engine_hooks.h"
+#include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "log/log_record.h"

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "config/config_store.h"
-#include "core/general_settings.h"
 #include "config/program_paths.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"
+#include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "dialup/carrier_detector.h"
