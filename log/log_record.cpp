@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view kIndent = "        ";
 constexpr int kNameWidth = 32;
-constexpr int kCallsWidth = 5;
 
 bool Has(uint32_t itemSet, uint32_t item) {
     return (itemSet & item) != 0;
