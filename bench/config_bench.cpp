@@ -1,10 +1,12 @@
-// The full save of 32 setups and the start-up read of the file it writes.
+// The full save of 32 setups, the start-up read of the file it writes, and the checkpoint of
+// a running session.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "config/config_store.h"
 #include "config/configuration.h"
+#include "config/session_checkpoint.h"
 
 namespace dialtally {
 namespace {
@@ -58,6 +60,20 @@ void BM_StartupReadOf32Setups(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupReadOf32Setups)->Unit(benchmark::kMicrosecond);
+
+// What a timed session costs once a minute: the checkpoint, synced to the disk.
+void BM_SessionCheckpoint(benchmark::State& state) {
+    const CheckpointFile file(BenchFile());
+    SessionCheckpoint checkpoint;
+    checkpoint.title = "Connection 1";
+    checkpoint.storedTotal = "36000";
+    for (auto _ : state) {
+        checkpoint.session += 600;
+        benchmark::DoNotOptimize(file.Write(checkpoint));
+    }
+    file.Remove();
+}
+BENCHMARK(BM_SessionCheckpoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dialtally

@@ -38,7 +38,7 @@ void BM_TickWithoutFold(benchmark::State& state) {
         rig.engine.OnTick(kTickTimerId);
     }
     ReportAllocations(state, before);
-    benchmark::DoNotOptimize(rig.engine.LiveTotal());
+    benchmark::DoNotOptimize(rig.account.LiveTotal());
 }
 BENCHMARK(BM_TickWithoutFold);
 
@@ -47,8 +47,7 @@ void BM_TickWithFold(benchmark::State& state) {
     const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         rig.time.Advance(kTickPeriodMs);
-        // As when prime time begins: the prime test folds what came before.
-        rig.State().PendingPrime = 0;
+        rig.engine.Fold();
         rig.engine.OnTick(kTickTimerId);
     }
     ReportAllocations(state, before);

@@ -62,14 +62,18 @@ bool ConfigStore::Save() {
     } else {
         result = doc_.Save(file_);
     }
-    if (!result.ok && !reported_) {
-        reported_ = true;
-        reportFailure_(
-            "The configuration could not be saved, so the times and settings of this "
-            "session may be lost when the program ends.\n\n" +
-            result.error);
+    if (result.ok) {
+        return true;
     }
-    return result.ok;
+    lastFailure_ =
+        "The configuration could not be saved, so the times and settings of this session may "
+        "be lost when the program ends.\n\n" +
+        result.error;
+    if (!reported_) {
+        reported_ = true;
+        reportFailure_(lastFailure_);
+    }
+    return false;
 }
 
 }  // namespace dialtally

@@ -21,12 +21,15 @@ class ConfigStore {
     const ProfileDocument& Document() const { return doc_; }
     const std::filesystem::path& File() const { return file_; }
     bool Save();
+    // What the user is told about the last save that failed.
+    const std::string& LastFailure() const { return lastFailure_; }
 
   private:
     std::filesystem::path file_;
     Reporter reportFailure_;
     ProfileDocument doc_;
     std::string unreadable_;  // why an existing file could not be read
+    std::string lastFailure_;
     bool reported_ = false;
 };
 

@@ -2,28 +2,26 @@
 
 #include "config/config_store.h"
 #include "config/setup_sections.h"
-#include "core/engine_hooks.h"
 #include "core/setup_table.h"
 
 namespace dialtally {
 
-// Writes the current setup's running totals each time a session ends, so that a crash or a
-// power cut loses no finished session.
-class RunningTotalsRecorder final : public SessionRecorder {
+// Writes a setup's running totals each time a session ends, so that a crash or a power cut
+// loses no finished session.
+class RunningTotalsRecorder {
   public:
     RunningTotalsRecorder(ConfigStore& store, const SetupTable& setups)
         : store_(store), setups_(setups) {}
 
-    void RecordSessionEnd() override {
+    // False when the file could not be written.
+    bool Write(int index) {
         // The placeholder is never stored; it becomes a setup only through the Edit sheet.
-        if (setups_.IsPlaceholder(setups_.CurrentSetup())) {
-            return;
+        if (setups_.IsPlaceholder(index)) {
+            return true;
         }
-        WriteRunningTotals(store_.Document(), setups_.Current(), setups_.CurrentSetup());
-        store_.Save();
+        WriteRunningTotals(store_.Document(), setups_.Entry(index), index);
+        return store_.Save();
     }
-    void RecordReset() override {}
-    void SetupChanged() override {}
 
   private:
     ConfigStore& store_;

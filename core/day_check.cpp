@@ -7,33 +7,33 @@ namespace dialtally {
 
 void TickEngine::DayCheck() {
     const LocalTime now = services_.wallClock.LocalNow();
-    state_.WeekDay = now.wday;
-    state_.TimeOfDay = (now.hour * 3600 + now.minute * 60 + now.second) * 10;
+    account_.weekDay_ = now.wday;
+    account_.timeOfDay_ = (now.hour * 3600 + now.minute * 60 + now.second) * 10;
     const int32_t today = DayNumber(now.year, now.yday);
     SetupEntry& setup = Current();
 
     if (today != setup.TodayDOY) {
         setup.TodayDOY = today;
         Fold();
-        if (state_.SessionTime > 0) {
+        if (account_.sessionTime_ > 0) {
             // The rounded-up session is booked to the day it belongs to before it ends.
             RoundUpSession();
             Fold();
             services_.recorder.RecordSessionEnd();
-            state_.SessionTime = 0;
+            account_.sessionTime_ = 0;
         }
         setup.TodayTime = setup.TodayReset;
         setup.CallsToday = setup.CTReset;
         services_.view.ShowCallCounts();
         if (settings_.SessMode == 0) {
-            services_.view.RefreshDisplay(DisplaySide::Left);
+            Refresh(DisplaySide::Left);
         }
     }
 
     if (const auto nextResetDay = DueReset(setup, now, today)) {
         setup.ResetDay = *nextResetDay;
         Fold();
-        if (state_.SessionTime > 0) {
+        if (account_.sessionTime_ > 0) {
             // Booked before the counters are set back, so none of it leaks into the new period.
             RoundUpSession();
             Fold();
@@ -43,42 +43,38 @@ void TickEngine::DayCheck() {
         setup.TotalTime = setup.TotalReset;
         setup.PrimeData = setup.PrimeReset;
         setup.TotalCalls = setup.CallsReset;
-        RefreshBoth();
+        RefreshDisplays();
     }
 }
 
-void TickEngine::ResetTimersCommand() {
+void TickEngine::ResetTimers(const ResetChoice& choice) {
     SetupEntry& setup = Current();
-    const auto choice = services_.view.AskResetTimers(setup.PrimeEnable != 0);
-    if (!choice) {
-        return;
-    }
-    if (choice->session || choice->today || choice->total || choice->prime) {
+    if (choice.session || choice.today || choice.total || choice.prime) {
         Fold();
         services_.recorder.RecordReset();
     }
-    if (choice->session) {
-        state_.SessionTime = setup.SessReset;
+    if (choice.session) {
+        account_.sessionTime_ = setup.SessReset;
     }
-    if (choice->today) {
+    if (choice.today) {
         setup.TodayTime = setup.TodayReset;
     }
-    if (choice->prime) {
+    if (choice.prime) {
         setup.PrimeData = setup.PrimeReset;
-        state_.PendingPrime = 0;
+        account_.pendingPrime_ = 0;
     }
-    if (choice->total) {
+    if (choice.total) {
         setup.TotalTime = setup.TotalReset;
     }
-    if (choice->totalCalls) {
+    if (choice.totalCalls) {
         setup.TotalCalls = setup.CallsReset;
         services_.view.ShowCallCounts();
     }
-    if (choice->callsToday) {
+    if (choice.callsToday) {
         setup.CallsToday = 0;
         services_.view.ShowCallCounts();
     }
-    RefreshBoth();
+    RefreshDisplays();
     UpdatePrimeLamp();
 }
 

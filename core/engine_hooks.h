@@ -11,6 +11,8 @@ class CarrierSource {
     virtual bool CarrierPresent(int portIndex) = 0;
     virtual bool HasConnection() const = 0;
     virtual void HangUpConnection() = 0;
+    // While the connect dialog dials or waits to redial, a lost carrier does not end the program.
+    virtual bool ConnectDialogActive() const = 0;
 };
 
 class ClipboardCapture {
@@ -29,6 +31,8 @@ class ProcessProbe {
 class SessionRecorder {
   public:
     virtual ~SessionRecorder() = default;
+    // On every tick of a timed session: a place to keep it safe against a crash.
+    virtual void SessionRunning() = 0;
     virtual void RecordSessionEnd() = 0;
     virtual void RecordReset() = 0;
     // The current setup changed, so a per-setup log file name may change too.
@@ -42,6 +46,9 @@ class EngineHost {
     virtual void LaunchCommand() = 0;
     // After the session has been ended: the summary if asked for, then close the program.
     virtual void FinishExit() = 0;
+    // What the command line asked for: a setup by its number, and that setup's launch.
+    virtual bool CommandLineNamedSetup() const = 0;
+    virtual bool LaunchRequestedAtStart() const = 0;
 };
 
 // Until programs can be launched, no launched program is ever running.

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
-
-#include "core/reset_choice.h"
 
 namespace dialtally {
 
 enum class DisplaySide { Left, Right };
+enum class Lamp { Carrier, Prime };
 
-// What the engine tells the main window, and the little it asks of it.
+// What the engine tells the windows, and the little it asks of them.
 class EngineView {
   public:
     virtual ~EngineView() = default;
@@ -18,17 +16,20 @@ class EngineView {
     // The setup list, Configure and Edit.
     virtual void EnableSetupControls(bool enabled) = 0;
     virtual void EnableLaunch(bool enabled) = 0;
+    // The Launch button reads "Hang Up" while a dial-up connection exists.
+    virtual void ShowConnection(bool connected) = 0;
+    virtual void EnableLampLabel(Lamp lamp, bool enabled) = 0;
+    virtual void SetLamp(Lamp lamp, bool on) = 0;
     virtual void RefreshDisplay(DisplaySide side) = 0;
+    virtual void UpdateBoxLabels() = 0;
     virtual void ShowCallCounts() = 0;
-    virtual void SetPrimeLamp(bool on) = 0;
-    virtual void SetCarrierLamp(bool on) = 0;
     virtual void UpdateWindowIcon() = 0;
-    virtual void UpdateIndicators() = 0;
     virtual void PostMinimize() = 0;
     // Minimized to an icon, as opposed to hidden behind the floating dialog or the tray icon.
     virtual bool IsIconic() const = 0;
     virtual bool IconicDisplayActive() const = 0;
-    virtual std::optional<ResetChoice> AskResetTimers(bool primeEnabled) = 0;
+    // The main window's time texts are on the screen, so their colour is asked for.
+    virtual bool MainDisplaysShown() const = 0;
 };
 
 }  // namespace dialtally

@@ -12,18 +12,26 @@ constexpr std::string_view kAutoText = "Auto";
 
 void TickEngine::StartStopCommand() {
     if (settings_.IsManual()) {
-        state_.Timing ? ManualStop() : ManualStart();
+        account_.timing_ ? ManualStop() : ManualStart();
     } else {
-        state_.TimerArmed ? Disarm() : Arm(settings_.MinOnStart != 0);
+        account_.timerArmed_ ? Disarm() : Arm(settings_.MinOnStart != 0);
     }
 }
 
 void TickEngine::ShowStartStopState() {
-    if (state_.Timing || state_.TimerArmed) {
+    if (account_.timing_ || account_.timerArmed_) {
         services_.view.SetStartStopText(kStopText);
     } else {
         services_.view.SetStartStopText(settings_.IsManual() ? kStartText : kAutoText);
     }
+}
+
+void TickEngine::WatchLaunchedProcess(int64_t pid) {
+    account_.watch_ = {WatchState::Launched, pid};
+}
+
+void TickEngine::ArmForCommandLineSetup() {
+    account_.timerArmed_ = true;
 }
 
 bool TickEngine::CarrierNow() {
@@ -40,7 +48,7 @@ void TickEngine::HangUpConnection() {
 
 void TickEngine::OnStartupTimer() {
     services_.timers.KillTimer(kStartupTimerId);
-    if (state_.CmdLineSetup && state_.LaunchOnStart) {
+    if (services_.host.CommandLineNamedSetup() && services_.host.LaunchRequestedAtStart()) {
         const SetupEntry& setup = Current();
         if (setup.LaunchEnable != 0 && !setup.LaunchProgram.empty()) {
             services_.host.LaunchCommand();
@@ -48,27 +56,27 @@ void TickEngine::OnStartupTimer() {
         return;
     }
     // Automatic mode arms itself as soon as the program runs, without minimizing the window.
-    if (!settings_.IsManual() && !state_.CmdLineSetup && !state_.TimerArmed) {
+    if (!settings_.IsManual() && !services_.host.CommandLineNamedSetup() && !account_.timerArmed_) {
         Arm(false);
     }
 }
 
 void TickEngine::ExitProgram() {
     services_.timers.KillTimer(kTickTimerId);
-    if (state_.Timing) {
+    if (account_.timing_) {
         SampleClock();
         Fold();
         services_.recorder.RecordSessionEnd();
     }
-    state_.Timing = false;
-    state_.TimerArmed = false;
+    account_.timing_ = false;
+    account_.timerArmed_ = false;
     services_.host.FinishExit();
 }
 
 void TickEngine::ManualStart() {
     EngineView& view = services_.view;
     view.SetStartStopText(kStopText);
-    state_.Timing = true;
+    account_.timing_ = true;
     view.EnableSetupControls(false);
     view.EnableLaunch(false);
     MarkStart();
@@ -86,10 +94,10 @@ void TickEngine::ManualStart() {
 void TickEngine::ManualStop() {
     // The time since the last tick is online time too.
     SampleClock();
-    state_.Timing = false;
+    account_.timing_ = false;
     TakeElapsedOffNextWarning();
     services_.view.SetStartStopText(kStartText);
-    state_.CarrierDelayCount = 0;
+    account_.carrierDelayCount_ = 0;
     services_.view.EnableSetupControls(true);
     services_.view.EnableLaunch(true);
     FinishStop();
@@ -99,36 +107,36 @@ void TickEngine::ManualStop() {
 void TickEngine::Arm(bool mayMinimize) {
     EngineView& view = services_.view;
     view.SetStartStopText(kStopText);
-    state_.TimerArmed = true;
+    account_.timerArmed_ = true;
     view.EnableSetupControls(false);
-    state_.PendingPrime = 0;
-    state_.CarrierDelayCount = 0;
+    account_.pendingPrime_ = 0;
+    account_.carrierDelayCount_ = 0;
     if (mayMinimize) {
         view.PostMinimize();
     }
 }
 
 void TickEngine::Disarm() {
-    state_.TimerArmed = false;
-    if (state_.Timing) {
+    account_.timerArmed_ = false;
+    if (account_.timing_) {
         SampleClock();
         FinishStop();
     }
-    state_.Timing = false;
-    state_.CarrierStarted = false;
-    state_.CarrierDelayCount = 0;
+    account_.timing_ = false;
+    account_.carrierStarted_ = false;
+    account_.carrierDelayCount_ = 0;
     services_.view.SetStartStopText(kAutoText);
     services_.view.EnableSetupControls(true);
 }
 
 void TickEngine::CarrierStart() {
-    state_.Timing = true;
-    state_.CarrierStarted = true;
-    state_.TickMark = state_.TickNow = state_.TickPrev = services_.clock.Milliseconds();
+    account_.timing_ = true;
+    account_.carrierStarted_ = true;
+    account_.tickMark_ = account_.tickNow_ = account_.tickPrev_ = services_.clock.Milliseconds();
     if (!RestartTickTimer()) {
         return;
     }
-    state_.PendingPrime = 0;
+    account_.pendingPrime_ = 0;
     // A carrier start always begins the session at zero, whatever the setup's reset value.
     ResetSessionAtStart(0);
     PlayIf(settings_.EnabStrtSnd, settings_.StartSound);
@@ -139,21 +147,21 @@ void TickEngine::CarrierStop() {
     services_.carrier.HangUpConnection();
     TakeElapsedOffNextWarning();
     RoundUpSession();
-    RefreshBothIfRounding();
+    RefreshDisplaysIfRounding();
     Fold();
-    state_.CarrierDelayCount = 0;
+    account_.carrierDelayCount_ = 0;
     PlayIf(settings_.EnabStopSnd, settings_.EndSound);
     if (ShouldExitOnCarrierDrop()) {
         ExitProgram();
     }
-    state_.CarrierStarted = false;
+    account_.carrierStarted_ = false;
     services_.recorder.RecordSessionEnd();
 }
 
 void TickEngine::LaunchStart() {
     EngineView& view = services_.view;
-    state_.Watch.state = 3;
-    state_.Timing = true;
+    account_.watch_.state = WatchState::Running;
+    account_.timing_ = true;
     view.SetStartStopText(kStopText);
     view.EnableStartStop(false);
     view.EnableLaunch(false);
@@ -171,10 +179,10 @@ void TickEngine::LaunchStart() {
 
 void TickEngine::LaunchStop() {
     EngineView& view = services_.view;
-    state_.Watch.state = 0;
-    state_.Timing = false;
+    account_.watch_.state = WatchState::Idle;
+    account_.timing_ = false;
     TakeElapsedOffNextWarning();
-    state_.CarrierDelayCount = 0;
+    account_.carrierDelayCount_ = 0;
     view.SetStartStopText(kStartText);
     view.EnableStartStop(true);
     view.EnableLaunch(true);
@@ -184,15 +192,15 @@ void TickEngine::LaunchStop() {
 }
 
 void TickEngine::MarkStart() {
-    state_.TickMark = state_.TickPrev = state_.TickNow = services_.clock.Milliseconds();
-    state_.PendingPrime = 0;
-    state_.CarrierDelayCount = 0;
+    account_.tickMark_ = account_.tickPrev_ = account_.tickNow_ = services_.clock.Milliseconds();
+    account_.pendingPrime_ = 0;
+    account_.carrierDelayCount_ = 0;
 }
 
 bool TickEngine::RestartTickTimer() {
     // Restarting puts the first tick of a session one period after its start.
     services_.timers.KillTimer(kTickTimerId);
-    if (!services_.timers.SetTimer(kTickTimerId, kTickPeriodMs)) {
+    if (!services_.timers.SetTimer(kTickTimerId, kTickPeriodMs, *this)) {
         ExitProgram();
         return false;
     }
@@ -201,8 +209,8 @@ bool TickEngine::RestartTickTimer() {
 
 void TickEngine::ResetSessionAtStart(int32_t value) {
     if (settings_.Reset != 0) {
-        state_.SessionTime = value;
-        services_.view.RefreshDisplay(DisplaySide::Left);
+        account_.sessionTime_ = value;
+        Refresh(DisplaySide::Left);
     }
 }
 
@@ -217,9 +225,9 @@ void TickEngine::CountCall() {
 void TickEngine::TakeElapsedOffNextWarning() {
     // The next warning stays as far ahead of the new fold mark as it was of the old one; one
     // already due stays due rather than wrapping round to never.
-    if (state_.NextWarnAt != 0) {
-        const uint32_t elapsed = Elapsed();
-        state_.NextWarnAt = state_.NextWarnAt > elapsed ? state_.NextWarnAt - elapsed : 0;
+    if (account_.nextWarnAt_ != 0) {
+        const uint32_t elapsed = account_.Elapsed();
+        account_.nextWarnAt_ = account_.nextWarnAt_ > elapsed ? account_.nextWarnAt_ - elapsed : 0;
     }
 }
 
@@ -227,20 +235,20 @@ void TickEngine::FinishStop() {
     RoundUpSession();
     Fold();
     // Always: the stop books the time since the last tick, which no display shows yet.
-    RefreshBoth();
+    RefreshDisplays();
     services_.recorder.RecordSessionEnd();
 }
 
-void TickEngine::RefreshBothIfRounding() {
+void TickEngine::RefreshDisplaysIfRounding() {
     if (Current().RoundupSec > 0) {
-        RefreshBoth();
+        RefreshDisplays();
     }
 }
 
 void TickEngine::SampleClock() {
-    if (state_.Timing) {
-        state_.TickNow = services_.clock.Milliseconds();
-        state_.TickPrev = state_.TickNow;
+    if (account_.timing_) {
+        account_.tickNow_ = services_.clock.Milliseconds();
+        account_.tickPrev_ = account_.tickNow_;
     }
 }
 
@@ -251,8 +259,8 @@ void TickEngine::PlayIf(int32_t enabled, const std::string& file) {
 }
 
 bool TickEngine::ShouldExitOnCarrierDrop() const {
-    return settings_.CDExit != 0 && !state_.ConnectDialogActive &&
-           (settings_.CmdLineExit == 0 || state_.CmdLineSetup);
+    return settings_.CDExit != 0 && !services_.carrier.ConnectDialogActive() &&
+           (settings_.CmdLineExit == 0 || services_.host.CommandLineNamedSetup());
 }
 
 }  // namespace dialtally

@@ -19,8 +19,18 @@ bool WarningReached(int32_t warning, int32_t value) {
 
 }  // namespace
 
-TickEngine::TickEngine(GeneralSettings& settings, SetupTable& setups, EngineServices services)
-    : settings_(settings), setups_(setups), services_(services) {}
+TickEngine::TickEngine(GeneralSettings& settings, SetupTable& setups, SessionAccount& account,
+                       EngineServices services)
+    : settings_(settings), setups_(setups), account_(account), services_(services) {}
+
+bool TickEngine::StartTimers() {
+    if (!services_.timers.SetTimer(kTickTimerId, kTickPeriodMs, *this)) {
+        ExitProgram();
+        return false;
+    }
+    services_.timers.SetTimer(kStartupTimerId, kStartupDelayMs, *this);
+    return true;
+}
 
 void TickEngine::OnTick(int timerId) {
     DayCheck();
@@ -30,7 +40,7 @@ void TickEngine::OnTick(int timerId) {
     }
     const SetupEntry& setup = Current();
     if (setup.PrimeEnable != 0) {
-        IsPrimeTime();
+        AccruePrimeTime();
     }
     EngineView& view = services_.view;
     if (view.IsIconic() || (view.IconicDisplayActive() && settings_.FloatIcon == 2)) {
@@ -46,147 +56,112 @@ void TickEngine::OnTick(int timerId) {
     }
     bool carrier = false;
     if (!settings_.IsManual() || services_.carrier.HasConnection()) {
-        carrier = services_.carrier.CarrierPresent(settings_.Port - 1);
+        carrier = CarrierNow();
         if (!settings_.IsManual()) {
-            view.SetCarrierLamp(carrier);
+            view.SetLamp(Lamp::Carrier, carrier);
         } else if (!carrier) {
             services_.carrier.HangUpConnection();
         }
     }
-    if (!settings_.IsManual() && state_.TimerArmed) {
+    if (!settings_.IsManual() && account_.timerArmed_) {
         AutomaticStartStop(carrier);
     }
-    if (state_.Timing) {
+    if (account_.timing_) {
         Accrue();
+        services_.recorder.SessionRunning();
     }
     WatchLaunch();
 }
 
 void TickEngine::AutomaticStartStop(bool carrier) {
     if (carrier) {
-        if (state_.Timing) {
+        if (account_.timing_) {
             return;
         }
         const SetupEntry& setup = Current();
-        if (setup.CDelay != 0 && setup.CDelaySecs > state_.CarrierDelayCount) {
-            ++state_.CarrierDelayCount;
+        if (setup.CDelay != 0 && setup.CDelaySecs > account_.carrierDelayCount_) {
+            ++account_.carrierDelayCount_;
             return;
         }
         CarrierStart();
         return;
     }
-    state_.Timing = false;
-    if (state_.CarrierStarted) {
+    account_.timing_ = false;
+    if (account_.carrierStarted_) {
         CarrierStop();
     }
 }
 
 void TickEngine::Accrue() {
-    state_.TickNow = services_.clock.Milliseconds();
-    if (state_.TickNow < state_.TickMark) {
+    account_.tickNow_ = services_.clock.Milliseconds();
+    if (account_.tickNow_ < account_.tickMark_) {
         // The counter wrapped since the last fold; book the interval before it grows further.
         if (Current().PrimeEnable != 0) {
-            IsPrimeTime();
+            AccruePrimeTime();
         }
         Fold();
     }
-    state_.TickPrev = state_.TickNow;
-    RefreshBoth();
+    account_.tickPrev_ = account_.tickNow_;
+    RefreshDisplays();
 }
 
 void TickEngine::WatchLaunch() {
-    ProcessWatch& watch = state_.Watch;
-    if (watch.state == 2 && services_.processes.ProcessExists(watch.pid)) {
+    const ProcessWatch& watch = account_.watch_;
+    if (watch.state == WatchState::Launched && services_.processes.ProcessExists(watch.pid)) {
         LaunchStart();
         return;
     }
-    if (watch.state == 3 && !services_.processes.ProcessExists(watch.pid)) {
+    if (watch.state == WatchState::Running && !services_.processes.ProcessExists(watch.pid)) {
         LaunchStop();
     }
 }
 
-uint32_t TickEngine::Elapsed() const {
-    return (state_.TickNow - state_.TickMark) / 100U;
-}
-
-int32_t TickEngine::LiveTotal() const {
-    return WrapAdd(setups_.Current().TotalTime, Elapsed());
-}
-
-int32_t TickEngine::LiveToday() const {
-    return WrapAdd(setups_.Current().TodayTime, Elapsed());
-}
-
-int32_t TickEngine::LiveSession() const {
-    return WrapAdd(state_.SessionTime, Elapsed());
-}
-
-int32_t TickEngine::LivePrime() {
-    if (IsPrimeTime()) {
-        return WrapAdd(Current().PrimeData, Elapsed());
-    }
-    return WrapAdd(Current().PrimeData, state_.PendingPrime);
-}
-
-int32_t TickEngine::Live(Counter counter) {
-    switch (counter) {
-        case Counter::Session:
-            return LiveSession();
-        case Counter::Today:
-            return LiveToday();
-        case Counter::Prime:
-            return LivePrime();
-        case Counter::Total:
-            break;
-    }
-    return LiveTotal();
-}
-
 void TickEngine::Fold() {
-    const uint32_t elapsed = Elapsed();
+    const uint32_t elapsed = account_.Elapsed();
     SetupEntry& setup = Current();
     setup.TotalTime = WrapAdd(setup.TotalTime, elapsed);
     if (setup.PrimeEnable != 0) {
         // Prime time can only be part of the time folded; an empty interval books none, even
         // though the prime test marks it with one tenth.
-        setup.PrimeData = WrapAdd(setup.PrimeData, std::min<int64_t>(state_.PendingPrime, elapsed));
+        setup.PrimeData =
+            WrapAdd(setup.PrimeData, std::min<int64_t>(account_.pendingPrime_, elapsed));
     }
-    state_.SessionTime = WrapAdd(state_.SessionTime, elapsed);
+    account_.sessionTime_ = WrapAdd(account_.sessionTime_, elapsed);
     setup.TodayTime = WrapAdd(setup.TodayTime, elapsed);
-    state_.PendingPrime = 0;
+    account_.pendingPrime_ = 0;
     // The part of a tenth not yet folded stays in the interval, so folding loses nothing.
-    state_.TickMark += elapsed * 100U;
+    account_.tickMark_ += elapsed * 100U;
 }
 
 void TickEngine::RoundUpSession() {
     const int64_t unitSeconds = Current().RoundupSec;
     // A negative unit, only possible by editing the file, rounds nothing.
-    if (unitSeconds <= 0) {
-        return;
+    if (unitSeconds > 0) {
+        const int64_t unitMs = unitSeconds * 1000;
+        // Wide enough for sessions past the 24.8 days that 32-bit milliseconds hold.
+        const int64_t sessionMs = static_cast<int64_t>(account_.sessionTime_) * 100 +
+                                  static_cast<uint32_t>(account_.tickNow_ - account_.tickMark_);
+        const int64_t remainder = sessionMs % unitMs;
+        if (remainder > 0) {
+            account_.tickMark_ -= static_cast<uint32_t>(unitMs - remainder);
+        }
     }
-    const int64_t unitMs = unitSeconds * 1000;
-    // Wide enough for sessions past the 24.8 days that 32-bit milliseconds hold.
-    const int64_t sessionMs = static_cast<int64_t>(state_.SessionTime) * 100 +
-                              static_cast<uint32_t>(state_.TickNow - state_.TickMark);
-    const int64_t remainder = sessionMs % unitMs;
-    if (remainder > 0) {
-        state_.TickMark -= static_cast<uint32_t>(unitMs - remainder);
-    }
+    // Without rounding too: the last partial tick is prime time when the session is.
     if (Current().PrimeEnable != 0) {
-        IsPrimeTime();
+        AccruePrimeTime();
     }
 }
 
-bool TickEngine::IsPrimeTime() {
-    if (!InPrimeWindow(Current(), state_.WeekDay, state_.TimeOfDay)) {
+bool TickEngine::AccruePrimeTime() {
+    if (!account_.InPrimeTime()) {
         return false;
     }
-    if (state_.PendingPrime == 0) {
+    if (account_.pendingPrime_ == 0) {
         // What came before is booked as non-prime; the new interval is all prime.
         Fold();
     }
-    const uint32_t elapsed = Elapsed();
-    state_.PendingPrime = elapsed == 0 ? 1 : static_cast<int32_t>(elapsed);
+    const uint32_t elapsed = account_.Elapsed();
+    account_.pendingPrime_ = elapsed == 0 ? 1 : static_cast<int32_t>(elapsed);
     return true;
 }
 
@@ -196,7 +171,7 @@ void TickEngine::UpdatePrimeLamp() {
         return;
     }
     DayCheck();
-    view.SetPrimeLamp(Current().PrimeEnable != 0 && IsPrimeTime());
+    view.SetLamp(Lamp::Prime, Current().PrimeEnable != 0 && AccruePrimeTime());
 }
 
 bool TickEngine::CheckWarnings() {
@@ -207,51 +182,72 @@ bool TickEngine::CheckWarnings() {
     // In order, stopping at the first reached; the prime test may fold, so each value is
     // taken live after the tests before it.
     const bool reached =
-        WarningReached(setup.WarnTtlData, LiveTotal()) ||
-        (setup.PrimeEnable != 0 && IsPrimeTime() &&
-         WarningReached(setup.WarnPrimeData, WrapAdd(setup.PrimeData, Elapsed()))) ||
-        WarningReached(setup.WarnSessData, LiveSession()) ||
-        WarningReached(setup.WarnTodayData, LiveToday());
-    state_.WarningActive = reached;
+        WarningReached(setup.WarnTtlData, account_.LiveTotal()) ||
+        (setup.PrimeEnable != 0 && AccruePrimeTime() &&
+         WarningReached(setup.WarnPrimeData, WrapAdd(setup.PrimeData, account_.Elapsed()))) ||
+        WarningReached(setup.WarnSessData, account_.LiveSession()) ||
+        WarningReached(setup.WarnTodayData, account_.LiveToday());
+    account_.warningActive_ = reached;
     if (!reached) {
         return false;
     }
-    const uint32_t elapsed = Elapsed();
-    if (state_.Timing && settings_.EnabWarnSnd != 0 && elapsed > state_.NextWarnAt) {
+    const uint32_t elapsed = account_.Elapsed();
+    if (account_.timing_ && settings_.EnabWarnSnd != 0 && elapsed > account_.nextWarnAt_) {
         services_.sounds.PlayFile(settings_.WavFile);
-        state_.NextWarnAt = elapsed + static_cast<uint32_t>(settings_.WarnInt) * 600U;
+        account_.nextWarnAt_ = elapsed + static_cast<uint32_t>(settings_.WarnInt) * 600U;
     }
     return true;
 }
 
-int TickEngine::WantedIconKind() {
-    if (state_.WarningActive) {
-        return 3;
-    }
-    if (Current().PrimeEnable == 0) {
-        return 0;
-    }
-    return IsPrimeTime() ? 2 : 1;
-}
-
 void TickEngine::SetupChanged(int index) {
     setups_.SetCurrentSetup(index);
-    state_.SessionTime = 0;
-    RefreshBoth();
+    account_.sessionTime_ = 0;
+    RefreshDisplays();
+    UpdateIndicators();
     EngineView& view = services_.view;
-    view.UpdateIndicators();
     view.EnableLaunch(Current().LaunchEnable != 0);
-    state_.WarningActive = false;
+    account_.warningActive_ = false;
     UpdatePrimeLamp();
     view.UpdateWindowIcon();
     services_.recorder.SetupChanged();
     view.ShowCallCounts();
-    state_.NextWarnAt = 0;
+    account_.nextWarnAt_ = 0;
 }
 
-void TickEngine::RefreshBoth() {
-    services_.view.RefreshDisplay(DisplaySide::Left);
-    services_.view.RefreshDisplay(DisplaySide::Right);
+void TickEngine::UpdateIndicators() {
+    EngineView& view = services_.view;
+    const bool manual = settings_.IsManual();
+    view.EnableLampLabel(Lamp::Carrier, !manual);
+    view.SetLamp(Lamp::Carrier, !manual && CarrierNow());
+    const bool prime = Current().PrimeEnable != 0;
+    view.EnableLampLabel(Lamp::Prime, prime);
+    if (!prime) {
+        view.SetLamp(Lamp::Prime, false);
+        if (manual) {
+            settings_.DisplayMode = 1;
+        }
+    } else {
+        UpdatePrimeLamp();
+    }
+    view.ShowConnection(HasConnection());
+    if (account_.watch_.state < WatchState::Launched && !account_.timing_) {
+        view.EnableLaunch(Current().LaunchEnable != 0);
+    }
+    view.UpdateBoxLabels();
+}
+
+void TickEngine::RefreshDisplays() {
+    Refresh(DisplaySide::Left);
+    Refresh(DisplaySide::Right);
+}
+
+void TickEngine::Refresh(DisplaySide side) {
+    // The time texts are red while a warning is reached, and the check that says so runs each
+    // time they are drawn, with its sound.
+    if (services_.view.MainDisplaysShown()) {
+        CheckWarnings();
+    }
+    services_.view.RefreshDisplay(side);
 }
 
 }  // namespace dialtally

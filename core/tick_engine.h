@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "core/counter.h"
 #include "core/engine_hooks.h"
 #include "core/engine_view.h"
 #include "core/general_settings.h"
-#include "core/session_state.h"
+#include "core/reset_choice.h"
+#include "core/session_account.h"
 #include "core/setup_table.h"
 #include "platform/milli_clock.h"
 #include "platform/sound_player.h"
@@ -35,47 +36,58 @@ struct EngineServices {
 };
 
 // The time accounting of the current setup: the tick, folding elapsed time into the counters,
-// starting and stopping, prime time, the day check with its resets, and the warnings.
-class TickEngine {
+// starting and stopping, prime time, the day check with its resets, and the warnings. It alone
+// changes the session account; the operations whose names say so sample the clock or fold.
+class TickEngine final : public TimerListener {
   public:
-    TickEngine(GeneralSettings& settings, SetupTable& setups, EngineServices services);
+    TickEngine(GeneralSettings& settings, SetupTable& setups, SessionAccount& account,
+               EngineServices services);
 
-    SessionState& State() { return state_; }
-    const SessionState& State() const { return state_; }
-    SetupEntry& Current() { return setups_.Current(); }
+    const SessionAccount& Account() const { return account_; }
 
+    // Starts the tick and, once, the start-up action; false (and the program ends) when the
+    // tick cannot run.
+    bool StartTimers();
+    void OnTimer(int id) override { OnTick(id); }
     void OnTick(int timerId);
-    void Fold();
-    void RoundUpSession();
+
+    // Commands.
     void StartStopCommand();
+    // A setup named on the command line in automatic mode is watched for its carrier at once.
+    void ArmForCommandLineSetup();
     void OnStartupTimer();
     // Ends a running session without round-up or sound, then lets the host close.
     void ExitProgram();
     void SetupChanged(int index);
-
-    bool IsPrimeTime();
-    void UpdatePrimeLamp();
-    void DayCheck();
-    void ResetTimersCommand();
-    bool CheckWarnings();
-    // The carrier now, for the lamp; and whether a dial-up connection is known.
-    bool CarrierNow();
-    bool HasConnection() const;
+    void ResetTimers(const ResetChoice& choice);
     void HangUpConnection();
+    // A launched program's process: the tick starts timing once it sees it, and stops when
+    // it has gone.
+    void WatchLaunchedProcess(int64_t pid);
+    // The lamps, their labels, the Launch button and the box captions, as things stand now.
+    void UpdateIndicators();
     // Start/Stop reads "Stop" while timing or armed, otherwise "Start" or, automatic, "Auto".
     void ShowStartStopState();
-    // The icon kind the window should show: 0 plain, 1 prime off, 2 prime on, 3 warning.
-    int WantedIconKind();
+    // Both displays, after the warnings are checked as the time texts' colour needs them.
+    void RefreshDisplays();
+    void UpdatePrimeLamp();
 
-    // Elapsed tenths of the unfolded interval.
-    uint32_t Elapsed() const;
-    int32_t LiveTotal() const;
-    int32_t LiveToday() const;
-    int32_t LiveSession() const;
-    int32_t LivePrime();
-    int32_t Live(Counter counter);
+    // The accounting steps; they may fold.
+    void Fold();
+    void RoundUpSession();
+    // Prime time: inside the setup's window the unfolded interval is booked as prime, and
+    // what came before the window's start is folded as non-prime first.
+    bool AccruePrimeTime();
+    // Sets the warning state and may play the warning sound; the prime test inside may fold.
+    bool CheckWarnings();
+    void DayCheck();
+
+    // Reads the carrier line or the connection now.
+    bool CarrierNow();
+    bool HasConnection() const;
 
   private:
+    SetupEntry& Current() { return setups_.Current(); }
     void ManualStart();
     void ManualStop();
     void Arm(bool mayMinimize);
@@ -94,16 +106,16 @@ class TickEngine {
     void CountCall();
     void TakeElapsedOffNextWarning();
     void FinishStop();
-    void RefreshBoth();
-    void RefreshBothIfRounding();
+    void Refresh(DisplaySide side);
+    void RefreshDisplaysIfRounding();
     void SampleClock();
     void PlayIf(int32_t enabled, const std::string& file);
     bool ShouldExitOnCarrierDrop() const;
 
     GeneralSettings& settings_;
     SetupTable& setups_;
+    SessionAccount& account_;
     EngineServices services_;
-    SessionState state_;
 };
 
 }  // namespace dialtally

@@ -6,12 +6,19 @@
 
 namespace dialtally {
 
-void CarrierDetector::Attach(SessionState& session, ModemLines lines,
-                             ConnectionControl& connections) {
-    session_ = &session;
-    portLines_ = &lines.port;
-    serialTable_ = &lines.serialTable;
-    connections_ = &connections;
+CarrierDetector::CarrierDetector(GeneralSettings& settings,
+                                 const std::array<SerialPort, kSerialPortCount>& ports,
+                                 ModemLines lines, ConnectionControl& connections,
+                                 const ConnectDialogState& connectDialog)
+    : settings_(settings),
+      ports_(ports),
+      lines_(lines),
+      connections_(connections),
+      connectDialog_(connectDialog) {}
+
+void CarrierDetector::SetConnection(ConnectionHandle handle, std::string speedText) {
+    connection_ = handle;
+    speedText_ = std::move(speedText);
 }
 
 bool CarrierDetector::CarrierPresent(int portIndex) {
@@ -20,7 +27,7 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
         settings_.CarrierMode = 0;
     }
     if (connection_ != kNoConnection) {
-        connections_->GetConnectStatus(connection_, status_);
+        connections_.GetConnectStatus(connection_, status_);
         return status_.state == ras::kConnected;
     }
     return ModemCarrier(portIndex);
@@ -33,9 +40,9 @@ bool CarrierDetector::ModemCarrier(int portIndex) {
     }
     ModemStatusReader* reader = nullptr;
     if (settings_.CarrierMode == 0) {
-        reader = portLines_;
+        reader = &lines_.port;
     } else if (settings_.CarrierMode == 1) {
-        reader = serialTable_;
+        reader = &lines_.serialTable;
     }
     if (reader == nullptr) {
         return false;
@@ -46,19 +53,19 @@ bool CarrierDetector::ModemCarrier(int portIndex) {
 
 void CarrierDetector::HangUpConnection() {
     // While the connect dialog is open the connection is its business.
-    if (connection_ == kNoConnection || session_->ConnectDialogActive) {
+    if (connection_ == kNoConnection || connectDialog_.ConnectDialogActive()) {
         return;
     }
-    connections_->HangUp(connection_);
+    connections_.HangUp(connection_);
     // Wait for the connection to go, but not for ever: one that stays is forgotten all the same.
     for (int requests = 0; requests < kHangUpStatusRequests; ++requests) {
-        if (connections_->GetConnectStatus(connection_, status_) != ras::kSuccess) {
+        if (connections_.GetConnectStatus(connection_, status_) != ras::kSuccess) {
             break;
         }
         std::this_thread::yield();
     }
     connection_ = kNoConnection;
-    session_->ConnectSpeedText = kNotConnected;
+    speedText_ = kNotConnected;
 }
 
 }  // namespace dialtally

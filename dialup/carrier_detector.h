@@ -1,20 +1,23 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
-#include "config/serial_ports.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
-#include "core/session_state.h"
 #include "dialup/connection_control.h"
 #include "platform/modem_status.h"
+#include "platform/serial_port.h"
 
 namespace dialtally {
 
 inline constexpr int kHangUpStatusRequests = 5001;
+inline constexpr std::string_view kNotConnected = "Not Connected";
 
 // Whether the meter is on line: the dial-up connection that the connect dialog made, when there
-// is one, otherwise the carrier line of the modem on the chosen serial port.
+// is one, otherwise the carrier line of the modem on the chosen serial port. It owns the
+// connection handle and the connection's speed text.
 class CarrierDetector final : public CarrierSource {
   public:
     // How the modem's lines are read: CarrierMode 0 and 1.
@@ -24,30 +27,30 @@ class CarrierDetector final : public CarrierSource {
     };
 
     CarrierDetector(GeneralSettings& settings,
-                    const std::array<SerialPort, kSerialPortCount>& ports)
-        : settings_(settings), ports_(ports) {}
-    // What it watches and whose connect dialog and speed text the hang-up heeds, once the
-    // configuration that chooses them is loaded; before the first tick.
-    void Attach(SessionState& session, ModemLines lines, ConnectionControl& connections);
+                    const std::array<SerialPort, kSerialPortCount>& ports, ModemLines lines,
+                    ConnectionControl& connections, const ConnectDialogState& connectDialog);
 
     bool CarrierPresent(int portIndex) override;
     bool HasConnection() const override { return connection_ != kNoConnection; }
     void HangUpConnection() override;
+    bool ConnectDialogActive() const override { return connectDialog_.ConnectDialogActive(); }
 
     // The connect dialog's call or connection; kNoConnection when there is none.
     ConnectionHandle Connection() const { return connection_; }
-    void SetConnection(ConnectionHandle handle) { connection_ = handle; }
+    void SetConnection(ConnectionHandle handle, std::string speedText);
+    // What the connection reported of its speed, "Not Connected" without one.
+    const std::string& ConnectSpeedText() const { return speedText_; }
 
   private:
     bool ModemCarrier(int portIndex);
 
     GeneralSettings& settings_;
     std::array<SerialPort, kSerialPortCount> ports_;
-    SessionState* session_ = nullptr;
-    ModemStatusReader* portLines_ = nullptr;
-    ModemStatusReader* serialTable_ = nullptr;
-    ConnectionControl* connections_ = nullptr;
+    ModemLines lines_;
+    ConnectionControl& connections_;
+    const ConnectDialogState& connectDialog_;
     ConnectionHandle connection_ = kNoConnection;
+    std::string speedText_{kNotConnected};
     // A status request that fails leaves the last state here, and that state decides.
     ConnectionStatus status_;
 };

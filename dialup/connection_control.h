@@ -15,6 +15,14 @@ struct ConnectionStatus {
     std::string speed;   // the modem's connect report, empty when it gave none
 };
 
+// Whether the connect dialog is dialling or waiting to redial: while it is, a connection and
+// a lost carrier are its business.
+class ConnectDialogState {
+  public:
+    virtual ~ConnectDialogState() = default;
+    virtual bool ConnectDialogActive() const = 0;
+};
+
 // What watching and ending a connection needs of the remote-access service.
 class ConnectionControl {
   public:

@@ -6,17 +6,17 @@
 
 namespace dialtally {
 
-ClipboardCapturer::ClipboardCapturer(const GeneralSettings& settings, const TickEngine& engine,
+ClipboardCapturer::ClipboardCapturer(const GeneralSettings& settings, const SessionAccount& account,
                                      Clipboard& clipboard, const std::filesystem::path& captureFile,
                                      Reporter reportFailure)
     : settings_(settings),
-      engine_(engine),
+      account_(account),
       clipboard_(clipboard),
       captureFile_(captureFile),
       reportFailure_(std::move(reportFailure)) {}
 
 void ClipboardCapturer::CaptureClipboard() {
-    if (settings_.GrabCarrier != 0 && !engine_.State().Timing) {
+    if (settings_.GrabCarrier != 0 && !account_.Timing()) {
         return;
     }
     if (settings_.Grabber == 0) {
@@ -30,6 +30,14 @@ void ClipboardCapturer::CaptureClipboard() {
     }
     // The text ends at its first NUL.
     text->resize(std::min(text->size(), text->find('\0')));
+    if (emptied_) {
+        // A clipboard manager puts the last text back once we empty the clipboard: that is
+        // no new text, until another one has come in between.
+        if (*emptied_ == *text) {
+            return;
+        }
+        emptied_.reset();
+    }
     if (writtenNotEmptied_) {
         if (*writtenNotEmptied_ == *text) {
             if (clipboard_.Empty()) {
@@ -51,7 +59,9 @@ void ClipboardCapturer::CaptureClipboard() {
         ReportOnce(result.error);
         return;
     }
-    if (!clipboard_.Empty()) {
+    if (clipboard_.Empty()) {
+        emptied_ = std::move(text);
+    } else {
         writtenNotEmptied_ = std::move(text);
     }
 }

@@ -1,5 +1,7 @@
 #include "log/log_commands.h"
 
+#include "log/append_file.h"
+
 #include "config/text_encoding.h"
 
 namespace dialtally {
@@ -10,11 +12,18 @@ LogCommands::LogCommands(SessionLogRecorder& log, DesktopProfile& profile,
 
 void LogCommands::EditLog() {
     log_.RemakeLogPath();
-    Open(TextEditor(), log_.LogPath());
+    Edit(log_.LogPath());
 }
 
 void LogCommands::EditLogOfMode(int32_t logMode) {
-    Open(TextEditor(), log_.MakeLogFileName(logMode));
+    Edit(log_.MakeLogFileName(logMode));
+}
+
+void LogCommands::Edit(const std::filesystem::path& file) {
+    // Before the first record there is no log yet, and an editor or a desktop opener may
+    // refuse a name that does not exist: it gets the empty, private log instead.
+    AppendToFile(file, "", false);
+    Open(TextEditor(), file);
 }
 
 void LogCommands::ViewLog() {

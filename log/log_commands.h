@@ -40,6 +40,7 @@ class LogCommands {
     std::string TextEditor();
 
   private:
+    void Edit(const std::filesystem::path& file);
     void Open(const std::string& commandLine, const std::filesystem::path& file);
 
     SessionLogRecorder& log_;

@@ -18,12 +18,12 @@ std::filesystem::path Absolute(const std::filesystem::path& dir) {
 
 }  // namespace
 
-SessionLogRecorder::SessionLogRecorder(TickEngine& engine, const SetupTable& setups,
+SessionLogRecorder::SessionLogRecorder(const SessionAccount& account, const SetupTable& setups,
                                        const GeneralSettings& settings, ConfigStore& store,
                                        WallClock& wallClock, DesktopProfile& profile,
                                        const std::filesystem::path& logDirectory,
                                        Reporter reportFailure)
-    : engine_(engine),
+    : account_(account),
       setups_(setups),
       settings_(settings),
       store_(store),
@@ -32,11 +32,14 @@ SessionLogRecorder::SessionLogRecorder(TickEngine& engine, const SetupTable& set
       logDirectory_(Absolute(logDirectory)),
       reportFailure_(std::move(reportFailure)),
       totals_(store, setups),
+      checkpointFile_(store.File()),
+      checkpointer_(account, setups, store.Document(), wallClock, checkpointFile_, reportFailure_),
       logPath_(logDirectory_ / LogFileName(0, false, 0)) {}
 
 void SessionLogRecorder::RecordSessionEnd() {
-    totals_.RecordSessionEnd();
-    if (settings_.LogFile == 0 || engine_.LiveSession() == 0) {
+    totalsSaved_ = totals_.Write(setups_.CurrentSetup());
+    checkpointer_.SessionEnded(*totalsSaved_);
+    if (settings_.LogFile == 0 || account_.LiveSession() == 0) {
         return;
     }
     if (settings_.LogMode == 1) {
@@ -46,6 +49,7 @@ void SessionLogRecorder::RecordSessionEnd() {
 }
 
 void SessionLogRecorder::RecordReset() {
+    totalsSaved_.reset();
     if (settings_.LogMode == 1) {
         logPath_ = MakeLogFileName(1);
     }
@@ -57,7 +61,7 @@ void SessionLogRecorder::SetupChanged() {
 }
 
 std::filesystem::path SessionLogRecorder::MakeLogFileName(int32_t logMode) {
-    const bool prime = logMode == 1 && engine_.IsPrimeTime();
+    const bool prime = logMode == 1 && account_.InPrimeTime();
     return logDirectory_ / LogFileName(logMode, prime, setups_.CurrentSetup());
 }
 
@@ -83,20 +87,38 @@ void SessionLogRecorder::WriteLogRecord(RecordKind kind, const std::string& setu
     values.kind = kind;
     values.now = wallClock_.LocalNow();
     values.setupName = setupName;
-    values.session = engine_.LiveSession();
-    values.total = engine_.LiveTotal();
-    values.prime = engine_.LivePrime();
-    values.today = engine_.LiveToday();
+    values.session = account_.LiveSession();
+    values.total = account_.LiveTotal();
+    values.prime = account_.LivePrime();
+    values.today = account_.LiveToday();
     values.calls = setup.TotalCalls;
     values.primeEnabled = setup.PrimeEnable != 0;
+    WriteLogRecord(logPath_, values);
+}
+
+void SessionLogRecorder::WriteLogRecord(const std::filesystem::path& file,
+                                        const LogRecordValues& values) {
     const DateStyle date = MakeDateStyle(profile_.ProfileString("Intl", "sDate"),
                                          profile_.ProfileString("Intl", "sShortDate"));
     const std::string record = FormatLogRecord(settings_.LogRecFmt, settings_.LogOpt, date, values);
     // The log is what a bill is checked against: each record is on the disk before we go on.
-    const AppendResult result = AppendToFile(logPath_, record, true);
+    const AppendResult result = AppendToFile(file, record, true);
     if (!result.ok) {
         ReportOnce(result.error);
     }
+}
+
+void SessionLogRecorder::RecordRecoveredSession(const RecoveredSession& session) {
+    totalsSaved_ = totals_.Write(session.setup);
+    if (*totalsSaved_) {
+        checkpointFile_.Remove();
+    }
+    if (settings_.LogFile == 0 || session.record.session == 0) {
+        return;
+    }
+    WriteLogRecord(
+        logDirectory_ / LogFileName(settings_.LogMode, session.inPrimeTime, session.setup),
+        session.record);
 }
 
 void SessionLogRecorder::ReportOnce(const std::string& error) {
@@ -104,10 +126,15 @@ void SessionLogRecorder::ReportOnce(const std::string& error) {
         return;
     }
     reported_ = true;
+    std::string totals;
+    if (totalsSaved_) {
+        totals = *totalsSaved_ ? "The session's running totals were saved. "
+                               : "The session's running totals could not be saved either. ";
+    }
     reportFailure_("The session log could not be written, so this record is missing from it:\n\n" +
-                   error +
-                   "\n\nThe running totals are saved as usual. This is said once per run; "
-                   "later records that cannot be written are dropped too.");
+                   error + "\n\n" + totals +
+                   "This is said once per run; later records that cannot be written are "
+                   "dropped too.");
 }
 
 }  // namespace dialtally

@@ -2,15 +2,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "config/config_store.h"
 #include "config/running_totals.h"
+#include "config/session_checkpoint.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
+#include "core/session_account.h"
 #include "core/setup_table.h"
-#include "core/tick_engine.h"
 #include "log/log_record.h"
+#include "log/session_checkpointer.h"
+#include "log/session_recovery.h"
 #include "platform/desktop_profile.h"
 #include "platform/wall_clock.h"
 
@@ -28,14 +32,15 @@ class SessionLogRecorder final : public SessionRecorder {
   public:
     using Reporter = std::function<void(const std::string& message)>;
 
-    // The engine, the setups and the store are only kept here, not used, until the first
-    // call, so the recorder can be made before the engine it serves. `logDirectory` is the
+    // `account` is read for the live values it holds at each record; `logDirectory` is the
     // program directory.
-    SessionLogRecorder(TickEngine& engine, const SetupTable& setups,
+    SessionLogRecorder(const SessionAccount& account, const SetupTable& setups,
                        const GeneralSettings& settings, ConfigStore& store, WallClock& wallClock,
                        DesktopProfile& profile, const std::filesystem::path& logDirectory,
                        Reporter reportFailure);
 
+    // A checkpoint of the session at its start and after each further minute.
+    void SessionRunning() override { checkpointer_.SessionRunning(); }
     // Running totals, then a session record when LogFile is on and the session is not 0.
     void RecordSessionEnd() override;
     // A reset record with the counters as they stand, before they take their reset values.
@@ -50,15 +55,21 @@ class SessionLogRecorder final : public SessionRecorder {
     void RemakeLogPath();
     const std::filesystem::path& LogPath() const { return logPath_; }
 
+    const CheckpointFile& Checkpoint() const { return checkpointFile_; }
+    // A session that a crash interrupted, booked at start-up: its setup's running totals and
+    // its log record, as its stop would have written them.
+    void RecordRecoveredSession(const RecoveredSession& session);
+
     // The name a record carries: the section's Title as last written to the configuration
     // file, at most 63 characters, or the setup list's text when that is empty.
     std::string SetupName(int index) const;
 
   private:
     void WriteLogRecord(RecordKind kind, const std::string& setupName);
+    void WriteLogRecord(const std::filesystem::path& file, const LogRecordValues& values);
     void ReportOnce(const std::string& error);
 
-    TickEngine& engine_;
+    const SessionAccount& account_;
     const SetupTable& setups_;
     const GeneralSettings& settings_;
     ConfigStore& store_;
@@ -67,7 +78,12 @@ class SessionLogRecorder final : public SessionRecorder {
     std::filesystem::path logDirectory_;
     Reporter reportFailure_;
     RunningTotalsRecorder totals_;
+    CheckpointFile checkpointFile_;
+    SessionCheckpointer checkpointer_;
     std::filesystem::path logPath_;
+    // Whether the running totals of the record being written reached the file; nothing for
+    // a reset record, which follows no save.
+    std::optional<bool> totalsSaved_;
     bool reported_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/qt_message_boxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace dialtally {
@@ -28,12 +29,13 @@ QString Qs(std::string_view text) {
 
 bool QtMessageBoxes::AskYesNo(std::string_view caption, std::string_view text, BoxIcon icon) {
     QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::Show(std::string_view caption, std::string_view text, BoxIcon icon) {
-    QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Ok, parent_);
+    QMessageBox box(IconOf(icon), Qs(caption), Qs(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

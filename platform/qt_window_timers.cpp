@@ -2,31 +2,33 @@
 
 namespace dialtally {
 
-QtWindowTimers::QtWindowTimers(std::function<void(int)> onTimer) : onTimer_(std::move(onTimer)) {}
+QtWindowTimers::QtWindowTimers() = default;
 
 QtWindowTimers::~QtWindowTimers() = default;
 
-bool QtWindowTimers::SetTimer(int id, int periodMs) {
-    auto& timer = timers_[id];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { onTimer_(id); });
+bool QtWindowTimers::SetTimer(int id, int periodMs, TimerListener& listener) {
+    auto& entry = timers_[id];
+    if (!entry) {
+        entry = std::make_unique<Entry>();
+        entry->timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&entry->timer, &QTimer::timeout,
+                         [e = entry.get(), id] { e->listener->OnTimer(id); });
     }
-    timer->start(periodMs);
-    return timer->isActive();
+    entry->listener = &listener;
+    entry->timer.start(periodMs);
+    return entry->timer.isActive();
 }
 
 void QtWindowTimers::KillTimer(int id) {
     const auto it = timers_.find(id);
     if (it != timers_.end()) {
-        it->second->stop();
+        it->second->timer.stop();
     }
 }
 
 bool QtWindowTimers::IsActive(int id) const {
     const auto it = timers_.find(id);
-    return it != timers_.end() && it->second->isActive();
+    return it != timers_.end() && it->second->timer.isActive();
 }
 
 }  // namespace dialtally

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QObject>
 #include <QTimer>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -10,20 +8,22 @@
 
 namespace dialtally {
 
-// One QTimer per id; every firing hands its id to the window's handler. Qt's nested event
-// loops keep them firing under modal dialogs and menus.
+// One QTimer per id. Qt's nested event loops keep them firing under modal dialogs and menus.
 class QtWindowTimers final : public WindowTimers {
   public:
-    explicit QtWindowTimers(std::function<void(int)> onTimer);
+    QtWindowTimers();
     ~QtWindowTimers() override;
 
-    bool SetTimer(int id, int periodMs) override;
+    bool SetTimer(int id, int periodMs, TimerListener& listener) override;
     void KillTimer(int id) override;
     bool IsActive(int id) const;
 
   private:
-    std::function<void(int)> onTimer_;
-    std::map<int, std::unique_ptr<QTimer>> timers_;
+    struct Entry {
+        QTimer timer;
+        TimerListener* listener = nullptr;
+    };
+    std::map<int, std::unique_ptr<Entry>> timers_;
 };
 
 }  // namespace dialtally

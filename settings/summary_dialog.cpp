@@ -37,7 +37,9 @@ constexpr std::array kControls{
 
 }  // namespace
 
-CSummaryDlg::CSummaryDlg(QWidget* parent, TickEngine& engine) : QDialog(parent) {
+CSummaryDlg::CSummaryDlg(QWidget* parent, const SessionAccount& account,
+                         const std::string& speedText)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("2002"));
     setWindowTitle(QStringLiteral("Connection Summary"));
     setFont(DialogFont());
@@ -45,14 +47,14 @@ CSummaryDlg::CSummaryDlg(QWidget* parent, TickEngine& engine) : QDialog(parent) 
     const auto put = [&](int id, const std::string& text) {
         static_cast<QLabel*>(controls.at(id))->setText(QString::fromStdString(text));
     };
-    const SetupEntry& setup = engine.Current();
-    put(kSession, FormatDuration(engine.LiveSession()));
-    put(kToday, FormatDuration(engine.LiveToday()));
-    put(kPrime, setup.PrimeEnable != 0 ? FormatDuration(engine.LivePrime()) : "N/A");
-    put(kTotal, FormatDuration(engine.LiveTotal()));
+    const SetupEntry& setup = account.Current();
+    put(kSession, FormatDuration(account.LiveSession()));
+    put(kToday, FormatDuration(account.LiveToday()));
+    put(kPrime, setup.PrimeEnable != 0 ? FormatDuration(account.LivePrime()) : "N/A");
+    put(kTotal, FormatDuration(account.LiveTotal()));
     put(kTotalCalls, std::to_string(setup.TotalCalls));
     put(kCallsToday, std::to_string(setup.CallsToday));
-    put(kSpeed, engine.State().ConnectSpeedText);
+    put(kSpeed, speedText);
     connect(static_cast<QPushButton*>(controls.at(kOk)), &QPushButton::clicked, this,
             &QDialog::accept);
 }

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
-#include "core/tick_engine.h"
+#include <string>
+
+#include "core/session_account.h"
 
 namespace dialtally {
 
@@ -10,7 +12,7 @@ namespace dialtally {
 class CSummaryDlg final : public QDialog {
     Q_OBJECT
   public:
-    CSummaryDlg(QWidget* parent, TickEngine& engine);
+    CSummaryDlg(QWidget* parent, const SessionAccount& account, const std::string& speedText);
 };
 
 }  // namespace dialtally

@@ -4,10 +4,22 @@
 #include <QSessionManager>
 #include <cstdio>
 
+#include "config/program_paths.h"
 #include "core/version.h"
+#include "dialup/remote_access_factory.h"
+#include "platform/desktop_locale.h"
+#include "platform/device_modem_status.h"
+#include "platform/local_wall_clock.h"
+#include "platform/monotonic_clock.h"
+#include "platform/posix_program_launcher.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_sound_player.h"
+#include "platform/qt_window_timers.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 #include "ui/command_line.h"
+#include "ui/program_services.h"
 #include "ui/timer_app.h"
 
 using dialtally::SingleInstance;
@@ -45,7 +57,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    dialtally::CTimerApp timerApp(QApplication::applicationFilePath().toStdString());
+    // The services of the system, made here and nowhere else.
+    dialtally::MonotonicClock clock;
+    dialtally::LocalWallClock wallClock;
+    dialtally::QtWindowTimers timers;
+    dialtally::QtSoundPlayer sounds(QUrl(QStringLiteral("qrc:/sounds/20017.wav")));
+    dialtally::QtMessageBoxes boxes;
+    dialtally::QtClipboard clipboard;
+    dialtally::PosixProgramLauncher launcher;
+    dialtally::DeviceModemStatus portLines;
+    const dialtally::ProgramPaths paths = dialtally::ResolveProgramPaths(
+        QApplication::applicationFilePath().toStdString(), dialtally::ProcessEnvironment());
+    dialtally::SystemDesktopProfile desktopProfile(paths.programDir);
+    const dialtally::ProgramServices services{
+        clock,     wallClock, timers,         sounds,    boxes,
+        clipboard, launcher,  desktopProfile, portLines, dialtally::MakeRemoteAccess,
+        paths};
+
+    dialtally::CTimerApp timerApp(services, commandLine);
     QObject::connect(&instance, &SingleInstance::Requested, &application,
                      [&timerApp](SingleInstance::Request r) {
                          r == SingleInstance::Request::Close ? timerApp.CloseRequest()
@@ -57,6 +86,6 @@ int main(int argc, char** argv) {
     // The desktop ending the session: the same orderly end.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
                      [&timerApp](QSessionManager&) { timerApp.CloseRequest(); });
-    timerApp.Start(commandLine);
+    timerApp.Start();
     return QApplication::exec();
 }

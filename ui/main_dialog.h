@@ -2,12 +2,11 @@
 
 #include <QDialog>
 #include <QRect>
+#include <array>
 #include <map>
 #include <optional>
 
-#include "core/engine_view.h"
-#include "core/tick_engine.h"
-#include "platform/message_boxes.h"
+#include "ui/main_surface.h"
 
 class QComboBox;
 class QGroupBox;
@@ -18,56 +17,50 @@ namespace dialtally {
 class TimeDisplay;
 
 // The main window: the current setup's two times and call counts, the setup list, Start/Stop
-// and the lamps. It shows what the engine tells it and hands commands back to it.
-class CMainDlg final : public QDialog, public EngineView {
+// and the lamps. It draws what the presenter tells it and reports what the user does.
+class CMainDlg final : public QDialog, public MainSurface {
     Q_OBJECT
   public:
-    CMainDlg(GeneralSettings& settings, SetupTable& setups);
-    // The engine and the message boxes are made after the window they talk to.
-    void Attach(TickEngine& engine, MessageBoxes& boxes);
-    // The start-up steps that need the engine: the setup list, texts, lamps, counts, icon.
-    void Initialise();
+    explicit CMainDlg(bool hiddenMode = false);
 
     QWidget* Control(int id) const;
-    std::optional<bool> PrimeLampShown() const { return primeLamp_; }
-    std::optional<bool> CarrierLampShown() const { return carrierLamp_; }
-    QRect PrimeLampRect() const { return primeLampRect_; }
-    QRect CarrierLampRect() const { return carrierLampRect_; }
-    int IconKind() const { return iconKind_; }
-    int SelectedDisplay() const { return selectedDisplay_; }
-
-    // The Exit command: asks first where it must, then ends the program.
-    void ExitCommand();
-    // Keeps the window above others, or not, and shows the matching pin button.
-    void SetStayOnTop(bool onTop);
-    // A dial-up event that no connect dialog is waiting for.
-    void UnsolicitedDialEvent(unsigned state, unsigned error);
+    QRect LampRect(Lamp lamp) const { return lampRects_[Index(lamp)]; }
+    std::optional<bool> LampShown(Lamp lamp) const { return lamps_[Index(lamp)]; }
+    // Lets the window manager's close go through, once the program has ended.
+    void AllowClose() { closeAllowed_ = true; }
     // Back from the minimized display, at a second start's request.
     void RestoreRequest();
-    // A click released at a point of the window: the box clicks choose what the displays show.
+    // A click released at a point of the window: on a box, it chooses what the displays show.
     void BoxClick(QPoint point);
 
-    // EngineView
+    // MainSurface
+    void ShowSetupList(const std::vector<std::string>& titles, int current) override;
     void SetStartStopText(std::string_view text) override;
     void EnableStartStop(bool enabled) override;
     void EnableSetupControls(bool enabled) override;
     void EnableLaunch(bool enabled) override;
-    void RefreshDisplay(DisplaySide side) override;
-    void ShowCallCounts() override;
-    void SetPrimeLamp(bool on) override;
-    void SetCarrierLamp(bool on) override;
-    void UpdateWindowIcon() override;
-    void UpdateIndicators() override;
+    void SetLaunchText(std::string_view text) override;
+    void EnableLampLabel(Lamp lamp, bool enabled) override;
+    void ShowLamp(Lamp lamp, bool on) override;
+    void ShowTime(DisplaySide side, std::string_view text, bool warning) override;
+    void ShowBoxCaption(DisplaySide side, std::string_view caption, bool highlighted) override;
+    void ShowCallCounts(std::string_view totalCalls, std::string_view callsToday) override;
+    void SetTitle(std::string_view title) override;
+    bool SetIcon(IconKind kind) override;
+    void ShowStayOnTop(bool onTop) override;
     void PostMinimize() override;
-    bool IsIconic() const override;
-    bool IconicDisplayActive() const override;
-    std::optional<ResetChoice> AskResetTimers(bool primeEnabled) override;
-
-    void UpdateBoxLabels();
+    bool IsMinimized() const override { return isMinimized(); }
 
   signals:
+    void StartStopClicked();
+    void SetupChosen(int index);
+    void BoxClicked(dialtally::DisplaySide side);
     void ExitRequested();
-    void HelpRequested();
+    void StayOnTopClicked(bool onTop);
+    void AboutClicked();
+    void HelpClicked();
+    void MinimizedChanged(bool minimized);
+    void DialEventArrived(unsigned state, unsigned error);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,33 +71,23 @@ class CMainDlg final : public QDialog, public EngineView {
     void reject() override;
 
   private:
+    static size_t Index(Lamp lamp) { return lamp == Lamp::Carrier ? 0 : 1; }
     void BuildControls();
     void ConnectCommands();
     void ComputeLampRects();
-    void FillSetupList();
-    void SetNormalTitle();
-    void SetLamp(std::optional<bool>& lamp, bool on, const QRect& rect);
-    void ShowAbout();
+    TimeDisplay* Display(DisplaySide side) const;
+    QGroupBox* Box(DisplaySide side) const;
 
-    GeneralSettings& settings_;
-    SetupTable& setups_;
-    TickEngine* engine_ = nullptr;
-    MessageBoxes* boxes_ = nullptr;
+    const bool hidden_;
     std::map<int, QWidget*> controls_;
     QComboBox* setupList_ = nullptr;
     QPushButton* startStop_ = nullptr;
     QPushButton* launch_ = nullptr;
-    QGroupBox* leftBox_ = nullptr;
-    QGroupBox* rightBox_ = nullptr;
-    TimeDisplay* leftDisplay_ = nullptr;
-    TimeDisplay* rightDisplay_ = nullptr;
-    QRect primeLampRect_;
-    QRect carrierLampRect_;
-    std::optional<bool> primeLamp_;
-    std::optional<bool> carrierLamp_;
-    int iconKind_ = -1;
-    int selectedDisplay_ = 1;
-    bool titleShown_ = true;
+    std::array<QGroupBox*, 2> boxes_{};
+    std::array<TimeDisplay*, 2> displays_{};
+    std::array<QRect, 2> lampRects_;
+    std::array<std::optional<bool>, 2> lamps_;
+    bool closeAllowed_ = false;
 };
 
 }  // namespace dialtally

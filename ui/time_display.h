@@ -1,22 +1,22 @@
 #pragma once
 
 #include <QLabel>
-#include <functional>
 
 namespace dialtally {
 
-// A main-window time text, drawn red while a warning is reached; the question is asked at
-// every paint.
+// A main-window time text, drawn red while a warning is reached.
 class TimeDisplay final : public QLabel {
     Q_OBJECT
   public:
-    TimeDisplay(const QString& text, QWidget* parent, std::function<bool()> warning);
+    TimeDisplay(const QString& text, QWidget* parent);
+    void SetTime(const QString& text, bool warning);
+    bool Warning() const { return warning_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::function<bool()> warning_;
+    bool warning_ = false;
 };
 
 }  // namespace dialtally

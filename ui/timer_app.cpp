@@ -2,81 +2,113 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
 
 #include "config/configuration.h"
-#include "dialup/remote_access_factory.h"
 #include "settings/summary_dialog.h"
+#include "ui/window_commands.h"
 #include "ui/window_placement.h"
 
 namespace dialtally {
 
-CTimerApp::CTimerApp(const std::filesystem::path& executable)
-    : paths_(ResolveProgramPaths(executable, ProcessEnvironment())),
-      store_(
-          paths_.configFile,
-          [this](const std::string& message) { ReportLater("CONFIGURATION NOT SAVED", message); }),
-      serialPorts_(ReadSerialPorts({paths_.programDir, "/etc/dialtally"})),
-      sounds_(QUrl(QStringLiteral("qrc:/sounds/20017.wav"))),
-      dialog_(settings_, setups_),
-      qtBoxes_(&dialog_),
-      boxes_(&qtBoxes_),
-      timers_([this](int id) { engine_.OnTick(id); }),
-      carrier_(settings_, serialPorts_),
-      desktopProfile_(paths_.programDir),
-      capture_(settings_, engine_, clipboard_, captureFile_,
+namespace {
+
+LoadedConfiguration Load(const ConfigStore& store, WallClock& wallClock,
+                         const CommandLine& commandLine) {
+    LoadedConfiguration loaded;
+    LoadConfiguration(store.Document(), wallClock.LocalNow(), commandLine.setupNumber.has_value(),
+                      loaded.settings, loaded.setups);
+    return loaded;
+}
+
+}  // namespace
+
+CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& commandLine)
+    : services_(services),
+      commandLine_(commandLine),
+      store_(services.paths.configFile,
+             [this](const std::string& message) {
+                 saveReported_ = true;
+                 ReportLater("CONFIGURATION NOT SAVED", message);
+             }),
+      config_(Load(store_, services.wallClock, commandLine)),
+      settings_(config_.settings),
+      setups_(config_.setups),
+      serialPorts_(ReadSerialPorts({services.paths.programDir, "/etc/dialtally"})),
+      captureFile_(CaptureFilePath(settings_.GrabName, services.paths)),
+      serialTable_(settings_.SerialStatusTable),
+      dialup_(services.remoteAccess(settings_)),
+      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this),
+      account_(setups_),
+      dialog_(commandLine.hidden),
+      presenter_(account_, settings_, setups_, dialog_, commandLine.hidden),
+      capture_(settings_, account_, services.clipboard, captureFile_,
                [this](const std::string& message) { ReportLater("CAPTURE ERROR", message); }),
-      recorder_(engine_, setups_, settings_, store_, wallClock_, desktopProfile_, paths_.programDir,
+      recorder_(account_, setups_, settings_, store_, services.wallClock, services.desktopProfile,
+                services.paths.programDir,
                 [this](const std::string& message) { ReportLater("LOG ERROR", message); }),
-      logCommands_(recorder_, desktopProfile_, launcher_, paths_.viewer),
-      engine_(settings_, setups_,
-              EngineServices{clock_, wallClock_, sounds_, timers_, dialog_, *this, carrier_,
-                             capture_, processes_, recorder_}) {
-    dialog_.Attach(engine_, *boxes_);
-    QObject::connect(&dialog_, &CMainDlg::ExitRequested, &dialog_,
-                     [this] { engine_.ExitProgram(); });
-    QObject::connect(&dialog_, &CMainDlg::HelpRequested, &help_, &HelpWindow::ShowContents);
+      logCommands_(recorder_, services.desktopProfile, services.launcher, services.paths.viewer),
+      dialogs_(dialog_),
+      engine_(settings_, setups_, account_,
+              EngineServices{services.clock, services.wallClock, services.sounds, services.timers,
+                             presenter_, *this, carrier_, capture_, processes_, recorder_}),
+      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this) {
+    EnsureProgramDirectory(services.paths);
+    RecoverInterruptedSession();
+    ApplyCommandLine();
+    ConnectCommands(dialog_, controller_);
 }
 
-void CTimerApp::UseMessageBoxes(MessageBoxes& boxes) {
-    boxes_ = &boxes;
-    dialog_.Attach(engine_, boxes);
-}
-
-void CTimerApp::Start(const CommandLine& commandLine) {
-    EnsureProgramDirectory(paths_);
-    LoadConfiguration(store_.Document(), wallClock_.LocalNow(), commandLine.setupNumber.has_value(),
-                      settings_, setups_);
-    captureFile_ = CaptureFilePath(settings_.GrabName, paths_);
-    serialTable_ = std::make_unique<SerialTableModemStatus>(settings_.SerialStatusTable);
-    dialup_ = MakeRemoteAccess(settings_);
-    carrier_.Attach(engine_.State(), {portLines_, *serialTable_}, *dialup_);
-    engine_.State().SavedFlag = false;
-    ApplyCommandLine(commandLine);
-    recorder_.RemakeLogPath();
-    dialog_.Initialise();
-    PlaceWindow();
-    ShowFirstDisplay();
-    dialog_.UpdateWindowIcon();
-    if (!timers_.SetTimer(kTickTimerId, kTickPeriodMs)) {
-        engine_.ExitProgram();
+void CTimerApp::RecoverInterruptedSession() {
+    const std::optional<SessionCheckpoint> checkpoint = recorder_.Checkpoint().Read();
+    if (!checkpoint) {
         return;
     }
-    timers_.SetTimer(kStartupTimerId, kStartupDelayMs);
-}
-
-void CTimerApp::ApplyCommandLine(const CommandLine& commandLine) {
-    SessionState& state = engine_.State();
-    state.HiddenMode = commandLine.hidden;
-    state.LaunchOnStart = commandLine.launch;
-    if (!commandLine.setupNumber) {
+    const std::optional<RecoveredSession> recovered =
+        BookInterruptedSession(*checkpoint, setups_, store_.Document());
+    if (!recovered) {
+        // Its setup is gone, or the file's totals already hold the session.
+        recorder_.Checkpoint().Remove();
         return;
     }
-    state.CmdLineSetup = true;
-    setups_.SetCurrentSetup(*commandLine.setupNumber - 1);
+    recorder_.RecordRecoveredSession(*recovered);
+    ReportLater("SESSION RECOVERED", recovered->message, BoxIcon::Information);
+}
+
+void CTimerApp::ApplyCommandLine() {
+    if (!commandLine_.setupNumber) {
+        return;
+    }
+    setups_.SetCurrentSetup(*commandLine_.setupNumber - 1);
     // A setup named in automatic mode is watched for its carrier from the start.
     if (!settings_.IsManual()) {
-        state.TimerArmed = true;
+        engine_.ArmForCommandLineSetup();
     }
+}
+
+void CTimerApp::Start() {
+    recorder_.RemakeLogPath();
+    InitialiseWindow();
+    PlaceWindow();
+    ShowFirstDisplay();
+    presenter_.UpdateWindowIcon();
+    engine_.StartTimers();
+}
+
+void CTimerApp::InitialiseWindow() {
+    presenter_.ShowSetupList();
+    presenter_.ShowNormalTitle();
+    engine_.ShowStartStopState();
+    if (account_.TimerArmed()) {
+        presenter_.EnableSetupControls(false);
+    }
+    controller_.SetStayOnTop(settings_.StayOnTop == 1);
+    presenter_.ShowCallCounts();
+    engine_.UpdateIndicators();
+    engine_.RefreshDisplays();
+    presenter_.UpdateWindowIcon();
 }
 
 void CTimerApp::PlaceWindow() {
@@ -94,20 +126,18 @@ void CTimerApp::PlaceWindow() {
 }
 
 void CTimerApp::ShowFirstDisplay() {
-    const SessionState& state = engine_.State();
-    if (state.HiddenMode) {
+    if (commandLine_.hidden) {
         return;
     }
-    const bool minimized =
-        settings_.Minimized != 0 && (settings_.CmdLineMin == 0 || state.CmdLineSetup);
+    const bool minimized = settings_.Minimized != 0 &&
+                           (settings_.CmdLineMin == 0 || commandLine_.setupNumber.has_value());
     if (minimized) {
         dialog_.showMinimized();
         return;
     }
     dialog_.show();
-    dialog_.RefreshDisplay(DisplaySide::Left);
-    dialog_.RefreshDisplay(DisplaySide::Right);
-    dialog_.UpdateIndicators();
+    engine_.RefreshDisplays();
+    engine_.UpdateIndicators();
 }
 
 void CTimerApp::CloseRequest() {
@@ -118,31 +148,56 @@ void CTimerApp::CloseRequest() {
 void CTimerApp::LaunchCommand() {}
 
 void CTimerApp::FinishExit() {
+    // Two requests in one turn of the event loop (a click and a signal) end the program once.
+    if (exiting_) {
+        return;
+    }
+    exiting_ = true;
     // After the handler that ended the session has finished its own steps.
     QMetaObject::invokeMethod(
         &dialog_,
         [this] {
-            if (settings_.ShowSummary != 0 && !quietExit_ && !engine_.State().SavedFlag) {
-                CSummaryDlg summary(&dialog_, engine_);
-                summary.exec();
+            if (settings_.ShowSummary != 0 && !quietExit_ && !saved_) {
+                ShowSummary();
             }
-            SaveEverything();
+            if (!SaveEverything()) {
+                exitCode_ = 1;
+            }
             if (settings_.EnabStopSnd != 0) {
-                sounds_.Stop();
+                services_.sounds.Stop();
             }
-            // Not quit(): that asks the windows to close first, and the main window answers a
-            // close with the Exit command. Queued, so that a problem the save reported is shown
-            // first.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                Qt::QueuedConnection);
+            dialog_.AllowClose();
+            exitPending_ = true;
+            if (quietExit_ && pendingReports_ > 0) {
+                // Ended from outside, perhaps with nobody at the screen: the messages are
+                // shown for a while, and the program ends all the same.
+                QTimer::singleShot(kUnattendedReportMs, QCoreApplication::instance(),
+                                   [this] { QCoreApplication::exit(exitCode_); });
+            }
+            ExitOnceReported();
         },
         Qt::QueuedConnection);
 }
 
-void CTimerApp::SaveEverything() {
-    if (engine_.State().SavedFlag) {
+void CTimerApp::ExitOnceReported() {
+    if (!exitPending_ || pendingReports_ > 0) {
         return;
+    }
+    // Not quit(): that asks the windows to close first, and the main window answers a close
+    // with the Exit command.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code = exitCode_] { QCoreApplication::exit(code); },
+        Qt::QueuedConnection);
+}
+
+void CTimerApp::ShowSummary() {
+    CSummaryDlg summary(&dialog_, account_, carrier_.ConnectSpeedText());
+    summary.exec();
+}
+
+bool CTimerApp::SaveEverything() {
+    if (saved_) {
+        return exitCode_ == 0;
     }
     SaveContext context{setups_.RealCount(), setups_.CurrentSetup(), std::nullopt};
     if (!dialog_.isMinimized() && dialog_.isVisible() && settings_.SaveWinPos != 0) {
@@ -150,15 +205,29 @@ void CTimerApp::SaveEverything() {
         context.windowPosition = WindowRect{frame.x(), frame.y(), frame.width(), frame.height()};
     }
     WriteConfiguration(store_.Document(), settings_, setups_, context, true);
-    store_.Save();
-    engine_.State().SavedFlag = true;
+    saveReported_ = false;
+    const bool ok = store_.Save();
+    saved_ = true;
+    if (!ok) {
+        std::string line = store_.LastFailure();
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::fprintf(stderr, "dialtally: %s\n", line.c_str());
+        // The store tells only of the first failure in a run; this one is the last chance.
+        if (!saveReported_) {
+            ReportLater("CONFIGURATION NOT SAVED", store_.LastFailure());
+        }
+    }
+    return ok;
 }
 
-void CTimerApp::ReportLater(std::string caption, std::string message) {
+void CTimerApp::ReportLater(std::string caption, std::string message, BoxIcon icon) {
+    ++pendingReports_;
     QMetaObject::invokeMethod(
         &dialog_,
-        [this, caption = std::move(caption), message = std::move(message)] {
-            boxes_->Show(caption, message, BoxIcon::Exclamation);
+        [this, caption = std::move(caption), message = std::move(message), icon] {
+            services_.boxes.Show(caption, message, icon);
+            --pendingReports_;
+            ExitOnceReported();
         },
         Qt::QueuedConnection);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
 #include "config/config_store.h"
-#include "config/program_paths.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
+#include "core/session_account.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "dialup/carrier_detector.h"
@@ -15,29 +16,29 @@
 #include "log/clipboard_capturer.h"
 #include "log/log_commands.h"
 #include "log/session_log_recorder.h"
-#include "platform/desktop_locale.h"
-#include "platform/device_modem_status.h"
-#include "platform/local_wall_clock.h"
-#include "platform/monotonic_clock.h"
-#include "platform/posix_program_launcher.h"
-#include "platform/qt_clipboard.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/qt_sound_player.h"
-#include "platform/qt_window_timers.h"
 #include "platform/serial_table_modem_status.h"
 #include "ui/command_line.h"
-#include "ui/help_window.h"
+#include "ui/display_presenter.h"
+#include "ui/main_controller.h"
 #include "ui/main_dialog.h"
+#include "ui/program_services.h"
+#include "ui/qt_modal_dialogs.h"
 
 namespace dialtally {
 
-// The application: owns the settings, the setups, the configuration file, the platform
-// services, the engine and the main window, and wires them together.
-class CTimerApp final : public EngineHost {
+// The settings and setups as the configuration file gave them at start-up.
+struct LoadedConfiguration {
+    GeneralSettings settings;
+    SetupTable setups;
+};
+
+// The application: reads the configuration, owns the settings, the setups, the engine and the
+// main window with its presenter and controller, and wires them together.
+class CTimerApp final : public EngineHost, private ConnectDialogState {
   public:
-    explicit CTimerApp(const std::filesystem::path& executable);
-    // Loads everything and opens the window, in the start-up order.
-    void Start(const CommandLine& commandLine);
+    CTimerApp(const ProgramServices& services, const CommandLine& commandLine);
+    // Opens the window and starts the tick, in the start-up order.
+    void Start();
 
     // A close from outside (a second start with -X, a signal, the desktop ending the session):
     // the running session is ended and saved like at Exit, without the summary.
@@ -45,54 +46,69 @@ class CTimerApp final : public EngineHost {
     void RestoreRequest() { dialog_.RestoreRequest(); }
 
     CMainDlg& MainDialog() { return dialog_; }
-    TickEngine& Engine() { return engine_; }
+    MainController& Commands() { return controller_; }
+    const SessionAccount& Account() const { return account_; }
     SetupTable& Setups() { return setups_; }
     GeneralSettings& Settings() { return settings_; }
-    // The message boxes the program shows; tests answer them.
-    void UseMessageBoxes(MessageBoxes& boxes);
     // Edit and View of the session log, for the menus and the Log page.
     LogCommands& Log() { return logCommands_; }
+    // The full save has run; the program is ending.
+    bool Saved() const { return saved_; }
+    // What the program ends with: 1 when the full save failed.
+    int ExitCode() const { return exitCode_; }
+    // How long messages of an end asked for from outside wait for someone to read them.
+    static constexpr int kUnattendedReportMs = 15000;
 
+    // EngineHost
     void LaunchCommand() override;
     void FinishExit() override;
+    bool CommandLineNamedSetup() const override { return commandLine_.setupNumber.has_value(); }
+    bool LaunchRequestedAtStart() const override { return commandLine_.launch; }
 
   private:
-    void ApplyCommandLine(const CommandLine& commandLine);
+    bool ConnectDialogActive() const override { return false; }
+    // A session that a crash interrupted in an earlier run is booked before anything else.
+    void RecoverInterruptedSession();
+    void ApplyCommandLine();
+    void InitialiseWindow();
     void PlaceWindow();
     void ShowFirstDisplay();
-    // The full save of settings and setups, once per run.
-    void SaveEverything();
+    void ShowSummary();
+    // The full save of settings and setups, once per run; false when it failed.
+    bool SaveEverything();
+    // Ends the event loop once every message queued before has been answered.
+    void ExitOnceReported();
     // A message box after the handler that hit the problem has finished.
-    void ReportLater(std::string caption, std::string message);
+    void ReportLater(std::string caption, std::string message, BoxIcon icon = BoxIcon::Exclamation);
 
-    GeneralSettings settings_;
-    SetupTable setups_;
-    ProgramPaths paths_;
+    ProgramServices services_;
+    const CommandLine commandLine_;
     ConfigStore store_;
+    LoadedConfiguration config_;
+    GeneralSettings& settings_;
+    SetupTable& setups_;
     std::array<SerialPort, kSerialPortCount> serialPorts_;
     std::filesystem::path captureFile_;
-    MonotonicClock clock_;
-    LocalWallClock wallClock_;
-    QtSoundPlayer sounds_;
-    CMainDlg dialog_;
-    QtMessageBoxes qtBoxes_;
-    MessageBoxes* boxes_;
-    QtWindowTimers timers_;
-    // The modem's lines and the dial-up service, chosen by the loaded configuration.
-    DeviceModemStatus portLines_;
-    std::unique_ptr<SerialTableModemStatus> serialTable_;
+    SerialTableModemStatus serialTable_;
     std::unique_ptr<RemoteAccess> dialup_;
     CarrierDetector carrier_;
-    SystemDesktopProfile desktopProfile_;
-    PosixProgramLauncher launcher_;
-    QtClipboard clipboard_;
+    SessionAccount account_;
+    CMainDlg dialog_;
+    DisplayPresenter presenter_;
     ClipboardCapturer capture_;
     NoProcesses processes_;
     SessionLogRecorder recorder_;
     LogCommands logCommands_;
-    HelpWindow help_;
+    QtModalDialogs dialogs_;
     TickEngine engine_;
+    MainController controller_;
+    bool saved_ = false;
+    bool saveReported_ = false;
+    int pendingReports_ = 0;
+    bool exitPending_ = false;
+    int exitCode_ = 0;
     bool quietExit_ = false;
+    bool exiting_ = false;
 };
 
 }  // namespace dialtally

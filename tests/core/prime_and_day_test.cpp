@@ -45,10 +45,10 @@ TEST(PrimeTime, LivePrimeValueFollowsTheWindowBetweenFolds) {
     UsePrimeWindow(rig, 8, 18);
     rig.engine.StartStopCommand();
     rig.RunFor(50);
-    EXPECT_NEAR(rig.engine.LivePrime(), 500, 10);
+    EXPECT_NEAR(rig.account.LivePrime(), 500, 10);
     rig.RunFor(120);  // the window closes at 18:00:00
-    EXPECT_NEAR(rig.engine.LivePrime(), 600, 10);
-    EXPECT_NEAR(rig.engine.LiveTotal(), 1700, 10);
+    EXPECT_NEAR(rig.account.LivePrime(), 600, 10);
+    EXPECT_NEAR(rig.account.LiveTotal(), 1700, 10);
 }
 
 TEST(PrimeTime, LampAndIdlePrimeTestsBookNothing) {
@@ -66,15 +66,23 @@ TEST(PrimeTime, LampAndIdlePrimeTestsBookNothing) {
     EXPECT_EQ(rig.view.primeLamp, false);
 }
 
-TEST(PrimeTime, RoundUpExtraCountsAsPrimeInsideTheWindow) {
-    EngineRig rig;
-    UsePrimeWindow(rig, 8, 18);
-    rig.Setup().RoundupSec = 60;
-    rig.engine.StartStopCommand();
-    rig.RunFor(61);
-    rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.Setup().TotalTime, 1200);
-    EXPECT_EQ(rig.Setup().PrimeData, 1200);
+TEST(PrimeTime, ASessionWhollyInsideTheWindowBooksPrimeEqualToTotal) {
+    // With a rounding unit, the extra counts as prime too; without one, the last partial tick.
+    const struct {
+        int32_t roundupSec;
+        int32_t booked;
+    } cases[] = {{60, 1200}, {0, 610}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roundupSec);
+        EngineRig rig;
+        UsePrimeWindow(rig, 8, 18);
+        rig.Setup().RoundupSec = c.roundupSec;
+        rig.engine.StartStopCommand();
+        rig.RunFor(61);
+        rig.engine.StartStopCommand();
+        EXPECT_EQ(rig.Setup().TotalTime, c.booked);
+        EXPECT_EQ(rig.Setup().PrimeData, c.booked);
+    }
 }
 
 TEST(DayRollover, SplitsARunningSessionAtMidnight) {
@@ -90,11 +98,11 @@ TEST(DayRollover, SplitsARunningSessionAtMidnight) {
     rig.RunFor(90);  // 30 s into the new day
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(recordedToday, 50 + 600);  // 60 s before midnight, rounded to the minute
-    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_TRUE(rig.State().Timing());
     EXPECT_EQ(rig.Setup().CallsToday, 3);
-    EXPECT_NEAR(rig.engine.LiveToday(), 50 + 300, 10);
-    EXPECT_NEAR(rig.engine.LiveSession(), 300, 10);
-    EXPECT_NEAR(rig.engine.LiveTotal(), 900, 10);
+    EXPECT_NEAR(rig.account.LiveToday(), 50 + 300, 10);
+    EXPECT_NEAR(rig.account.LiveSession(), 300, 10);
+    EXPECT_NEAR(rig.account.LiveTotal(), 900, 10);
 }
 
 TEST(DayRollover, IdleProgramRollsTheDayWithoutASessionRecord) {
@@ -126,10 +134,10 @@ TEST(ScheduledReset, SetsTotalsBackAndLogsWhileTimingGoesOn) {
     EXPECT_EQ(rig.recorder.resets, 1);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_NEAR(totalAtReset, 5600, 10);
-    EXPECT_NEAR(rig.engine.LiveTotal(), -36000 + 50, 10);
+    EXPECT_NEAR(rig.account.LiveTotal(), -36000 + 50, 10);
     EXPECT_EQ(rig.Setup().PrimeData, 7);
     EXPECT_EQ(rig.Setup().TotalCalls, 9);
-    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_TRUE(rig.State().Timing());
     rig.RunFor(3600);
     EXPECT_EQ(rig.recorder.resets, 1);  // not again that day
 }
@@ -148,35 +156,26 @@ TEST(ResetTimers, SetsTheCheckedCountersToTheirResetValues) {
     s.CallsToday = 12;
     rig.engine.StartStopCommand();
     rig.RunFor(10);
-    rig.view.resetAnswer = ResetChoice{true, true, true, true, true, true};
-    rig.engine.ResetTimersCommand();
-    EXPECT_TRUE(rig.view.resetPrimeBoxEnabled);
+    rig.engine.ResetTimers(ResetChoice{true, true, true, true, true, true});
     EXPECT_EQ(rig.recorder.resets, 1);
-    EXPECT_EQ(rig.State().SessionTime, 1);
+    EXPECT_EQ(rig.State().SessionTime(), 1);
     EXPECT_EQ(s.TodayTime, 2);
     EXPECT_EQ(s.TotalTime, 3);
     EXPECT_EQ(s.PrimeData, 4);
     EXPECT_EQ(s.TotalCalls, 5);
     EXPECT_EQ(s.CallsToday, 0);
-    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_TRUE(rig.State().Timing());
 }
 
-TEST(ResetTimers, CallBoxesAloneNeitherFoldNorLogAndCancelChangesNothing) {
+TEST(ResetTimers, CallBoxesAloneNeitherFoldNorLog) {
     EngineRig rig;
     rig.Setup().TotalCalls = 4;
     rig.engine.StartStopCommand();
     rig.RunFor(10);
-    rig.view.resetAnswer = ResetChoice{.totalCalls = true};
-    rig.engine.ResetTimersCommand();
+    rig.engine.ResetTimers(ResetChoice{.totalCalls = true});
     EXPECT_EQ(rig.recorder.resets, 0);
     EXPECT_EQ(rig.Setup().TotalTime, 0);  // not folded yet
     EXPECT_EQ(rig.Setup().TotalCalls, 0);
-
-    rig.view.resetAnswer.reset();
-    rig.Setup().TotalCalls = 4;
-    rig.engine.ResetTimersCommand();
-    EXPECT_EQ(rig.Setup().TotalCalls, 4);
-    EXPECT_FALSE(rig.view.resetPrimeBoxEnabled);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ Totals TimedSession(int16_t roundup, int64_t seconds) {
     rig.engine.StartStopCommand();
     rig.RunFor(seconds);
     rig.engine.StartStopCommand();
-    return {rig.State().SessionTime, rig.Setup().TodayTime, rig.Setup().TotalTime};
+    return {rig.State().SessionTime(), rig.Setup().TodayTime, rig.Setup().TotalTime};
 }
 
 TEST(Timing, StopRoundsTheSessionUpToTheSetupsUnit) {
@@ -41,43 +41,43 @@ TEST(Timing, StopRoundsTheSessionUpToTheSetupsUnit) {
 TEST(Timing, ManualStartAndStopDriveTheButtonAndControls) {
     EngineRig rig;
     rig.engine.StartStopCommand();
-    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_TRUE(rig.State().Timing());
     EXPECT_EQ(rig.view.startStopText, "Stop");
     EXPECT_FALSE(rig.view.setupControlsEnabled);
     EXPECT_FALSE(rig.view.launchEnabled);
     EXPECT_EQ(rig.timers.active.at(kTickTimerId), kTickPeriodMs);
     rig.RunFor(10);
-    EXPECT_EQ(rig.engine.LiveSession(), 98);  // the last tick was at 9.8 s
+    EXPECT_EQ(rig.account.LiveSession(), 98);  // the last tick was at 9.8 s
     rig.engine.StartStopCommand();
-    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.view.startStopText, "Start");
     EXPECT_TRUE(rig.view.setupControlsEnabled);
     EXPECT_TRUE(rig.view.launchEnabled);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
-    EXPECT_EQ(rig.State().SessionTime, 100);
+    EXPECT_EQ(rig.State().SessionTime(), 100);
 }
 
 TEST(Timing, SessionResetValueAppliesToManualButNotCarrierStarts) {
     EngineRig manual;
     manual.Setup().SessReset = -6000;
     manual.engine.StartStopCommand();
-    EXPECT_EQ(manual.State().SessionTime, -6000);
+    EXPECT_EQ(manual.State().SessionTime(), -6000);
 
     EngineRig carrier;
     carrier.settings.Mode = 0;
     carrier.Setup().SessReset = -6000;
-    carrier.State().SessionTime = 1234;
+    carrier.SetSession(1234);
     carrier.engine.StartStopCommand();
     carrier.carrier.carrier = true;
     carrier.Tick();
-    ASSERT_TRUE(carrier.State().Timing);
-    EXPECT_EQ(carrier.State().SessionTime, 0);
+    ASSERT_TRUE(carrier.State().Timing());
+    EXPECT_EQ(carrier.State().SessionTime(), 0);
 
     EngineRig keep;
     keep.settings.Reset = 0;
-    keep.State().SessionTime = 1234;
+    keep.SetSession(1234);
     keep.engine.StartStopCommand();
-    EXPECT_EQ(keep.State().SessionTime, 1234);
+    EXPECT_EQ(keep.State().SessionTime(), 1234);
 }
 
 TEST(Timing, NegativeSessionIsNotRoundedAndCountsUpTowardsZero) {
@@ -87,7 +87,7 @@ TEST(Timing, NegativeSessionIsNotRoundedAndCountsUpTowardsZero) {
     rig.engine.StartStopCommand();
     rig.RunFor(61);
     rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.State().SessionTime, -6000 + 610);
+    EXPECT_EQ(rig.State().SessionTime(), -6000 + 610);
 }
 
 TEST(Timing, CallCountersCountUpOrDownByTheirResetValues) {
@@ -116,10 +116,10 @@ TEST(Timing, LiveSessionGrowsSmoothlyAcrossTheCounterWrap) {
     EngineRig rig;
     rig.time.SetCounter(0xFFFFFFFFU - 3000);
     rig.engine.StartStopCommand();
-    int32_t previous = rig.engine.LiveSession();
+    int32_t previous = rig.account.LiveSession();
     for (int i = 0; i < 10; ++i) {
         rig.Tick();
-        const int32_t live = rig.engine.LiveSession();
+        const int32_t live = rig.account.LiveSession();
         EXPECT_GE(live - previous, 9);
         EXPECT_LE(live - previous, 10);
         previous = live;
@@ -151,27 +151,27 @@ TEST(Timing, StartAndStopSounds) {
     EXPECT_EQ(rig.sounds.played, (std::vector<std::string>{"start.wav", "end.wav"}));
 
     rig.sounds.played.clear();
-    rig.State().Watch = {2, 42};
+    rig.engine.WatchLaunchedProcess(42);
     rig.processes.running.insert(42);
     rig.Tick();
-    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_TRUE(rig.State().Timing());
     EXPECT_TRUE(rig.sounds.played.empty());
     rig.processes.running.clear();
     rig.Tick();
-    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.sounds.played, (std::vector<std::string>{"end.wav"}));
 }
 
 TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
     EngineRig rig;
     rig.settings.MinOnStart = 1;
-    rig.State().Watch = {2, 7};
+    rig.engine.WatchLaunchedProcess(7);
     rig.Tick();
-    EXPECT_FALSE(rig.State().Timing);  // not running yet
+    EXPECT_FALSE(rig.State().Timing());  // not running yet
     rig.processes.running.insert(7);
     rig.Tick();
-    EXPECT_TRUE(rig.State().Timing);
-    EXPECT_EQ(rig.State().Watch.state, 3);
+    EXPECT_TRUE(rig.State().Timing());
+    EXPECT_EQ(rig.State().Watch().state, WatchState::Running);
     EXPECT_FALSE(rig.view.startStopEnabled);
     EXPECT_FALSE(rig.view.launchEnabled);
     EXPECT_EQ(rig.view.minimizes, 1);
@@ -179,8 +179,8 @@ TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
     rig.RunFor(30);
     rig.processes.running.clear();
     rig.Tick(20);
-    EXPECT_FALSE(rig.State().Timing);
-    EXPECT_EQ(rig.State().Watch.state, 0);
+    EXPECT_FALSE(rig.State().Timing());
+    EXPECT_EQ(rig.State().Watch().state, WatchState::Idle);
     EXPECT_TRUE(rig.view.startStopEnabled);
     EXPECT_EQ(rig.view.startStopText, "Start");
     EXPECT_EQ(rig.Setup().TotalTime, 300);
@@ -207,7 +207,7 @@ TEST(Timing, ExitFoldsAndRecordsWithoutRoundingOrSound) {
     EXPECT_EQ(rig.Setup().TotalTime, 610);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_TRUE(rig.sounds.played.empty());
-    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.timers.active.count(kTickTimerId), 0U);
     EXPECT_EQ(rig.host.exits, 1);
 
@@ -222,22 +222,22 @@ TEST(Timing, ATickTimerThatCannotBeMadeEndsTheProgram) {
     rig.timers.failSet = true;
     rig.engine.StartStopCommand();
     EXPECT_EQ(rig.host.exits, 1);
-    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.Setup().TotalCalls, 0);
 }
 
 TEST(Timing, StartupActionLaunchesANamedSetupOrArmsAutomaticMode) {
     EngineRig launch;
-    launch.State().CmdLineSetup = launch.State().LaunchOnStart = true;
+    launch.host.namedSetup = launch.host.launchAtStart = true;
     launch.Setup().LaunchEnable = 1;
     launch.Setup().LaunchProgram = "/usr/bin/true";
-    launch.timers.SetTimer(kStartupTimerId, kStartupDelayMs);
+    launch.engine.StartTimers();
     launch.engine.OnTick(kStartupTimerId);
     EXPECT_EQ(launch.host.launches, 1);
     EXPECT_EQ(launch.timers.active.count(kStartupTimerId), 0U);
 
     EngineRig noTarget;
-    noTarget.State().CmdLineSetup = noTarget.State().LaunchOnStart = true;
+    noTarget.host.namedSetup = noTarget.host.launchAtStart = true;
     noTarget.Setup().LaunchEnable = 1;
     noTarget.engine.OnTick(kStartupTimerId);
     EXPECT_EQ(noTarget.host.launches, 0);
@@ -246,14 +246,14 @@ TEST(Timing, StartupActionLaunchesANamedSetupOrArmsAutomaticMode) {
     automatic.settings.Mode = 0;
     automatic.settings.MinOnStart = 1;
     automatic.engine.OnTick(kStartupTimerId);
-    EXPECT_TRUE(automatic.State().TimerArmed);
+    EXPECT_TRUE(automatic.State().TimerArmed());
     EXPECT_EQ(automatic.view.startStopText, "Stop");
     EXPECT_EQ(automatic.view.minimizes, 0);
 
     EngineRig manual;
     manual.engine.OnTick(kStartupTimerId);
-    EXPECT_FALSE(manual.State().TimerArmed);
-    EXPECT_FALSE(manual.State().Timing);
+    EXPECT_FALSE(manual.State().TimerArmed());
+    EXPECT_FALSE(manual.State().Timing());
 }
 
 }  // namespace

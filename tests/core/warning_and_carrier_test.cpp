@@ -22,9 +22,9 @@ TEST(Warnings, ReachedRuleForPositiveAndNegativeValues) {
         EngineRig rig;
         rig.Setup().WarnEnable = 1;
         rig.Setup().WarnSessData = c.warning;
-        rig.State().SessionTime = c.value;
+        rig.SetSession(c.value);
         EXPECT_EQ(rig.engine.CheckWarnings(), c.reached);
-        EXPECT_EQ(rig.State().WarningActive, c.reached);
+        EXPECT_EQ(rig.State().WarningActive(), c.reached);
     }
 }
 
@@ -37,35 +37,50 @@ TEST(Warnings, TotalCountingUpFromNegativeWarnsWithTheTimeLeft) {
     rig.time.Advance((36000 - 6006) * 100);
     EXPECT_FALSE(rig.engine.CheckWarnings());
     rig.time.Advance(100);
+    // Without a window showing the times, only the tick's own check runs, and the tick checks
+    // the warnings before it samples the counter.
+    rig.view.displaysShown = false;
     rig.Tick(0);
-    EXPECT_EQ(rig.engine.LiveTotal(), -6005);
-    // The tick checks the warnings before it samples the counter.
-    EXPECT_FALSE(rig.State().WarningActive);
+    EXPECT_EQ(rig.account.LiveTotal(), -6005);
+    EXPECT_FALSE(rig.State().WarningActive());
     rig.Tick(0);
-    EXPECT_TRUE(rig.State().WarningActive);
+    EXPECT_TRUE(rig.State().WarningActive());
 }
 
 TEST(Warnings, SoundRepeatsEveryIntervalWhileTiming) {
-    EngineRig rig;
-    rig.settings.EnabWarnSnd = 1;
-    rig.settings.WavFile = "warn.wav";
-    rig.settings.WarnInt = 1;
-    rig.Setup().WarnEnable = 1;
-    rig.Setup().WarnSessData = 10;  // one second
-    rig.engine.StartStopCommand();
-    std::vector<uint32_t> playedAt;
-    for (int i = 0; i < 200; ++i) {
-        const size_t before = rig.sounds.played.size();
-        rig.Tick();
-        if (rig.sounds.played.size() > before) {
-            playedAt.push_back(rig.engine.Elapsed());
+    const struct {
+        bool displaysShown;
+        uint32_t firstAt;
+    } cases[] = {
+        // The third tick is the first whose own check sees a reached value...
+        {false, 29},
+        // ...but the time texts are checked as they are drawn, after the second tick's sample.
+        {true, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.displaysShown);
+        EngineRig rig;
+        rig.view.displaysShown = c.displaysShown;
+        rig.settings.EnabWarnSnd = 1;
+        rig.settings.WavFile = "warn.wav";
+        rig.settings.WarnInt = 1;
+        rig.Setup().WarnEnable = 1;
+        rig.Setup().WarnSessData = 10;  // one second
+        rig.engine.StartStopCommand();
+        std::vector<uint32_t> playedAt;
+        for (int i = 0; i < 200; ++i) {
+            const size_t before = rig.sounds.played.size();
+            rig.Tick();
+            if (rig.sounds.played.size() > before) {
+                playedAt.push_back(rig.account.Elapsed());
+            }
         }
-    }
-    ASSERT_EQ(playedAt.size(), 4U);
-    EXPECT_EQ(playedAt[0], 29U);  // the third tick: the first to check a reached value
-    for (size_t i = 1; i < playedAt.size(); ++i) {
-        EXPECT_GT(playedAt[i] - playedAt[i - 1], 600U);
-        EXPECT_LE(playedAt[i] - playedAt[i - 1], 610U);
+        ASSERT_EQ(playedAt.size(), 4U);
+        EXPECT_EQ(playedAt[0], c.firstAt);
+        for (size_t i = 1; i < playedAt.size(); ++i) {
+            EXPECT_GT(playedAt[i] - playedAt[i - 1], 600U);
+            EXPECT_LE(playedAt[i] - playedAt[i - 1], 610U);
+        }
     }
 }
 
@@ -76,8 +91,8 @@ TEST(Warnings, StoppedTimerColoursButStaysSilent) {
     rig.Setup().WarnTtlData = 100;
     rig.Setup().TotalTime = 200;
     rig.Tick();
-    EXPECT_TRUE(rig.State().WarningActive);
-    EXPECT_EQ(rig.engine.WantedIconKind(), 3);
+    EXPECT_TRUE(rig.State().WarningActive());
+    EXPECT_EQ(rig.account.WantedIconKind(), IconKind::Warning);
     EXPECT_TRUE(rig.sounds.played.empty());
 }
 
@@ -110,7 +125,7 @@ TEST(Warnings, ADueWarningStaysDueAcrossAStop) {
     rig.Setup().WarnSessData = 0;  // no longer reached: the repeat time is left behind
     rig.RunFor(700);
     rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.State().NextWarnAt, 0U);
+    EXPECT_EQ(rig.State().NextWarnAt(), 0U);
     rig.Setup().WarnSessData = 10;
     rig.engine.StartStopCommand();
     rig.RunFor(3);
@@ -143,7 +158,7 @@ struct CarrierRig : EngineRig {
         for (size_t i = 0; i < carrierPerTick.size(); ++i) {
             carrier.carrier = carrierPerTick[i];
             Tick();
-            if (State().Timing) {
+            if (State().Timing()) {
                 return static_cast<int>(i) + 1;
             }
         }
@@ -165,7 +180,7 @@ TEST(Carrier, DelayCountsTicksWithTheCarrierBeforeTimingStarts) {
         CarrierRig rig;
         rig.Setup().CDelay = c.delayOn;
         rig.engine.StartStopCommand();
-        ASSERT_TRUE(rig.State().TimerArmed);
+        ASSERT_TRUE(rig.State().TimerArmed());
         EXPECT_EQ(rig.view.startStopText, "Stop");
         EXPECT_TRUE(rig.view.launchEnabled);
         EXPECT_EQ(rig.TickUntilTiming(c.carrier), c.startsOnTick);
@@ -186,8 +201,8 @@ TEST(Carrier, DropStopsRoundsRecordsAndRearms) {
     EXPECT_EQ(rig.view.carrierLamp, true);
     rig.carrier.carrier = false;
     rig.Tick();
-    EXPECT_FALSE(rig.State().Timing);
-    EXPECT_TRUE(rig.State().TimerArmed);
+    EXPECT_FALSE(rig.State().Timing());
+    EXPECT_TRUE(rig.State().TimerArmed());
     EXPECT_EQ(rig.view.carrierLamp, false);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.carrier.hangUps, 1);
@@ -208,8 +223,8 @@ TEST(Carrier, ExitOnDropFollowsTheCommandLineRule) {
         CarrierRig rig;
         rig.settings.CDExit = c.cdExit;
         rig.settings.CmdLineExit = c.cmdLineExit;
-        rig.State().CmdLineSetup = c.cmdLineSetup;
-        rig.State().ConnectDialogActive = c.dialling;
+        rig.host.namedSetup = c.cmdLineSetup;
+        rig.carrier.dialling = c.dialling;
         rig.Setup().CDelay = 0;
         rig.engine.StartStopCommand();
         rig.carrier.carrier = true;
@@ -230,8 +245,8 @@ TEST(Carrier, DisarmWhileTimingRecordsOnceWithoutStopSound) {
     rig.Tick();
     rig.RunFor(10);
     rig.engine.StartStopCommand();
-    EXPECT_FALSE(rig.State().TimerArmed);
-    EXPECT_FALSE(rig.State().Timing);
+    EXPECT_FALSE(rig.State().TimerArmed());
+    EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.view.startStopText, "Auto");
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.Setup().TotalTime, 100);
@@ -248,7 +263,7 @@ TEST(Carrier, ManualModeReleasesADroppedConnectionAndKeepsTiming) {
     rig.engine.StartStopCommand();
     rig.Tick();
     EXPECT_EQ(rig.carrier.hangUps, 1);
-    EXPECT_TRUE(rig.State().Timing);
+    EXPECT_TRUE(rig.State().Timing());
     EXPECT_FALSE(rig.view.carrierLamp.has_value());
 }
 

@@ -99,6 +99,18 @@ TEST_F(ProgramTest, TerminationSignalEndsInOrder) {
     EXPECT_TRUE(Config().contains(QStringLiteral("NumEntries=1")));
 }
 
+TEST_F(ProgramTest, AFailingSaveAtASignalIsToldAndEndsWithAnError) {
+    ASSERT_TRUE(QDir().mkdir(ConfigFile()));  // a file that cannot be read is never saved over
+    StartFirst();
+    ::kill(static_cast<pid_t>(first_.processId()), SIGTERM);
+    EXPECT_TRUE(WaitForWindow(QStringLiteral("CONFIGURATION NOT SAVED"), 10000));
+    // Nobody answers: the program ends all the same, a while later.
+    ASSERT_TRUE(first_.waitForFinished(30000));
+    EXPECT_EQ(first_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first_.exitCode(), 1);
+    EXPECT_TRUE(first_.readAll().contains("dialtally: The configuration could not be saved"));
+}
+
 TEST_F(ProgramTest, AStaleSocketOfADeadInstanceIsCleared) {
     StartFirst();
     first_.kill();
@@ -155,6 +167,35 @@ TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
     EXPECT_TRUE(records.contains(QStringLiteral("Call #1 ISP")));
     EXPECT_TRUE(records.contains(QStringLiteral("Call #2 ISP")));
     EXPECT_TRUE(Config().contains(QStringLiteral("TotalCalls=2")));
+}
+
+// Killed outright during a session, the meter books the session at its next start and says so.
+TEST_F(ProgramTest, ASessionKilledWithSigkillIsRecoveredAtTheNextStart) {
+    const QString table = home_.Path() + QStringLiteral("/serial");
+    WriteText(table,
+              "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR|CD\n");
+    WriteText(ConfigFile(),
+              "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=0\nCarrierMode=1\n"
+              "Minimized=1\nCmdLineMin=0\n[CONNECT1]\nTitle=ISP\n"
+              "CDelay=0\n[LINUX]\nRemoteAccess=simulated\nSerialStatusTable=" +
+                  table.toUtf8() + "\n");
+    first_.setProcessEnvironment(home_.Environment());
+    first_.start(QStringLiteral(DIALTALLY_BINARY), {});
+    ASSERT_TRUE(first_.waitForStarted(5000));
+    ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:02 Today"), 20000));
+    first_.kill();
+    ASSERT_TRUE(first_.waitForFinished(5000));
+    EXPECT_FALSE(Config().contains(QStringLiteral("TotalCalls=1")));
+
+    WriteText(table, "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR\n");
+    first_.start(QStringLiteral(DIALTALLY_BINARY), {});
+    ASSERT_TRUE(first_.waitForStarted(5000));
+    ASSERT_TRUE(WaitForWindow(QStringLiteral("SESSION RECOVERED"), 20000))
+        << WindowTree().toStdString();
+    EXPECT_TRUE(Config().contains(QStringLiteral("TotalCalls=1")));
+    QFile logFile(home_.Path() + QStringLiteral("/DQX10.LOG"));
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(logFile.readAll()).contains(QStringLiteral("Call #1 ISP")));
 }
 
 // The running program captures text another program put on the clipboard.

@@ -25,7 +25,6 @@ struct AutomaticRig : EngineRig {
         settings.Mode = 0;
         settings.CarrierMode = 1;
         settings.Port = 2;
-        detector.Attach(engine.State(), {portLines, table}, dialup);
         WriteTable(false);
     }
 
@@ -63,8 +62,11 @@ struct AutomaticRig : EngineRig {
     DeviceModemStatus portLines;
     SerialTableModemStatus table{dir.path() / "serial"};
     SimulatedRemoteAccess dialup;
+    struct : ConnectDialogState {
+        bool ConnectDialogActive() const override { return false; }
+    } noConnectDialog;
     // The engine's carrier source: the real one, in place of the rig's fake.
-    CarrierDetector detector{settings, ports};
+    CarrierDetector detector{settings, ports, {portLines, table}, dialup, noConnectDialog};
 };
 
 TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {
@@ -75,13 +77,13 @@ TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {
     rig.engine.StartStopCommand();
     rig.Tick();
     EXPECT_EQ(rig.view.carrierLamp, false);
-    EXPECT_FALSE(rig.engine.State().Timing);
+    EXPECT_FALSE(rig.account.Timing());
 
     rig.WriteTable(true);
     std::vector<int> counts;
     for (int tick = 0; tick < 4; ++tick) {
         rig.Tick();
-        counts.push_back(rig.engine.State().Timing ? -1 : rig.engine.State().CarrierDelayCount);
+        counts.push_back(rig.account.Timing() ? -1 : rig.account.CarrierDelayCount());
     }
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, -1}));
     EXPECT_EQ(rig.view.carrierLamp, true);
@@ -90,8 +92,8 @@ TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {
     }
     rig.WriteTable(false);
     rig.Tick();
-    EXPECT_FALSE(rig.engine.State().Timing);
-    EXPECT_TRUE(rig.engine.State().TimerArmed);
+    EXPECT_FALSE(rig.account.Timing());
+    EXPECT_TRUE(rig.account.TimerArmed());
     EXPECT_EQ(rig.view.carrierLamp, false);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     // Timed up to the last tick that saw the carrier.
@@ -102,30 +104,30 @@ TEST(AutomaticTiming, FollowsADialUpConnectionRatherThanTheModemLine) {
     AutomaticRig rig;
     rig.settings.CDExit = 0;
     rig.WriteTable(true);
-    rig.detector.SetConnection(rig.Dial());
+    rig.detector.SetConnection(rig.Dial(), "28800");
     rig.engine.StartStopCommand();
     rig.Tick();
-    EXPECT_FALSE(rig.engine.State().Timing);  // still dialling, whatever the modem line says
+    EXPECT_FALSE(rig.account.Timing());  // still dialling, whatever the modem line says
 
     rig.WaitForState(ras::kConnected);
     rig.Tick();
-    EXPECT_TRUE(rig.engine.State().Timing);
+    EXPECT_TRUE(rig.account.Timing());
     EXPECT_EQ(rig.StatusNow().speed, "28800");
 
     rig.WaitForState(ras::kDisconnected);
     rig.Tick();
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_FALSE(rig.detector.HasConnection());
-    EXPECT_EQ(rig.engine.State().ConnectSpeedText, "Not Connected");
+    EXPECT_EQ(rig.detector.ConnectSpeedText(), "Not Connected");
     // With the connection gone the modem line counts again.
     rig.Tick();
-    EXPECT_TRUE(rig.engine.State().Timing);
+    EXPECT_TRUE(rig.account.Timing());
 }
 
 TEST(AutomaticTiming, ManualModeReleasesADroppedConnectionAndTimesOn) {
     AutomaticRig rig("connect 0 drop 0.2");
     rig.settings.Mode = 1;
-    rig.detector.SetConnection(rig.Dial());
+    rig.detector.SetConnection(rig.Dial(), "28800");
     rig.engine.StartStopCommand();
     rig.WaitForState(ras::kConnected);
     rig.Tick();
@@ -133,8 +135,8 @@ TEST(AutomaticTiming, ManualModeReleasesADroppedConnectionAndTimesOn) {
     rig.WaitForState(ras::kDisconnected);
     rig.Tick();
     EXPECT_FALSE(rig.detector.HasConnection());
-    EXPECT_EQ(rig.engine.State().ConnectSpeedText, "Not Connected");
-    EXPECT_TRUE(rig.engine.State().Timing);
+    EXPECT_EQ(rig.detector.ConnectSpeedText(), "Not Connected");
+    EXPECT_TRUE(rig.account.Timing());
     EXPECT_EQ(rig.recorder.sessionEnds, 0);
 }
 

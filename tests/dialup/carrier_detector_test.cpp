@@ -50,15 +50,19 @@ std::array<SerialPort, kSerialPortCount> NumberedPorts() {
     return ports;
 }
 
+struct FakeConnectDialog final : ConnectDialogState {
+    bool ConnectDialogActive() const override { return active; }
+    bool active = false;
+};
+
 struct DetectorRig {
-    DetectorRig() { detector.Attach(session, {portLines, tableLines}, connections); }
     GeneralSettings settings;
     std::array<SerialPort, kSerialPortCount> ports = NumberedPorts();
     FakeModemLines portLines;
     FakeModemLines tableLines;
     FakeConnections connections;
-    SessionState session;
-    CarrierDetector detector{settings, ports};
+    FakeConnectDialog connectDialog;
+    CarrierDetector detector{settings, ports, {portLines, tableLines}, connections, connectDialog};
 };
 
 TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
@@ -86,7 +90,7 @@ TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
         rig.portLines.status = rig.tableLines.status = c.line;
         if (c.connectionState) {
             rig.connections.answers = {{ras::kSuccess, *c.connectionState}};
-            rig.detector.SetConnection(42);
+            rig.detector.SetConnection(42, "28800");
         }
         EXPECT_EQ(rig.detector.CarrierPresent(2), c.carrier);
         EXPECT_EQ(rig.portLines.reads, c.reads == kPort ? 1 : 0);
@@ -112,14 +116,14 @@ TEST(CarrierPresent, PortOutsideOneToFourHasNoModemButAConnectionCounts) {
         rig.portLines.status = 0x80;
         EXPECT_FALSE(rig.detector.CarrierPresent(index));
         EXPECT_EQ(rig.portLines.reads, 0);
-        rig.detector.SetConnection(7);
+        rig.detector.SetConnection(7, "28800");
         EXPECT_TRUE(rig.detector.CarrierPresent(index));
     }
 }
 
 TEST(CarrierPresent, AFailedStatusRequestLeavesTheLastStateToDecide) {
     DetectorRig rig;
-    rig.detector.SetConnection(5);
+    rig.detector.SetConnection(5, "28800");
     rig.connections.answers = {{ras::kSuccess, ras::kConnected}, {ras::kInvalidHandle, 0}};
     EXPECT_TRUE(rig.detector.CarrierPresent(0));
     EXPECT_TRUE(rig.detector.CarrierPresent(0));
@@ -140,28 +144,26 @@ TEST(HangUpConnection, PollsUntilTheConnectionIsGoneAtMost5001Times) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.requests);
         DetectorRig rig;
-        rig.session.ConnectSpeedText = "28800";
         rig.connections.answers = c.answers;
-        rig.detector.SetConnection(9);
+        rig.detector.SetConnection(9, "28800");
         rig.detector.HangUpConnection();
         EXPECT_EQ(rig.connections.hungUp, std::vector<ConnectionHandle>{9});
         EXPECT_EQ(rig.connections.requests, c.requests);
         EXPECT_FALSE(rig.detector.HasConnection());
-        EXPECT_EQ(rig.session.ConnectSpeedText, "Not Connected");
+        EXPECT_EQ(rig.detector.ConnectSpeedText(), "Not Connected");
     }
 }
 
 TEST(HangUpConnection, LeavesTheConnectDialogsCallAndNoCallAlone) {
     DetectorRig rig;
-    rig.session.ConnectSpeedText = "28800";
     rig.detector.HangUpConnection();
-    rig.detector.SetConnection(3);
-    rig.session.ConnectDialogActive = true;
+    rig.detector.SetConnection(3, "28800");
+    rig.connectDialog.active = true;
     rig.detector.HangUpConnection();
     EXPECT_TRUE(rig.connections.hungUp.empty());
     EXPECT_EQ(rig.connections.requests, 0U);
     EXPECT_EQ(rig.detector.Connection(), 3U);
-    EXPECT_EQ(rig.session.ConnectSpeedText, "28800");
+    EXPECT_EQ(rig.detector.ConnectSpeedText(), "28800");
 }
 
 }  // namespace

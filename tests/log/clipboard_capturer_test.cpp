@@ -24,7 +24,7 @@ struct CaptureRig {
     std::filesystem::path file = dir.path() / "dialtally.TXT";
     FakeClipboard clipboard;
     std::vector<std::string> reports;
-    ClipboardCapturer capturer{rig.settings, rig.engine, clipboard, file,
+    ClipboardCapturer capturer{rig.settings, rig.account, clipboard, file,
                                [this](const std::string& m) { reports.push_back(m); }};
 };
 
@@ -56,6 +56,24 @@ TEST(ClipboardCapture, EachTextIsCapturedOnce) {
     c.Capture();
     c.Capture();
     EXPECT_EQ(c.File(), "once\n");
+}
+
+TEST(ClipboardCapture, ATextAClipboardManagerPutsBackIsNotCapturedAgain) {
+    CaptureRig c;
+    c.clipboard.PutText("abc");
+    c.Capture();
+    for (int i = 0; i < 3; ++i) {
+        c.Capture();                 // still empty
+        c.clipboard.PutText("abc");  // the manager restores the last text
+        c.Capture();
+    }
+    EXPECT_EQ(c.File(), "abc\n");
+    // Copied again after another text, it is a new copy.
+    c.clipboard.PutText("def");
+    c.Capture();
+    c.clipboard.PutText("abc");
+    c.Capture();
+    EXPECT_EQ(c.File(), "abc\ndef\nabc\n");
 }
 
 TEST(ClipboardCapture, OnlyWhileTimingWhenGrabCarrierIsOn) {
@@ -176,7 +194,7 @@ TEST(ClipboardCapture, ATextWhoseClipboardWillNotEmptyIsWrittenOnce) {
 TEST(ClipboardCapture, TheFileFollowsItsOwnersChanges) {
     CaptureRig c;
     std::filesystem::path file = c.dir.path() / "first.txt";
-    ClipboardCapturer capturer(c.rig.settings, c.rig.engine, c.clipboard, file, {});
+    ClipboardCapturer capturer(c.rig.settings, c.rig.account, c.clipboard, file, {});
     c.clipboard.PutText("one");
     capturer.CaptureClipboard();
     file = c.dir.path() / "second.txt";

@@ -99,7 +99,7 @@ class DesktopCapture : public ::testing::Test {
     std::filesystem::path file = dir.path() / "dialtally.TXT";
     QtClipboard clipboard;
     std::vector<std::string> reports;
-    ClipboardCapturer capturer{rig.settings, rig.engine, clipboard, file,
+    ClipboardCapturer capturer{rig.settings, rig.account, clipboard, file,
                                [this](const std::string& m) { reports.push_back(m); }};
 };
 
@@ -128,6 +128,44 @@ TEST_F(DesktopCapture, TextFromAnotherProgramIsWrittenAndTheClipboardEmptied) {
         capturer, [] { return false; }, 500);
     EXPECT_EQ(File(), "abc\ndéf\n");
     EXPECT_TRUE(reports.empty());
+}
+
+// A clipboard manager of the simplest kind: whenever the clipboard is empty, it puts "abc"
+// back.
+class RestoringManager {
+  public:
+    RestoringManager() {
+        process_.start(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("while :; do xclip -selection clipboard -o -t UTF8_STRING "
+                                       ">/dev/null 2>&1 || printf abc | xclip -selection "
+                                       "clipboard -i; sleep 0.1; done")});
+        started_ = process_.waitForStarted(5000);
+    }
+    ~RestoringManager() {
+        process_.kill();
+        process_.waitForFinished(5000);
+        QProcess::execute(QStringLiteral("pkill"),
+                          {QStringLiteral("-f"), QStringLiteral("xclip -selection clipboard -i")});
+    }
+    bool Started() const { return started_; }
+
+  private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+TEST_F(DesktopCapture, TheTextAClipboardManagerPutsBackIsCapturedOnce) {
+    RestoringManager manager;
+    ASSERT_TRUE(manager.Started());
+    ASSERT_TRUE(TickUntil(
+        capturer, [&] { return FileHas("abc\n"); }, 10000))
+        << File();
+    // The manager puts it back after each emptying; ticks for three seconds more.
+    TickUntil(
+        capturer, [] { return false; }, 3000);
+    EXPECT_EQ(File(), "abc\n");
+    EXPECT_EQ(ReadWithXclip(), QByteArray("abc"));
 }
 
 QByteArray SmallPng() {

@@ -1,5 +1,6 @@
 // Opening the log in the text editor or the companion viewer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "log/log_commands.h"
 #include "tests/log/log_rig.h"
@@ -31,6 +32,11 @@ TEST(LogCommands, EditOpensTheLogInTheDesktopsOpenerWithoutAnExtensionsKey) {
     EXPECT_EQ(call.commandLine, "xdg-open");
     EXPECT_EQ(call.arguments, std::vector<std::string>{(rig.log.Dir() / "DQX10.LOG").string()});
     EXPECT_EQ(call.show, ShowState::Normal);
+    // Before the first record the log exists all the same: empty and the user's alone.
+    struct stat info {};
+    ASSERT_EQ(::stat((rig.log.Dir() / "DQX10.LOG").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
 }
 
 TEST(LogCommands, TheTxtKeyIsCutAtItsFirstBlank) {
@@ -71,8 +77,8 @@ TEST(LogCommands, EditFromTheLogPageLeavesTheConfiguredLogAlone) {
     EXPECT_EQ(rig.log.recorder.LogPath().filename(), "DQX10.LOG");
     // After Cancel the next record still goes to the configured mode's file.
     rig.log.Session(10);
-    EXPECT_TRUE(rig.log.Exists("DQX10.LOG"));
-    EXPECT_FALSE(rig.log.Exists("DQX10_01.LOG"));
+    EXPECT_NE(rig.log.Log("DQX10.LOG"), "");
+    EXPECT_EQ(rig.log.Log("DQX10_01.LOG"), "");  // only made empty for the editor
 }
 
 TEST(LogCommands, ViewUsesTheCurrentLogPathAsItStands) {

@@ -15,8 +15,8 @@
 
 namespace dialtally::testing {
 
-// The engine on fake clocks with the real session log recorder, which keeps a reference to the
-// engine made before it, as in the program. The program directory is a fresh one; the date
+// The engine on fake clocks with the real session log recorder, which reads the session account
+// made before it, as in the program. The program directory is a fresh one; the date
 // settings are M/d/yy and "/".
 struct LogRig : EngineRig {
     explicit LogRig(int setupCount = 1) : EngineRig(EngineParts{nullptr, &recorder}) {
@@ -49,8 +49,8 @@ struct LogRig : EngineRig {
     std::vector<std::string> logReports;
     // The engine's recorder: the real one, in place of the rig's counting fake.
     SessionLogRecorder recorder{
-        engine, setups,  settings,   store,
-        time,   profile, dir.path(), [this](const std::string& m) { logReports.push_back(m); }};
+        account, setups,  settings,   store,
+        time,    profile, dir.path(), [this](const std::string& m) { logReports.push_back(m); }};
 };
 
 }  // namespace dialtally::testing

@@ -2,6 +2,8 @@
 // of each mode and the records that go to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include "config/setup_sections.h"
@@ -61,8 +63,7 @@ TEST(SessionLog, WithLoggingOffOnlyTheRunningTotalsAreSaved) {
     rig.Session(100);
     EXPECT_EQ(rig.store.Document().ReadInt("CONNECT1", "TotalTime", -1), 100);
     EXPECT_NE(ReadFile(rig.store.File()).find("TotalTime=100"), std::string::npos);
-    rig.view.resetAnswer = ResetChoice{true, true, true, true, true, true};
-    rig.engine.ResetTimersCommand();
+    rig.engine.ResetTimers(ResetChoice{true, true, true, true, true, true});
     EXPECT_FALSE(rig.Exists("DQX10.LOG"));
     EXPECT_FALSE(rig.Exists("DQXNOPRI.LOG"));
 }
@@ -160,8 +161,7 @@ TEST(SessionLog, ModeOneWithoutPrimeTimeWritesEverythingToTheNonPrimeLog) {
     rig.Setup().PrimeEnable = 0;
     rig.RunFor(3600);
     rig.Session(60);
-    rig.view.resetAnswer = ResetChoice{true, false, false, false, false, false};
-    rig.engine.ResetTimersCommand();
+    rig.engine.ResetTimers(ResetChoice{true, false, false, false, false, false});
     EXPECT_FALSE(rig.Exists("DQXPRIME.LOG"));
     const std::string log = rig.Log("DQXNOPRI.LOG");
     EXPECT_NE(log.find("Session Log"), std::string::npos);
@@ -177,8 +177,7 @@ TEST(SessionLog, AResetRecordCarriesTheValuesFromBeforeTheReset) {
     rig.Setup().CallsReset = 7;
     rig.Session(75);
     rig.RunFor(10);
-    rig.view.resetAnswer = ResetChoice{true, true, true, true, true, true};
-    rig.engine.ResetTimersCommand();
+    rig.engine.ResetTimers(ResetChoice{true, true, true, true, true, true});
     // A positive CallsReset makes the call count one of calls left.
     const std::string values =
         "0000115"
@@ -248,6 +247,7 @@ TEST(SessionLog, AnUnwritableLogDropsTheRecordAndTellsTheUserOnce) {
     rig.Session(10);
     EXPECT_EQ(rig.logReports.size(), 1U);
     EXPECT_NE(rig.logReports.front().find("DQX10.LOG"), std::string::npos);
+    EXPECT_NE(rig.logReports.front().find("running totals were saved"), std::string::npos);
     // The totals of both sessions are saved all the same.
     EXPECT_EQ(rig.store.Document().ReadInt("CONNECT1", "TotalTime", -1), 20);
     EXPECT_TRUE(rig.configReports.empty());
@@ -268,7 +268,16 @@ TEST(SessionLog, ALogInAMissingDirectoryIsDroppedToo) {
     std::filesystem::remove_all(rig.Dir());
     rig.settings.LogFile = 1;
     rig.Session(10);
-    EXPECT_EQ(rig.logReports.size(), 1U);
+    // Said once; the running session's checkpoint, which could not be kept either, says so
+    // on its own.
+    const auto aboutTheLog =
+        std::find_if(rig.logReports.begin(), rig.logReports.end(), [](const std::string& report) {
+            return report.find("The session log could not be written") != std::string::npos;
+        });
+    ASSERT_NE(aboutTheLog, rig.logReports.end());
+    // Nor could the totals, and the message does not pretend otherwise.
+    EXPECT_NE(aboutTheLog->find("could not be saved either"), std::string::npos);
+    EXPECT_EQ(rig.logReports.size(), 2U);
 }
 
 TEST(SessionLog, ANewLogFileIsPrivateToTheUser) {
@@ -294,7 +303,7 @@ TEST(SessionLog, TheLogDirectoryIsMadeAbsolute) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(rig.Dir());
     testing::FakeProfile profile;
-    SessionLogRecorder relative(rig.engine, rig.setups, rig.settings, rig.store, rig.time, profile,
+    SessionLogRecorder relative(rig.account, rig.setups, rig.settings, rig.store, rig.time, profile,
                                 ".", {});
     std::filesystem::current_path(before);
     EXPECT_EQ(relative.MakeLogFileName(0),

@@ -220,7 +220,7 @@ TEST(ProgramLauncher, TheLogCommandsHandTheLogPathOverWhole) {
     const auto viewer = MakeRecorder(programDir, "dialtly", viewerOut);
     WriteFile(programDir / "win.ini", "[Extensions]\ntxt=" + editor.string() + " ^.txt\n");
     SystemDesktopProfile profile(programDir, "C");
-    SessionLogRecorder log(rig.engine, rig.setups, rig.settings, rig.store, rig.time, profile,
+    SessionLogRecorder log(rig.account, rig.setups, rig.settings, rig.store, rig.time, profile,
                            programDir, {});
     log.RemakeLogPath();
     PosixProgramLauncher launcher;

@@ -26,16 +26,24 @@ class RecordingSounds final : public SoundPlayer {
 
 class FakeTimers final : public WindowTimers {
   public:
-    bool SetTimer(int id, int periodMs) override {
+    bool SetTimer(int id, int periodMs, TimerListener& listener) override {
         if (failSet) {
             return false;
         }
         active[id] = periodMs;
+        listeners[id] = &listener;
         ++sets;
         return true;
     }
     void KillTimer(int id) override { active.erase(id); }
+    // The timer's period has passed, as the event loop would report it.
+    void Fire(int id) {
+        if (active.count(id) != 0) {
+            listeners[id]->OnTimer(id);
+        }
+    }
     std::map<int, int> active;
+    std::map<int, TimerListener*> listeners;
     int sets = 0;
     bool failSet = false;
 };
@@ -46,42 +54,47 @@ class RecordingView final : public EngineView {
     void EnableStartStop(bool enabled) override { startStopEnabled = enabled; }
     void EnableSetupControls(bool enabled) override { setupControlsEnabled = enabled; }
     void EnableLaunch(bool enabled) override { launchEnabled = enabled; }
+    void ShowConnection(bool isConnected) override { connected = isConnected; }
+    void EnableLampLabel(Lamp lamp, bool enabled) override {
+        (lamp == Lamp::Carrier ? carrierLabelEnabled : primeLabelEnabled) = enabled;
+    }
+    void SetLamp(Lamp lamp, bool on) override {
+        (lamp == Lamp::Carrier ? carrierLamp : primeLamp) = on;
+    }
     void RefreshDisplay(DisplaySide side) override {
         ++(side == DisplaySide::Left ? leftRefreshes : rightRefreshes);
     }
+    void UpdateBoxLabels() override { ++boxLabelUpdates; }
     void ShowCallCounts() override { ++callCountShows; }
-    void SetPrimeLamp(bool on) override { primeLamp = on; }
-    void SetCarrierLamp(bool on) override { carrierLamp = on; }
     void UpdateWindowIcon() override { ++iconUpdates; }
-    void UpdateIndicators() override { ++indicatorUpdates; }
     void PostMinimize() override { ++minimizes; }
     bool IsIconic() const override { return iconic; }
     bool IconicDisplayActive() const override { return iconicDisplay; }
-    std::optional<ResetChoice> AskResetTimers(bool primeEnabled) override {
-        resetPrimeBoxEnabled = primeEnabled;
-        return resetAnswer;
-    }
+    bool MainDisplaysShown() const override { return displaysShown && !iconic && !iconicDisplay; }
 
     std::string startStopText = "Start";
     bool startStopEnabled = true;
     bool setupControlsEnabled = true;
     bool launchEnabled = true;
+    bool connected = false;
+    bool carrierLabelEnabled = true;
+    bool primeLabelEnabled = true;
     int leftRefreshes = 0;
     int rightRefreshes = 0;
+    int boxLabelUpdates = 0;
     int callCountShows = 0;
     std::optional<bool> primeLamp;
     std::optional<bool> carrierLamp;
     int iconUpdates = 0;
-    int indicatorUpdates = 0;
     int minimizes = 0;
     bool iconic = false;
     bool iconicDisplay = false;
-    bool resetPrimeBoxEnabled = false;
-    std::optional<ResetChoice> resetAnswer;
+    bool displaysShown = true;
 };
 
 class FakeCarrier final : public CarrierSource {
   public:
+    bool ConnectDialogActive() const override { return dialling; }
     bool CarrierPresent(int portIndex) override {
         askedPort = portIndex;
         return carrier;
@@ -93,6 +106,7 @@ class FakeCarrier final : public CarrierSource {
     }
     bool carrier = false;
     bool connection = false;
+    bool dialling = false;
     int hangUps = 0;
     int askedPort = -1;
 };
@@ -111,6 +125,7 @@ class CountingCapture final : public ClipboardCapture {
 
 class CountingRecorder final : public SessionRecorder {
   public:
+    void SessionRunning() override { ++runningTicks; }
     void RecordSessionEnd() override {
         ++sessionEnds;
         if (onSessionEnd) {
@@ -124,6 +139,7 @@ class CountingRecorder final : public SessionRecorder {
         }
     }
     void SetupChanged() override { ++setupChanges; }
+    int runningTicks = 0;
     int sessionEnds = 0;
     int resets = 0;
     int setupChanges = 0;
@@ -135,8 +151,12 @@ class FakeHost final : public EngineHost {
   public:
     void LaunchCommand() override { ++launches; }
     void FinishExit() override { ++exits; }
+    bool CommandLineNamedSetup() const override { return namedSetup; }
+    bool LaunchRequestedAtStart() const override { return launchAtStart; }
     int launches = 0;
     int exits = 0;
+    bool namedSetup = false;
+    bool launchAtStart = false;
 };
 
 }  // namespace dialtally::testing

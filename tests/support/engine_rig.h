@@ -22,7 +22,7 @@ struct EngineParts {
 struct EngineRig {
     explicit EngineRig(EngineParts parts = {})
         : engine(
-              settings, setups,
+              settings, setups, account,
               EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
                              host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
                              processes, parts.recorder != nullptr ? *parts.recorder : recorder}) {
@@ -32,8 +32,17 @@ struct EngineRig {
     }
 
     SetupEntry& Setup() { return setups.Current(); }
-    SessionState& State() { return engine.State(); }
+    const SessionAccount& State() const { return account; }
 
+    // The session at `tenths`, the way the Reset Timers command sets it.
+    // The day check runs first, so that a new day does not end that session at once.
+    void SetSession(int32_t tenths) {
+        engine.DayCheck();
+        const int32_t keep = Setup().SessReset;
+        Setup().SessReset = tenths;
+        engine.ResetTimers(ResetChoice{.session = true});
+        Setup().SessReset = keep;
+    }
     // One firing of the tick timer, a period after the last.
     void Tick(int64_t ms = kTickPeriodMs) {
         time.Advance(ms);
@@ -52,6 +61,7 @@ struct EngineRig {
 
     GeneralSettings settings;
     SetupTable setups;
+    SessionAccount account{setups};
     FakeTime time;
     RecordingSounds sounds;
     FakeTimers timers;

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "dialup/carrier_detector.h"
 #include "settings/summary_dialog.h"
 #include "settings/summary_dialog_ids.h"
 #include "tests/support/engine_rig.h"
@@ -31,7 +32,7 @@ TEST(SummaryDialog, ShowsTheLiveCounters) {
     rig.engine.StartStopCommand();
     rig.RunFor(60);
     rig.Tick(20);
-    CSummaryDlg summary(nullptr, rig.engine);
+    CSummaryDlg summary(nullptr, rig.account, std::string(kNotConnected));
     EXPECT_EQ(summary.windowTitle(), "Connection Summary");
     EXPECT_EQ(TextOf(summary, summary_dialog::kSession), " 00:01:00");
     EXPECT_EQ(TextOf(summary, summary_dialog::kTotal), " 01:01:00");

@@ -7,28 +7,38 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <deque>
+#include <QWindow>
 
-#include "tests/support/engine_rig.h"
-#include "tests/support/scripted_boxes.h"
+#include "core/version.h"
+#include "tests/ui/presented_rig.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/main_dialog_ids.h"
+#include "ui/window_commands.h"
 
 namespace dialtally {
 namespace {
 
 using namespace main_dialog;
 
-// The real window on the offscreen platform, driven by fake clocks, with two setups.
-struct WindowRig : testing::EngineRig {
-    WindowRig() : EngineRig(testing::EngineParts{nullptr, nullptr, &dialog}) {
+// The real window on the offscreen platform, drawn by the presenter and wired to the
+// controller as the program wires them, on fake clocks, with two setups.
+struct WindowRig : testing::PresentedRig<CMainDlg> {
+    WindowRig() {
         setups.MakePlaceholderReal("Second");
-        dialog.Attach(engine, boxes);
-        dialog.Initialise();
-        dialog.show();
+        ConnectCommands(surface, controller);
+        presenter.ShowSetupList();
+        presenter.ShowNormalTitle();
+        engine.ShowStartStopState();
+        controller.SetStayOnTop(settings.StayOnTop == 1);
+        presenter.ShowCallCounts();
+        engine.UpdateIndicators();
+        presenter.UpdateBoxLabels();
+        engine.RefreshDisplays();
+        surface.show();
     }
+    CMainDlg& Window() { return surface; }
     QString Text(int id) const {
-        QWidget* w = dialog.Control(id);
+        QWidget* w = surface.Control(id);
         if (auto* label = qobject_cast<QLabel*>(w)) {
             return label->text();
         }
@@ -37,40 +47,39 @@ struct WindowRig : testing::EngineRig {
         }
         return qobject_cast<QGroupBox*>(w)->title();
     }
-    void Click(int id) { QTest::mouseClick(dialog.Control(id), Qt::LeftButton); }
-
-    testing::ScriptedBoxes boxes;
-    CMainDlg dialog{settings, setups};
+    void Click(int id) { QTest::mouseClick(surface.Control(id), Qt::LeftButton); }
 };
 
 TEST(MainDialog, OpensWithTheTemplatesControlsAndTitle) {
     WindowRig rig;
-    EXPECT_EQ(rig.dialog.windowTitle(), "Dialtally Max v1.1");
+    CMainDlg& window = rig.Window();
+    EXPECT_EQ(window.windowTitle().toStdString(), WindowTitle());
     for (int id : {kSetupList, kEdit, kLaunch, kLeftBox, kLeftDisplay, kRightBox, kRightDisplay,
                    kHelp, kConfigure, kStartStop, kClose, kCarrierLabel, kPrimeLabel, kTotalCalls,
                    kCallsToday, kPin, kPinned, kAbout}) {
         SCOPED_TRACE(id);
-        ASSERT_NE(rig.dialog.Control(id), nullptr);
-        EXPECT_EQ(rig.dialog.Control(id)->objectName(), QString::number(id));
+        ASSERT_NE(window.Control(id), nullptr);
+        EXPECT_EQ(window.Control(id)->objectName(), QString::number(id));
     }
-    auto* list = qobject_cast<QComboBox*>(rig.dialog.Control(kSetupList));
+    auto* list = qobject_cast<QComboBox*>(window.Control(kSetupList));
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->itemText(2), "[New Entry]");
     EXPECT_EQ(rig.Text(kStartStop), "Start");
     EXPECT_EQ(rig.Text(kLeftDisplay), " 00:00:00");
     EXPECT_EQ(rig.Text(kLeftBox), "[Today Time]");
     EXPECT_EQ(rig.Text(kRightBox), "Total Time");
+    EXPECT_EQ(window.Control(kLeftBox)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(rig.Text(kTotalCalls), "0");
-    EXPECT_FALSE(rig.dialog.Control(kLaunch)->isEnabled());
-    EXPECT_FALSE(rig.dialog.Control(kCarrierLabel)->isEnabled());
-    EXPECT_TRUE(rig.dialog.Control(kPinned)->isVisible());
-    EXPECT_FALSE(rig.dialog.Control(kPin)->isVisible());
+    EXPECT_FALSE(window.Control(kLaunch)->isEnabled());
+    EXPECT_FALSE(window.Control(kCarrierLabel)->isEnabled());
+    EXPECT_TRUE(window.Control(kPinned)->isVisible());
+    EXPECT_FALSE(window.Control(kPin)->isVisible());
     // Placed from dialog units: Start/Stop sits right of the setup list, above Configure.
-    const QRect start = rig.dialog.Control(kStartStop)->geometry();
-    EXPECT_GT(start.left(), rig.dialog.Control(kSetupList)->geometry().right());
-    EXPECT_LT(start.bottom(), rig.dialog.Control(kConfigure)->geometry().top());
-    EXPECT_EQ(rig.dialog.PrimeLampRect().left(), rig.dialog.Control(kRightBox)->geometry().left());
-    EXPECT_EQ(rig.dialog.CarrierLampRect().size(), QSize(15, 10));
+    const QRect start = window.Control(kStartStop)->geometry();
+    EXPECT_GT(start.left(), window.Control(kSetupList)->geometry().right());
+    EXPECT_LT(start.bottom(), window.Control(kConfigure)->geometry().top());
+    EXPECT_EQ(window.LampRect(Lamp::Prime).left(), window.Control(kRightBox)->geometry().left());
+    EXPECT_EQ(window.LampRect(Lamp::Carrier).size(), QSize(15, 10));
 }
 
 TEST(MainDialog, StartAndStopTimeASession) {
@@ -78,8 +87,8 @@ TEST(MainDialog, StartAndStopTimeASession) {
     rig.settings.SessMode = 1;
     rig.Click(kStartStop);
     EXPECT_EQ(rig.Text(kStartStop), "Stop");
-    EXPECT_FALSE(rig.dialog.Control(kSetupList)->isEnabled());
-    EXPECT_FALSE(rig.dialog.Control(kConfigure)->isEnabled());
+    EXPECT_FALSE(rig.Window().Control(kSetupList)->isEnabled());
+    EXPECT_FALSE(rig.Window().Control(kConfigure)->isEnabled());
     EXPECT_EQ(rig.Text(kTotalCalls), "1");
     EXPECT_EQ(rig.Text(kCallsToday), "1");
     rig.RunFor(30);
@@ -87,7 +96,7 @@ TEST(MainDialog, StartAndStopTimeASession) {
     rig.RunFor(30);
     rig.Click(kStartStop);
     EXPECT_EQ(rig.Text(kStartStop), "Start");
-    EXPECT_TRUE(rig.dialog.Control(kSetupList)->isEnabled());
+    EXPECT_TRUE(rig.Window().Control(kSetupList)->isEnabled());
     EXPECT_EQ(rig.Text(kRightDisplay), " 00:01:00");
     EXPECT_EQ(rig.setups.Entry(0).TotalTime, 600);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
@@ -98,214 +107,101 @@ TEST(MainDialog, PickingASetupShowsItsCountersAndClearsTheSession) {
     rig.setups.Entry(1).TotalTime = 36000;
     rig.setups.Entry(1).TotalCalls = 7;
     rig.setups.Entry(1).LaunchEnable = 1;
-    rig.engine.State().SessionTime = 50;
-    rig.engine.State().NextWarnAt = 99;
-    auto* list = qobject_cast<QComboBox*>(rig.dialog.Control(kSetupList));
+    rig.SetSession(50);
+    auto* list = qobject_cast<QComboBox*>(rig.Window().Control(kSetupList));
     list->setCurrentIndex(1);
     emit list->activated(1);
     EXPECT_EQ(rig.setups.CurrentSetup(), 1);
-    EXPECT_EQ(rig.engine.State().SessionTime, 0);
-    EXPECT_EQ(rig.engine.State().NextWarnAt, 0U);
+    EXPECT_EQ(rig.account.SessionTime(), 0);
     EXPECT_EQ(rig.Text(kRightDisplay), " 01:00:00");
     EXPECT_EQ(rig.Text(kTotalCalls), "7");
-    EXPECT_TRUE(rig.dialog.Control(kLaunch)->isEnabled());
+    EXPECT_TRUE(rig.Window().Control(kLaunch)->isEnabled());
     EXPECT_EQ(rig.recorder.setupChanges, 1);
 }
 
-TEST(MainDialog, LampsShowPrimeTimeAndANegativeCounterShowsItsMagnitude) {
+TEST(MainDialog, ClicksOnTheBoxesReachTheController) {
     WindowRig rig;
-    SetupEntry& setup = rig.setups.Entry(0);
-    setup.PrimeEnable = 1;
-    setup.PrimeDays = 0x7F;
-    setup.TotalTime = -6000;
-    rig.dialog.UpdateIndicators();
-    EXPECT_TRUE(rig.dialog.Control(kPrimeLabel)->isEnabled());
-    EXPECT_EQ(rig.dialog.PrimeLampShown(), true);
-    rig.dialog.RefreshDisplay(DisplaySide::Right);
-    EXPECT_EQ(rig.Text(kRightDisplay), " 00:10:00");
-    setup.PrimeDays = 0;
-    rig.engine.UpdatePrimeLamp();
-    EXPECT_EQ(rig.dialog.PrimeLampShown(), false);
+    const QPoint right = rig.Window().Control(kRightBox)->geometry().center();
+    rig.Window().BoxClick(right);
+    EXPECT_EQ(rig.Text(kRightBox), "[Total Time]");
+    EXPECT_EQ(rig.Window().Control(kRightBox)->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
+    EXPECT_EQ(rig.Window().Control(kLeftBox)->palette().color(QPalette::WindowText),
+              QColor(0, 0, 0));
+    // A click outside both boxes changes nothing.
+    rig.Window().BoxClick(QPoint(1, 1));
+    EXPECT_EQ(rig.Text(kRightBox), "[Total Time]");
+}
+
+TEST(MainDialog, LampsAndLabelsFollowTheModeAndTheCarrier) {
+    WindowRig rig;
+    rig.settings.Mode = 0;
+    rig.carrier.carrier = true;
+    rig.Setup().PrimeEnable = 1;
+    rig.Setup().PrimeDays = 0x7F;
+    rig.engine.DayCheck();
+    rig.engine.UpdateIndicators();
+    EXPECT_TRUE(rig.Window().Control(kCarrierLabel)->isEnabled());
+    EXPECT_TRUE(rig.Window().Control(kPrimeLabel)->isEnabled());
+    EXPECT_EQ(rig.Window().LampShown(Lamp::Carrier), true);
+    EXPECT_EQ(rig.Window().LampShown(Lamp::Prime), true);
+    rig.carrier.connection = true;
+    rig.engine.UpdateIndicators();
+    EXPECT_EQ(rig.Text(kLaunch), "Hang Up");
 }
 
 TEST(MainDialog, EscapeAndTheWindowsCloseDoNotEndTheMeterByThemselves) {
     WindowRig rig;
     int exitRequests = 0;
-    QObject::connect(&rig.dialog, &CMainDlg::ExitRequested, [&] { ++exitRequests; });
-    QTest::keyClick(&rig.dialog, Qt::Key_Escape);
-    EXPECT_TRUE(rig.dialog.isVisible());
+    QObject::connect(&rig.Window(), &CMainDlg::ExitRequested, [&] { ++exitRequests; });
+    rig.boxes.answers = {false, false};
+    rig.settings.ExitPrompt = 1;
+    QTest::keyClick(&rig.Window(), Qt::Key_Escape);
+    EXPECT_TRUE(rig.Window().isVisible());
     EXPECT_EQ(exitRequests, 0);
-    rig.dialog.close();
-    EXPECT_TRUE(rig.dialog.isVisible());
+    rig.Window().close();
+    EXPECT_TRUE(rig.Window().isVisible());
     EXPECT_EQ(exitRequests, 1);
     rig.Click(kClose);
     EXPECT_EQ(exitRequests, 2);
+    EXPECT_EQ(rig.boxes.captions, (std::vector<std::string>{"EXIT Clicked", "EXIT Clicked"}));
+    EXPECT_EQ(rig.host.exits, 0);
 }
 
 TEST(MainDialog, EnterPressesStartStop) {
     WindowRig rig;
-    rig.dialog.activateWindow();
-    QTest::keyClick(&rig.dialog, Qt::Key_Return);
-    EXPECT_TRUE(rig.engine.State().Timing);
+    rig.Window().activateWindow();
+    QTest::keyClick(&rig.Window(), Qt::Key_Return);
+    EXPECT_TRUE(rig.account.Timing());
 }
 
-TEST(MainDialog, MinimizedCaptionCarriesTheFollowedTime) {
+TEST(MainDialog, MinimizedTheCaptionCarriesTheFollowedTime) {
     WindowRig rig;
     rig.settings.IconMode = 0;
-    rig.setups.Entry(0).TotalTime = 7540;
-    rig.dialog.showMinimized();
-    rig.dialog.RefreshDisplay(DisplaySide::Left);
-    EXPECT_EQ(rig.dialog.windowTitle(), " 00:12:34 Total");
-    rig.dialog.showNormal();
-    rig.dialog.RefreshDisplay(DisplaySide::Right);
-    EXPECT_EQ(rig.dialog.windowTitle(), "Dialtally Max v1.1");
-}
-
-}  // namespace
-}  // namespace dialtally
-
-namespace dialtally {
-namespace {
-
-// Where a click lands: the middle of a box.
-QPoint Middle(WindowRig& rig, int id) {
-    return rig.dialog.Control(id)->geometry().center();
-}
-
-TEST(MainDialog, BoxClicksChooseTheFollowedDisplayThenWhatItShows) {
-    WindowRig rig;
-    rig.settings.SessMode = 0;
-    rig.settings.DisplayMode = 1;
-    rig.settings.IconMode = 1;
-    rig.dialog.Initialise();
-    EXPECT_EQ(rig.Text(kLeftBox), "[Today Time]");
-    EXPECT_EQ(rig.Text(kRightBox), "Total Time");
-    EXPECT_EQ(rig.dialog.Control(kLeftBox)->palette().color(QPalette::WindowText),
-              QColor(0, 0, 255));
-
-    const struct {
-        int box;
-        bool primeEnabled;
-        const char* left;
-        const char* right;
-    } clicks[] = {
-        {kRightBox, false, "Today Time", "[Total Time]"},
-        {kRightBox, false, "Today Time", "[Total Time]"},  // no prime time to switch to
-        {kRightBox, true, "Today Time", "[Prime Time]"},
-        {kRightBox, true, "Today Time", "[Total Time]"},
-        {kLeftBox, true, "[Today Time]", "Total Time"},
-        {kLeftBox, true, "[Session Time]", "Total Time"},
-    };
-    for (const auto& c : clicks) {
-        rig.setups.Entry(0).PrimeEnable = c.primeEnabled ? 1 : 0;
-        rig.dialog.BoxClick(Middle(rig, c.box));
-        EXPECT_EQ(rig.Text(kLeftBox), c.left);
-        EXPECT_EQ(rig.Text(kRightBox), c.right);
-    }
-    EXPECT_EQ(rig.dialog.Control(kRightBox)->palette().color(QPalette::WindowText),
-              QColor(0, 0, 0));
-    // A click outside both boxes changes nothing.
-    rig.dialog.BoxClick(QPoint(1, 1));
-    EXPECT_EQ(rig.Text(kLeftBox), "[Session Time]");
-}
-
-TEST(MainDialog, IndicatorsFollowTheModeAndTheCarrier) {
-    WindowRig rig;
-    rig.settings.DisplayMode = 0;
-    rig.dialog.UpdateIndicators();
-    EXPECT_FALSE(rig.dialog.Control(kCarrierLabel)->isEnabled());
-    EXPECT_EQ(rig.dialog.CarrierLampShown(), false);
-    EXPECT_EQ(rig.settings.DisplayMode, 1);  // manual mode without prime time shows the total
-
-    rig.settings.Mode = 0;
-    rig.carrier.carrier = true;
-    rig.setups.Entry(0).PrimeEnable = 1;
-    rig.dialog.UpdateIndicators();
-    EXPECT_TRUE(rig.dialog.Control(kCarrierLabel)->isEnabled());
-    EXPECT_TRUE(rig.dialog.Control(kPrimeLabel)->isEnabled());
-    EXPECT_EQ(rig.dialog.CarrierLampShown(), true);
-
-    rig.carrier.connection = true;
-    rig.dialog.UpdateIndicators();
-    EXPECT_EQ(rig.Text(kLaunch), "Hang Up");
-}
-
-TEST(MainDialog, WindowIconFollowsWarningAndPrimeTime) {
-    WindowRig rig;
-    SetupEntry& setup = rig.setups.Entry(0);
-    EXPECT_EQ(rig.dialog.IconKind(), 0);
-    setup.PrimeEnable = 1;
-    setup.PrimeDays = 0x7F;
-    rig.engine.DayCheck();
-    rig.dialog.UpdateWindowIcon();
-    EXPECT_EQ(rig.dialog.IconKind(), 2);
-    setup.PrimeDays = 0;
-    rig.dialog.UpdateWindowIcon();
-    EXPECT_EQ(rig.dialog.IconKind(), 1);
-    setup.WarnEnable = 1;
-    setup.WarnTtlData = 1;
-    setup.TotalTime = 5;
-    rig.engine.CheckWarnings();
-    rig.dialog.UpdateWindowIcon();
-    EXPECT_EQ(rig.dialog.IconKind(), 3);
-}
-
-TEST(MainDialog, ExitAsksWhereItMust) {
-    const struct {
-        bool connection;
-        int32_t exitPrompt;
-        std::deque<bool> answers;
-        const char* asked;
-        bool exits;
-        int hangUps;
-    } cases[] = {
-        {false, 0, {}, nullptr, true, 0},
-        {false, 1, {false}, "EXIT Clicked", false, 0},
-        {false, 1, {true}, "EXIT Clicked", true, 0},
-        {true, 1, {false}, "DUN Session In Progress", false, 0},
-        {true, 1, {true}, "DUN Session In Progress", true, 1},
-    };
-    for (const auto& c : cases) {
-        WindowRig rig;
-        rig.carrier.connection = c.connection;
-        rig.settings.ExitPrompt = c.exitPrompt;
-        rig.boxes.answers = c.answers;
-        int exits = 0;
-        QObject::connect(&rig.dialog, &CMainDlg::ExitRequested, [&] { ++exits; });
-        rig.Click(kClose);
-        EXPECT_EQ(exits, c.exits ? 1 : 0);
-        EXPECT_EQ(rig.carrier.hangUps, c.hangUps);
-        if (c.asked != nullptr) {
-            ASSERT_EQ(rig.boxes.captions.size(), 1U);
-            EXPECT_EQ(rig.boxes.captions[0], c.asked);
-        } else {
-            EXPECT_TRUE(rig.boxes.captions.empty());
-        }
-    }
-}
-
-TEST(MainDialog, UnsolicitedDialMessageOnlyWithoutAConnectDialog) {
-    WindowRig rig;
-    rig.dialog.UnsolicitedDialEvent(7, 651);
-    ASSERT_EQ(rig.boxes.texts.size(), 1U);
-    EXPECT_EQ(rig.boxes.captions[0], "RAS MESSAGE RECEIVED");
-    EXPECT_EQ(rig.boxes.texts[0], "Unsolicited RAS Message Received [651]");
-    rig.engine.State().ConnectDialogActive = true;
-    rig.dialog.UnsolicitedDialEvent(7, 651);
-    EXPECT_EQ(rig.boxes.texts.size(), 1U);
+    rig.Setup().TotalTime = 7540;
+    rig.Window().showMinimized();
+    rig.engine.RefreshDisplays();
+    EXPECT_EQ(rig.Window().windowTitle(), " 00:12:34 Total");
+    rig.Window().showNormal();
+    rig.engine.RefreshDisplays();
+    EXPECT_EQ(rig.Window().windowTitle().toStdString(), WindowTitle());
 }
 
 TEST(MainDialog, PinButtonsKeepTheWindowOnTop) {
     WindowRig rig;
+    const WId native = rig.Window().winId();
     rig.Click(kPinned);
     EXPECT_EQ(rig.settings.StayOnTop, 0);
-    EXPECT_FALSE(rig.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(rig.dialog.Control(kPin)->isVisible());
-    EXPECT_FALSE(rig.dialog.Control(kPinned)->isVisible());
+    EXPECT_FALSE(rig.Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(rig.Window().Control(kPin)->isVisible());
+    EXPECT_FALSE(rig.Window().Control(kPinned)->isVisible());
     rig.Click(kPin);
     EXPECT_EQ(rig.settings.StayOnTop, 1);
-    EXPECT_TRUE(rig.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(rig.dialog.isVisible());
+    EXPECT_TRUE(rig.Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(rig.Window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(rig.Window().isVisible());
+    // The same native window throughout: no flicker, no new place.
+    EXPECT_EQ(rig.Window().winId(), native);
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
+#include "dialup/remote_access_factory.h"
+#include "tests/support/engine_fakes.h"
+#include "tests/support/fake_time.h"
+#include "tests/support/platform_fakes.h"
 #include "tests/support/scripted_boxes.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/command_line.h"
@@ -19,63 +24,94 @@ namespace {
 
 using namespace main_dialog;
 
-// The whole program on the offscreen platform, keeping its files in a directory of its own.
+class NoModemLines final : public ModemStatusReader {
+  public:
+    std::optional<uint8_t> ReadModemStatus(const SerialPort&) override { return std::nullopt; }
+};
+
+// The whole program on the offscreen platform and on fake clocks, keeping its files in a
+// directory of its own.
 class TimerAppTest : public ::testing::Test {
   protected:
-    void SetUp() override { qputenv("DIALTALLY_HOME", home_.path().toUtf8()); }
-    void TearDown() override { qunsetenv("DIALTALLY_HOME"); }
+    TimerAppTest() { time_.Set(2026, 12, 22, 10, 0, 0); }
 
-    std::filesystem::path Executable() const {
-        return std::filesystem::path(home_.path().toStdString()) / "bin" / "dialtally";
+    std::unique_ptr<CTimerApp> Start(const std::string& commandLine = "") {
+        auto app = std::make_unique<CTimerApp>(services_, ParseCommandLine(commandLine));
+        app->Start();
+        return app;
     }
+    std::filesystem::path Home() const { return home_.path().toStdString(); }
     std::string ConfigFile() const {
-        std::ifstream in(std::filesystem::path(home_.path().toStdString()) / "dialtally.INI");
+        std::ifstream in(Home() / "dialtally.INI");
         std::stringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
     }
+    void WriteConfig(const std::string& text) const {
+        std::ofstream(Home() / "dialtally.INI") << text;
+    }
     static void Click(CTimerApp& app, int id) {
         QTest::mouseClick(app.MainDialog().Control(id), Qt::LeftButton);
     }
+    // The event loop's timers over `seconds` of the fake clock.
+    void RunFor(int64_t seconds) {
+        timers_.Fire(kStartupTimerId);
+        int64_t ms = 0;
+        for (; ms + kTickPeriodMs <= seconds * 1000; ms += kTickPeriodMs) {
+            time_.Advance(kTickPeriodMs);
+            timers_.Fire(kTickTimerId);
+        }
+        time_.Advance(seconds * 1000 - ms);
+    }
 
     QTemporaryDir home_;
+    testing::FakeTime time_;
+    testing::FakeTimers timers_;
+    testing::RecordingSounds sounds_;
     testing::ScriptedBoxes boxes_;
+    testing::FakeClipboard clipboard_;
+    testing::RecordingLauncher launcher_;
+    testing::FakeProfile profile_;
+    NoModemLines lines_;
+    ProgramServices services_{time_,
+                              time_,
+                              timers_,
+                              sounds_,
+                              boxes_,
+                              clipboard_,
+                              launcher_,
+                              profile_,
+                              lines_,
+                              MakeRemoteAccess,
+                              ProgramPaths{Home(), Home() / "dialtally.INI", {}}};
 };
 
-TEST_F(TimerAppTest, SessionTotalsAreSavedAtOnceAndEverythingAtExit) {
+TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
     {
-        CTimerApp app(Executable());
-        app.UseMessageBoxes(boxes_);
-        app.Start({});
-        app.Settings().ShowSummary = 0;
-        Click(app, kStartStop);
-        Click(app, kStartStop);
+        auto app = Start();
+        app->Settings().ShowSummary = 0;
+        Click(*app, kStartStop);
+        RunFor(3600);
+        Click(*app, kStartStop);
         // The finished session's totals are in the file before the program ends.
-        EXPECT_NE(ConfigFile().find("TotalCalls=1"), std::string::npos);
-        Click(app, kClose);
+        const std::string totals = ConfigFile();
+        EXPECT_NE(totals.find("TotalCalls=1"), std::string::npos);
+        EXPECT_NE(totals.find("TotalTime=3600"), std::string::npos) << totals;
+        Click(*app, kClose);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(app.Engine().State().SavedFlag);
+        EXPECT_TRUE(app->Saved());
     }
     const std::string saved = ConfigFile();
     EXPECT_NE(saved.find("Version=3.0"), std::string::npos);
     EXPECT_NE(saved.find("NumEntries=1"), std::string::npos);
     EXPECT_NE(saved.find("Title=Connection 1"), std::string::npos);
 
-    CTimerApp again(Executable());
-    again.UseMessageBoxes(boxes_);
-    again.Start({});
-    EXPECT_EQ(qobject_cast<QLabel*>(again.MainDialog().Control(kTotalCalls))->text(), "1");
-    EXPECT_EQ(again.Setups().Title(0), "Connection 1");
-}
-
-}  // namespace
-}  // namespace dialtally
-
-namespace dialtally {
-namespace {
-
-void WriteConfig(const QTemporaryDir& home, const std::string& text) {
-    std::ofstream(std::filesystem::path(home.path().toStdString()) / "dialtally.INI") << text;
+    auto again = Start();
+    EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control(kTotalCalls))->text(), "1");
+    EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control(kRightDisplay))->text(),
+              " 01:00:00");
+    EXPECT_EQ(again->Setups().Title(0), "Connection 1");
+    again->Settings().ShowSummary = 0;
 }
 
 TEST_F(TimerAppTest, FirstDisplayByMinimizedAndCmdLineMin) {
@@ -89,26 +125,21 @@ TEST_F(TimerAppTest, FirstDisplayByMinimizedAndCmdLineMin) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.commandLine);
-        WriteConfig(home_, "[GENERAL]\nMinimized=" + std::to_string(c.minimized) +
-                               "\nCmdLineMin=" + std::to_string(c.cmdLineMin) + "\n");
-        CTimerApp app(Executable());
-        app.UseMessageBoxes(boxes_);
-        app.Start(ParseCommandLine(c.commandLine));
-        EXPECT_EQ(app.MainDialog().isMinimized(), c.startsMinimized);
-        EXPECT_EQ(app.MainDialog().isVisible(), c.shown);
-        app.Settings().ShowSummary = 0;
+        WriteConfig("[GENERAL]\nMinimized=" + std::to_string(c.minimized) +
+                    "\nCmdLineMin=" + std::to_string(c.cmdLineMin) + "\n");
+        auto app = Start(c.commandLine);
+        EXPECT_EQ(app->MainDialog().isMinimized(), c.startsMinimized);
+        EXPECT_EQ(app->MainDialog().isVisible(), c.shown);
     }
 }
 
 TEST_F(TimerAppTest, TheStoredOnTopChoiceDecidesThePinAndTheWindowsBand) {
     for (const int32_t onTop : {0, 1}) {
-        WriteConfig(home_, "[GENERAL]\nStayOnTop=" + std::to_string(onTop) + "\n");
-        CTimerApp app(Executable());
-        app.UseMessageBoxes(boxes_);
-        app.Start({});
-        EXPECT_EQ(app.MainDialog().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
-        EXPECT_EQ(app.MainDialog().Control(kPinned)->isVisible(), onTop == 1);
-        EXPECT_EQ(app.MainDialog().Control(kPin)->isVisible(), onTop == 0);
+        WriteConfig("[GENERAL]\nStayOnTop=" + std::to_string(onTop) + "\n");
+        auto app = Start();
+        EXPECT_EQ(app->MainDialog().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
+        EXPECT_EQ(app->MainDialog().Control(kPinned)->isVisible(), onTop == 1);
+        EXPECT_EQ(app->MainDialog().Control(kPin)->isVisible(), onTop == 0);
     }
 }
 
@@ -123,33 +154,86 @@ TEST_F(TimerAppTest, SetupNumberInAutomaticModeArmsDetection) {
     } cases[] = {{"3", 2, true}, {"5", 0, true}, {"", 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.commandLine);
-        WriteConfig(home_, file);
-        CTimerApp app(Executable());
-        app.UseMessageBoxes(boxes_);
-        app.Start(ParseCommandLine(c.commandLine));
-        EXPECT_EQ(app.Setups().CurrentSetup(), c.current);
-        EXPECT_EQ(app.Engine().State().TimerArmed, c.armed);
-        EXPECT_EQ(app.Engine().State().CmdLineSetup, c.armed);
-        auto* startStop = qobject_cast<QPushButton*>(app.MainDialog().Control(kStartStop));
+        WriteConfig(file);
+        auto app = Start(c.commandLine);
+        EXPECT_EQ(app->Setups().CurrentSetup(), c.current);
+        EXPECT_EQ(app->Account().TimerArmed(), c.armed);
+        EXPECT_EQ(app->CommandLineNamedSetup(), !std::string(c.commandLine).empty());
+        auto* startStop = qobject_cast<QPushButton*>(app->MainDialog().Control(kStartStop));
         EXPECT_EQ(startStop->text(), c.armed ? "Stop" : "Auto");
-        EXPECT_EQ(app.MainDialog().Control(kSetupList)->isEnabled(), !c.armed);
+        EXPECT_EQ(app->MainDialog().Control(kSetupList)->isEnabled(), !c.armed);
     }
 }
 
 TEST_F(TimerAppTest, ACloseRequestEndsTheRunningSessionAndSaves) {
-    CTimerApp app(Executable());
-    app.UseMessageBoxes(boxes_);
-    app.Start({});
-    Click(app, kStartStop);
-    QTest::qWait(250);
-    app.CloseRequest();
+    auto app = Start();
+    Click(*app, kStartStop);
+    RunFor(90);
+    app->CloseRequest();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(app.Engine().State().Timing);
-    EXPECT_TRUE(app.Engine().State().SavedFlag);
+    EXPECT_FALSE(app->Account().Timing());
+    EXPECT_TRUE(app->Saved());
     const std::string saved = ConfigFile();
     EXPECT_NE(saved.find("TotalCalls=1"), std::string::npos);
+    EXPECT_NE(saved.find("TotalTime=90"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Version=3.0"), std::string::npos);
     EXPECT_TRUE(boxes_.captions.empty());  // no summary, no question
+}
+
+TEST_F(TimerAppTest, ASessionCutShortByACrashIsBookedAtTheNextStartOnce) {
+    {
+        auto app = Start();
+        Click(*app, kStartStop);
+        RunFor(90);
+    }  // gone without a word, as under kill -9
+    EXPECT_EQ(ConfigFile().find("TotalCalls=1"), std::string::npos);
+
+    auto again = Start();
+    again->Settings().ShowSummary = 0;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes_.captions, (std::vector<std::string>{"SESSION RECOVERED"}));
+    EXPECT_NE(boxes_.texts[0].find("\"Connection 1\" interrupted at 2026-12-22 10:01:0"),
+              std::string::npos)
+        << boxes_.texts[0];
+    const std::string booked = ConfigFile();
+    EXPECT_NE(booked.find("TotalCalls=1"), std::string::npos);
+    EXPECT_NE(booked.find("TotalTime=61"), std::string::npos) << booked;
+    EXPECT_EQ(again->Setups().Entry(0).TotalTime, 617);
+    EXPECT_FALSE(std::filesystem::exists(Home() / "dialtally.INI.SESSION"));
+    again.reset();
+
+    auto third = Start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes_.captions.size(), 1U);
+    EXPECT_EQ(third->Setups().Entry(0).TotalCalls, 1);
+}
+
+TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
+    // Whichever way the end comes: the Close button, or a request from outside.
+    for (const bool fromOutside : {false, true}) {
+        SCOPED_TRACE(fromOutside);
+        boxes_.captions.clear();
+        std::filesystem::remove_all(Home() / "dialtally.INI");
+        std::filesystem::create_directory(Home() / "dialtally.INI");
+        auto app = Start();
+        app->Settings().ShowSummary = 0;
+        fromOutside ? app->CloseRequest() : Click(*app, kClose);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QCoreApplication::exec(), 1);
+        EXPECT_EQ(app->ExitCode(), 1);
+        EXPECT_EQ(boxes_.captions, (std::vector<std::string>{"CONFIGURATION NOT SAVED"}));
+    }
+}
+
+TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
+    auto app = Start();
+    app->Settings().ShowSummary = 0;
+    app->Settings().EnabStopSnd = 1;
+    Click(*app, kClose);
+    app->CloseRequest();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app->Saved());
+    EXPECT_EQ(sounds_.stops, 1);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "config/session_checkpoint.h"
+
+#include <system_error>
+
+#include "config/profile_document.h"
+
+namespace dialtally {
+
+namespace {
+
+constexpr std::string_view kSection = "SESSION";
+
+// The fields, each once, for writing and reading alike.
+template <class Visit>
+void ForEachNumber(SessionCheckpoint& c, Visit visit) {
+    visit("Setup", c.setup);
+    visit("SessionTime", c.session);
+    visit("TotalTime", c.total);
+    visit("TodayTime", c.today);
+    visit("PrimeData", c.prime);
+    visit("TotalCalls", c.totalCalls);
+    visit("CallsToday", c.callsToday);
+    visit("TodayDOY", c.todayDay);
+    visit("Year", c.at.year);
+    visit("Month", c.at.month);
+    visit("Day", c.at.mday);
+    visit("Hour", c.at.hour);
+    visit("Minute", c.at.minute);
+    visit("Second", c.at.second);
+}
+
+template <class Visit>
+void ForEachText(SessionCheckpoint& c, Visit visit) {
+    visit("Title", c.title);
+    visit("StoredTotal", c.storedTotal);
+    visit("StoredCalls", c.storedCalls);
+}
+
+}  // namespace
+
+CheckpointFile::CheckpointFile(std::filesystem::path configFile)
+    : path_(configFile.replace_extension(configFile.extension().string() + ".SESSION")) {}
+
+WriteResult CheckpointFile::Write(const SessionCheckpoint& checkpoint) const {
+    SessionCheckpoint c = checkpoint;
+    ProfileDocument doc;
+    ForEachNumber(c, [&](std::string_view key, auto& value) {
+        doc.WriteInt(kSection, key, static_cast<int32_t>(value));
+    });
+    ForEachText(
+        c, [&](std::string_view key, std::string& value) { doc.WriteText(kSection, key, value); });
+    doc.WriteInt(kSection, "InPrimeTime", c.inPrimeTime ? 1 : 0);
+    return WriteFileAtomically(path_, doc.Serialize());
+}
+
+std::optional<SessionCheckpoint> CheckpointFile::Read() const {
+    const ProfileDocument doc = ProfileDocument::Load(path_);
+    if (!doc.HasSection(kSection)) {
+        return std::nullopt;
+    }
+    SessionCheckpoint c;
+    bool whole = true;
+    ForEachNumber(c, [&](std::string_view key, auto& value) {
+        whole = whole && doc.RawValue(kSection, key).has_value();
+        value = doc.ReadInt(kSection, key, 0);
+    });
+    ForEachText(c, [&](std::string_view key, std::string& value) {
+        const std::optional<std::string> text = doc.Value(kSection, key);
+        whole = whole && text.has_value();
+        value = text.value_or("");
+    });
+    c.inPrimeTime = doc.ReadInt(kSection, "InPrimeTime", 0) != 0;
+    if (!whole) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+void CheckpointFile::Remove() const {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+}
+
+}  // namespace dialtally

@@ -1,0 +1,75 @@
+#include "log/session_recovery.h"
+
+#include <cstdio>
+
+#include "config/setup_sections.h"
+#include "core/counter.h"
+#include "core/wrapping.h"
+
+namespace dialtally {
+
+namespace {
+
+bool StillApplies(const SessionCheckpoint& c, const SetupTable& setups,
+                  const ProfileDocument& stored) {
+    if (c.setup < 0 || c.setup >= setups.RealCount() || setups.Title(c.setup) != c.title) {
+        return false;
+    }
+    const std::string section = SetupSectionName(c.setup);
+    return stored.RawValue(section, "TotalTime").value_or("") == c.storedTotal &&
+           stored.RawValue(section, "TotalCalls").value_or("") == c.storedCalls;
+}
+
+// What the setup's rounding unit adds to the session, in tenths.
+int64_t RoundingExtra(int32_t session, int16_t unitSeconds) {
+    if (unitSeconds <= 0 || session <= 0) {
+        return 0;
+    }
+    const int64_t unit = static_cast<int64_t>(unitSeconds) * 10;
+    const int64_t remainder = session % unit;
+    return remainder == 0 ? 0 : unit - remainder;
+}
+
+std::string Moment(const LocalTime& t) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year + 1900, t.month + 1,
+                  t.mday, t.hour, t.minute, t.second);
+    return text;
+}
+
+}  // namespace
+
+std::optional<RecoveredSession> BookInterruptedSession(const SessionCheckpoint& c,
+                                                       SetupTable& setups,
+                                                       const ProfileDocument& stored) {
+    if (!StillApplies(c, setups, stored)) {
+        return std::nullopt;
+    }
+    SetupEntry& setup = setups.Entry(c.setup);
+    const int64_t extra = RoundingExtra(c.session, setup.RoundupSec);
+    setup.TotalTime = WrapAdd(c.total, extra);
+    setup.TodayTime = WrapAdd(c.today, extra);
+    setup.PrimeData = WrapAdd(c.prime, c.inPrimeTime ? extra : 0);
+    setup.TotalCalls = static_cast<int16_t>(c.totalCalls);
+    setup.CallsToday = static_cast<int16_t>(c.callsToday);
+    setup.TodayDOY = c.todayDay;
+
+    RecoveredSession recovered;
+    recovered.setup = c.setup;
+    recovered.inPrimeTime = c.inPrimeTime;
+    LogRecordValues& r = recovered.record;
+    r.kind = RecordKind::Session;
+    r.now = c.at;
+    r.setupName = c.title;
+    r.session = WrapAdd(c.session, extra);
+    r.total = setup.TotalTime;
+    r.prime = setup.PrimeData;
+    r.today = setup.TodayTime;
+    r.calls = setup.TotalCalls;
+    r.primeEnabled = setup.PrimeEnable != 0;
+    recovered.message = "The session of \"" + c.title + "\" interrupted at " + Moment(c.at) +
+                        " was recovered: " + DisplayText(r.session).substr(1) + " booked.";
+    return recovered;
+}
+
+}  // namespace dialtally

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tests/support/engine_rig.h"
+#include "tests/support/scripted_boxes.h"
+#include "ui/display_presenter.h"
+#include "ui/main_controller.h"
+
+namespace dialtally::testing {
+
+class CountingDialogs final : public ModalDialogs {
+  public:
+    void ShowAbout() override { ++abouts; }
+    void ShowHelpContents() override { ++helps; }
+    int abouts = 0;
+    int helps = 0;
+};
+
+class FakeConnectDialog final : public ConnectDialogState {
+  public:
+    bool ConnectDialogActive() const override { return active; }
+    bool active = false;
+};
+
+// The engine on fake clocks with the presenter as its view, the controller, and a window that
+// draws what the presenter says: a recording one, or the real one.
+template <class Surface>
+struct PresentedRig : EngineRig {
+    PresentedRig() : EngineRig(EngineParts{nullptr, nullptr, &presenter}) {}
+
+    Surface surface;
+    DisplayPresenter presenter{account, settings, setups, surface, false};
+    ScriptedBoxes boxes;
+    CountingDialogs dialogs;
+    FakeConnectDialog connectDialog;
+    MainController controller{engine, presenter, settings, surface, boxes, dialogs, connectDialog};
+};
+
+}  // namespace dialtally::testing

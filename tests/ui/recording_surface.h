@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/main_surface.h"
+
+namespace dialtally::testing {
+
+// A main window that remembers what it was told to draw, and how often.
+class RecordingSurface final : public MainSurface {
+  public:
+    struct Time {
+        std::string text;
+        bool warning = false;
+        int draws = 0;
+    };
+    struct Caption {
+        std::string text;
+        bool highlighted = false;
+    };
+
+    void ShowSetupList(const std::vector<std::string>& shownTitles, int current) override {
+        titles = shownTitles;
+        currentTitle = current;
+    }
+    void SetStartStopText(std::string_view text) override { startStop = text; }
+    void EnableStartStop(bool enabled) override { startStopEnabled = enabled; }
+    void EnableSetupControls(bool enabled) override { setupControlsEnabled = enabled; }
+    void EnableLaunch(bool enabled) override { launchEnabled = enabled; }
+    void SetLaunchText(std::string_view text) override { launch = text; }
+    void EnableLampLabel(Lamp lamp, bool enabled) override { lampLabels[lamp] = enabled; }
+    void ShowLamp(Lamp lamp, bool on) override {
+        lamps[lamp] = on;
+        ++lampDraws;
+    }
+    void ShowTime(DisplaySide side, std::string_view text, bool warning) override {
+        Time& t = times[Index(side)];
+        t.text = text;
+        t.warning = warning;
+        ++t.draws;
+    }
+    void ShowBoxCaption(DisplaySide side, std::string_view text, bool highlighted) override {
+        captions[Index(side)] = Caption{std::string(text), highlighted};
+    }
+    void ShowCallCounts(std::string_view totalCalls, std::string_view callsToday) override {
+        calls = std::string(totalCalls) + "/" + std::string(callsToday);
+    }
+    void SetTitle(std::string_view text) override { title = text; }
+    bool SetIcon(IconKind kind) override {
+        if (!iconsLoad) {
+            return false;
+        }
+        icon = kind;
+        return true;
+    }
+    void ShowStayOnTop(bool shownOnTop) override { onTop = shownOnTop; }
+    void PostMinimize() override { ++minimizes; }
+    bool IsMinimized() const override { return minimized; }
+
+    static size_t Index(DisplaySide side) { return side == DisplaySide::Left ? 0 : 1; }
+    const Time& TimeOf(DisplaySide side) const { return times[Index(side)]; }
+    const Caption& CaptionOf(DisplaySide side) const { return captions[Index(side)]; }
+
+    std::vector<std::string> titles;
+    int currentTitle = -1;
+    std::string startStop;
+    bool startStopEnabled = true;
+    bool setupControlsEnabled = true;
+    bool launchEnabled = true;
+    std::string launch;
+    std::map<Lamp, bool> lampLabels;
+    std::map<Lamp, bool> lamps;
+    int lampDraws = 0;
+    std::array<Time, 2> times;
+    std::array<Caption, 2> captions;
+    std::string calls;
+    std::string title;
+    IconKind icon = IconKind::Plain;
+    bool iconsLoad = true;
+    bool onTop = false;
+    int minimizes = 0;
+    bool minimized = false;
+};
+
+}  // namespace dialtally::testing

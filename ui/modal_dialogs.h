@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dialtally {
+
+// The program's own modal windows that commands open; tests stand in for them.
+class ModalDialogs {
+  public:
+    virtual ~ModalDialogs() = default;
+    virtual void ShowAbout() = 0;
+    virtual void ShowHelpContents() = 0;
+};
+
+}  // namespace dialtally

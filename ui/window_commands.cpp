@@ -1,0 +1,23 @@
+#include "ui/window_commands.h"
+
+namespace dialtally {
+
+void ConnectCommands(CMainDlg& window, MainController& controller) {
+    MainController& c = controller;
+    QObject::connect(&window, &CMainDlg::StartStopClicked, &window, [&c] { c.StartStop(); });
+    QObject::connect(&window, &CMainDlg::SetupChosen, &window,
+                     [&c](int index) { c.ChooseSetup(index); });
+    QObject::connect(&window, &CMainDlg::BoxClicked, &window,
+                     [&c](DisplaySide side) { c.BoxClicked(side); });
+    QObject::connect(&window, &CMainDlg::ExitRequested, &window, [&c] { c.ExitCommand(); });
+    QObject::connect(&window, &CMainDlg::StayOnTopClicked, &window,
+                     [&c](bool onTop) { c.SetStayOnTop(onTop); });
+    QObject::connect(&window, &CMainDlg::AboutClicked, &window, [&c] { c.ShowAbout(); });
+    QObject::connect(&window, &CMainDlg::HelpClicked, &window, [&c] { c.ShowHelp(); });
+    QObject::connect(&window, &CMainDlg::MinimizedChanged, &window,
+                     [&c](bool minimized) { c.WindowStateChanged(minimized); });
+    QObject::connect(&window, &CMainDlg::DialEventArrived, &window,
+                     [&c](unsigned, unsigned error) { c.UnsolicitedDialEvent(error); });
+}
+
+}  // namespace dialtally
