@@ -3,21 +3,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/bitmap_button.h"
+#include "platform/dialog_font.h"
 #include "platform/dialog_units.h"
+#include "platform/qt_text.h"
+#include "platform/template_group_box.h"
 
 namespace dialtally {
 
 namespace {
-
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* MakeLabel(const ControlSpec& row, QWidget* parent, Qt::Alignment alignment) {
     auto* label = new QLabel(Qs(row.text), parent);
@@ -37,7 +37,7 @@ QWidget* MakeStandard(const ControlSpec& row, QWidget* parent) {
             return button;
         }
         case ControlKind::GroupBox:
-            return new QGroupBox(Qs(row.text), parent);
+            return new TemplateGroupBox(Qs(row.text), parent);
         case ControlKind::CenteredText:
             return MakeLabel(row, parent, Qt::AlignHCenter);
         case ControlKind::Text:
@@ -46,6 +46,20 @@ QWidget* MakeStandard(const ControlSpec& row, QWidget* parent) {
             return MakeLabel(row, parent, Qt::AlignRight);
         case ControlKind::CheckBox:
             return new QCheckBox(Qs(row.text), parent);
+        case ControlKind::LeftTextCheckBox: {
+            auto* box = new QCheckBox(Qs(row.text), parent);
+            box->setLayoutDirection(Qt::RightToLeft);
+            return box;
+        }
+        case ControlKind::RadioButton:
+            return new QRadioButton(Qs(row.text), parent);
+        case ControlKind::Edit:
+            return new QLineEdit(Qs(row.text), parent);
+        case ControlKind::PasswordEdit: {
+            auto* edit = new QLineEdit(parent);
+            edit->setEchoMode(QLineEdit::Password);
+            return edit;
+        }
         case ControlKind::BitmapButton:
             return new BitmapButton(parent, row.image, row.pressedImage);
         case ControlKind::Icon:
@@ -93,6 +107,16 @@ std::map<int, QWidget*> BuildDialog(QWidget& dialog, std::span<const ControlSpec
     }
     dialog.setFixedSize(units.X(widthUnits), units.Y(heightUnits));
     return byId;
+}
+
+std::map<int, QWidget*> BuildDialog(QWidget& dialog, const DialogTemplate& layout,
+                                    const CustomControl& custom) {
+    dialog.setObjectName(QString::number(layout.resource));
+    if (!layout.caption.empty()) {
+        dialog.setWindowTitle(Qs(layout.caption));
+    }
+    dialog.setFont(DialogFont());
+    return BuildDialog(dialog, layout.controls, layout.widthUnits, layout.heightUnits, custom);
 }
 
 }  // namespace dialtally

@@ -17,6 +17,10 @@ enum class ControlKind {
     Text,
     RightText,
     CheckBox,
+    LeftTextCheckBox,  // its text stands left of the box
+    RadioButton,       // the buttons of a group are tied together by the dialog's bindings
+    Edit,
+    PasswordEdit,  // shows a placeholder for each character typed
     BitmapButton,  // image up, pressedImage down
     Icon,          // image
     Picture,       // image
@@ -35,6 +39,15 @@ struct ControlSpec {
     int pressedImage = 0;
 };
 
+// A whole dialog or property page: its resource number (the dialog's object name), its caption
+// (a page's tab text), its size in dialog units and its controls.
+struct DialogTemplate {
+    int resource;
+    std::string_view caption;
+    int widthUnits, heightUnits;
+    std::span<const ControlSpec> controls;
+};
+
 // Makes a control in place of the standard one for that row, or answers nullptr.
 using CustomControl = std::function<QWidget*(const ControlSpec&, QWidget* parent)>;
 
@@ -42,6 +55,10 @@ using CustomControl = std::function<QWidget*(const ControlSpec&, QWidget* parent
 // each named by its resource number, and fixes the dialog's size. Answers the controls by id.
 std::map<int, QWidget*> BuildDialog(QWidget& dialog, std::span<const ControlSpec> controls,
                                     int widthUnits, int heightUnits,
+                                    const CustomControl& custom = {});
+
+// Builds `dialog` from its template in the dialog font: object name, caption, controls, size.
+std::map<int, QWidget*> BuildDialog(QWidget& dialog, const DialogTemplate& layout,
                                     const CustomControl& custom = {});
 
 // The program's bitmap or icon of that resource number.

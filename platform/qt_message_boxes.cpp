@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt_text.h"
+
 namespace dialtally {
 
 namespace {
@@ -19,10 +21,6 @@ QMessageBox::Icon IconOf(BoxIcon icon) {
             break;
     }
     return QMessageBox::Information;
-}
-
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QDialog>
-
-#include <string>
-
-#include "core/session_account.h"
+#include "settings/kit_dialog.h"
+#include "settings/summary_values.h"
 
 namespace dialtally {
 
-// The current setup's counters at a glance, live when the dialog opens.
-class CSummaryDlg final : public QDialog {
+// The current setup's counters at a glance. Durations appear exactly as FormatDuration makes
+// them, a leading "-" included; the texts do not move while the dialog stays open.
+class CSummaryDlg final : public KitDialog {
     Q_OBJECT
   public:
-    CSummaryDlg(QWidget* parent, const SessionAccount& account, const std::string& speedText);
+    CSummaryDlg(QWidget* parent, const SummaryValues& values);
 };
 
 }  // namespace dialtally

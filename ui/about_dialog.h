@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "settings/kit_dialog.h"
 
 namespace dialtally {
 
 // The About box: the product, the timer's version and the cost module, never loaded.
-class CAboutDlg final : public QDialog {
+class CAboutDlg final : public KitDialog {
     Q_OBJECT
   public:
     explicit CAboutDlg(QWidget* parent);

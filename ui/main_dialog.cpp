@@ -1,5 +1,6 @@
 #include "ui/main_dialog.h"
 
+#include <QTimer>
 #include <QWindow>
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include "dialup/remote_access.h"
 #include "platform/dialog_font.h"
 #include "platform/dialog_template.h"
+#include "platform/fixed_frame.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/main_dialog_layout.h"
 #include "ui/time_display.h"
@@ -22,6 +24,9 @@ namespace dialtally {
 using namespace main_dialog;
 
 namespace {
+
+// How long a shown window waits for the window manager's frame before it takes there is none.
+constexpr int kFrameWaitMs = 1000;
 
 QString Qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -207,6 +212,7 @@ void CMainDlg::ShowStayOnTop(bool onTop) {
     overrideWindowFlags(flags);
     if (QWindow* window = windowHandle()) {
         window->setFlags(flags);
+        AskForFixedFrame(*this);
     }
 }
 
@@ -234,12 +240,33 @@ void CMainDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CMainDlg::event(QEvent* event) {
+    if (!frameKnown_ && event->type() == QEvent::Move && windowHandle() != nullptr &&
+        !windowHandle()->frameMargins().isNull()) {
+        ReportFrameOnce();
+    }
     if (event->type() == DialEvent::Kind()) {
         const auto* dial = static_cast<const DialEvent*>(event);
         emit DialEventArrived(dial->State(), dial->Error());
         return true;
     }
     return QDialog::event(event);
+}
+
+void CMainDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Before the window is mapped, so that the window manager frames it without a resize
+    // border or a maximize button from the start.
+    AskForFixedFrame(*this);
+    // Without a window manager, or with one that draws no frame, no frame ever comes.
+    QTimer::singleShot(kFrameWaitMs, this, &CMainDlg::ReportFrameOnce);
+}
+
+void CMainDlg::ReportFrameOnce() {
+    if (frameKnown_) {
+        return;
+    }
+    frameKnown_ = true;
+    emit FrameKnown();
 }
 
 void CMainDlg::RestoreRequest() {

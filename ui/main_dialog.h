@@ -61,6 +61,9 @@ class CMainDlg final : public QDialog, public MainSurface {
     void HelpClicked();
     void MinimizedChanged(bool minimized);
     void DialEventArrived(unsigned state, unsigned error);
+    // The window manager's frame around the shown window is known (or, after a while, that
+    // there is none), so the window can be placed by its real outer size.
+    void FrameKnown();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,12 +72,14 @@ class CMainDlg final : public QDialog, public MainSurface {
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     static size_t Index(Lamp lamp) { return lamp == Lamp::Carrier ? 0 : 1; }
     void BuildControls();
     void ConnectCommands();
     void ComputeLampRects();
+    void ReportFrameOnce();
     TimeDisplay* Display(DisplaySide side) const;
     QGroupBox* Box(DisplaySide side) const;
 
@@ -88,6 +93,7 @@ class CMainDlg final : public QDialog, public MainSurface {
     std::array<QRect, 2> lampRects_;
     std::array<std::optional<bool>, 2> lamps_;
     bool closeAllowed_ = false;
+    bool frameKnown_ = false;
 };
 
 }  // namespace dialtally

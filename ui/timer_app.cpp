@@ -59,6 +59,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
     RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);
+    // Placed again by its real outer size once the window manager has framed it.
+    QObject::connect(&dialog_, &CMainDlg::FrameKnown, &dialog_, [this] { PlaceWindow(); });
 }
 
 void CTimerApp::RecoverInterruptedSession() {
@@ -191,7 +193,7 @@ void CTimerApp::ExitOnceReported() {
 }
 
 void CTimerApp::ShowSummary() {
-    CSummaryDlg summary(&dialog_, account_, carrier_.ConnectSpeedText());
+    CSummaryDlg summary(&dialog_, SummaryOf(account_, carrier_.ConnectSpeedText()));
     summary.exec();
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/dialog_template.h"
+
+namespace dialtally::about_dialog {
+
+const DialogTemplate& Layout();
+
+}  // namespace dialtally::about_dialog
