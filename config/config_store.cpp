@@ -1,9 +1,7 @@
 #include "config/config_store.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <optional>
+#include "config/atomic_file.h"
+#include "config/guarded_read.h"
 
 namespace dialtally {
 
@@ -11,57 +9,72 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Saving through a link keeps the link and replaces the file it points to.
-fs::path FollowLinks(const fs::path& file) {
+// Saving through a link keeps the link and replaces the file it points to, or makes that file
+// when it is not there yet.
+fs::path FollowLinks(fs::path file) {
+    constexpr int kMostLinks = 40;  // as the kernel follows them
     std::error_code error;
-    const fs::path target = fs::weakly_canonical(file, error);
-    return error ? file : target;
-}
-
-// The whole file, or why it could not be read.
-std::optional<std::string> ReadWholeFile(const fs::path& file, std::string& bytes) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) {
-        return std::strerror(errno);
+    for (int i = 0; i < kMostLinks && fs::is_symlink(file, error); ++i) {
+        const fs::path target = fs::read_symlink(file, error);
+        if (error) {
+            break;
+        }
+        file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        bytes.append(buffer, got);
-    }
-    const bool failed = std::ferror(in) != 0;
-    const int readError = errno;
-    std::fclose(in);
-    if (failed) {
-        return std::strerror(readError);
-    }
-    return std::nullopt;
+    const fs::path canonical = fs::weakly_canonical(file, error);
+    return error ? file : canonical;
 }
 
 }  // namespace
 
 ConfigStore::ConfigStore(fs::path file, Reporter reportFailure)
     : file_(FollowLinks(file)), reportFailure_(std::move(reportFailure)) {
-    std::error_code error;
-    if (!fs::exists(file_, error)) {
-        return;
-    }
-    std::string bytes;
-    if (const auto problem = ReadWholeFile(file_, bytes)) {
+    RemoveStaleTemporaries(file_);
+    ProfileFile read = ReadProfileFile(file_, kConfigurationFileLimit);
+    if (read.status == GuardedRead::Status::Refused) {
         // Saving over a file we could not read would replace the user's totals with defaults.
-        unreadable_ = "Cannot read " + file_.string() + ": " + *problem;
+        unreadable_ = std::move(read.error);
         return;
     }
-    doc_ = ProfileDocument::Parse(bytes);
+    doc_ = std::move(read.document);
+    stamp_ = read.stamp;
+}
+
+std::optional<std::string> ConfigStore::TakeInOutsideChanges() {
+    // Looking at the file's stamp spares reading a file that nobody wrote since.
+    if (StampOf(file_) == stamp_) {
+        return std::nullopt;
+    }
+    ProfileFile newer = ReadProfileFile(file_, kConfigurationFileLimit);
+    if (newer.status == GuardedRead::Status::Refused) {
+        return std::move(newer.error);
+    }
+    // A file that has gone is written again whole, from what we hold.
+    if (newer.status == GuardedRead::Status::Missing) {
+        return std::nullopt;
+    }
+    doc_ = doc_.WithChangesOnto(std::move(newer.document));
+    stamp_ = newer.stamp;
+    return std::nullopt;
+}
+
+WriteResult ConfigStore::SaveOverCurrentFile() {
+    if (!unreadable_.empty()) {
+        return {false, unreadable_ + "; it was left as it is.", {}};
+    }
+    if (const auto problem = TakeInOutsideChanges()) {
+        return {false, *problem + "; it was left as it is.", {}};
+    }
+    WriteResult result = doc_.Save(file_);
+    if (result.ok) {
+        stamp_ = result.stamp;
+        doc_.ForgetChanges();
+    }
+    return result;
 }
 
 bool ConfigStore::Save() {
-    WriteResult result;
-    if (!unreadable_.empty()) {
-        result = {false, unreadable_ + "; it was left as it is."};
-    } else {
-        result = doc_.Save(file_);
-    }
+    const WriteResult result = SaveOverCurrentFile();
     if (result.ok) {
         return true;
     }

@@ -2,22 +2,31 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "config/profile_document.h"
+#include "config/profile_file.h"
 
 namespace dialtally {
 
-// The configuration file held in memory; every save replaces the file at once. A save that
-// fails leaves the old file and the program running, and the user is told the first time. A
-// file that exists but cannot be read is never saved over.
+// The configuration file held in memory. Every save replaces the file at once, and first takes
+// in what another program or the user changed in the file since it was last read or written:
+// the keys this program wrote go onto the file as it now is, and everything else stays as it
+// is there. A save that fails leaves the old file and the program running, and the user is
+// told the first time. A file that exists but cannot be read (not a regular file, too large,
+// not text) is never saved over.
 class ConfigStore {
   public:
     using Reporter = std::function<void(const std::string& message)>;
 
+    // Also removes what killed saves of the file left behind.
     ConfigStore(std::filesystem::path file, Reporter reportFailure);
 
     ProfileDocument& Document() { return doc_; }
+    // Why the file could not be read at start-up ("Cannot read <path>: <reason>"), empty when it
+    // could; such a file is read as empty and never saved over.
+    const std::string& ReadProblem() const { return unreadable_; }
     const ProfileDocument& Document() const { return doc_; }
     const std::filesystem::path& File() const { return file_; }
     bool Save();
@@ -25,10 +34,15 @@ class ConfigStore {
     const std::string& LastFailure() const { return lastFailure_; }
 
   private:
+    WriteResult SaveOverCurrentFile();
+    // Why the file as it now is cannot be taken in, if it cannot.
+    std::optional<std::string> TakeInOutsideChanges();
+
     std::filesystem::path file_;
     Reporter reportFailure_;
     ProfileDocument doc_;
-    std::string unreadable_;  // why an existing file could not be read
+    FileStamp stamp_;         // of the file as last read or written
+    std::string unreadable_;  // why the file could not be read at start-up
     std::string lastFailure_;
     bool reported_ = false;
 };

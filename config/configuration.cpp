@@ -1,11 +1,13 @@
 #include "config/configuration.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "config/legacy_import.h"
 #include "config/lock_password.h"
 #include "config/scrambler.h"
 #include "config/setup_sections.h"
+#include "config/stored_seconds.h"
 
 namespace dialtally {
 
@@ -17,22 +19,60 @@ std::string StoredLockPassword(const ProfileDocument& doc, const GeneralSettings
     return LockPassword::FromStored(stored, Scrambler(settings.ScrambleKey, settings.ScrambleMask));
 }
 
+// The highest n of the [CONNECTn] sections the file holds, 0 when it holds none.
+int HighestSetupSection(const ProfileDocument& doc) {
+    for (int n = SetupTable::kMaxEntries; n > 0; --n) {
+        if (doc.HasSection(SetupSectionName(n - 1))) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+// How many setups to read. NumEntries counts them (at most 32); when it is missing, 0 or less,
+// or beyond what it can hold, the file is damaged, and the setup sections it still has are
+// read, so that the next save cannot write zeros over their totals.
+struct SetupCount {
+    int count;
+    bool counted;  // from NumEntries
+};
+SetupCount StoredSetupCount(const ProfileDocument& doc) {
+    const auto stored = doc.RawValue(kGeneralSection, KeyOf(&GeneralSettings::NumEntries).name);
+    const int64_t count = stored ? ParseCLong(*stored) : 0;
+    if (count > 0 && count <= INT32_MAX) {
+        return {static_cast<int>(std::min<int64_t>(count, SetupTable::kMaxEntries)), true};
+    }
+    return {HighestSetupSection(doc), false};
+}
+
+// The older layouts kept every setup in [CONNECT] and the like; a file whose Version names one
+// but that holds only sections of the current layout has lost its [GENERAL] lines, not its
+// setups.
+bool HoldsOlderLayout(const ProfileDocument& doc, const GeneralSettings& settings,
+                      const SetupCount& setups) {
+    if (settings.Version.starts_with('3') || !setups.counted) {
+        return false;
+    }
+    return doc.HasSection("CONNECT") || HighestSetupSection(doc) == 0;
+}
+
 void LoadSetups(const ProfileDocument& doc, const LocalTime& today, GeneralSettings& settings,
                 SetupTable& setups) {
-    const int count = std::min(settings.NumEntries, SetupTable::kMaxEntries);
-    if (count <= 0) {
+    const SetupCount stored = StoredSetupCount(doc);
+    if (stored.count <= 0) {
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         return;
     }
-    for (int i = 0; i < count; ++i) {
+    settings.NumEntries = stored.count;
+    for (int i = 0; i < stored.count; ++i) {
         setups.CreateEntry(i, "");
     }
-    if (settings.Version.starts_with('3')) {
-        for (int i = 0; i < count; ++i) {
-            ReadSetupSection(doc, setups, i, today);
-        }
-    } else {
+    if (HoldsOlderLayout(doc, settings, stored)) {
         ImportLegacySetups(doc, setups, settings, today);
+        return;
+    }
+    for (int i = 0; i < stored.count; ++i) {
+        ReadSetupSection(doc, setups, i, today);
     }
 }
 

@@ -12,4 +12,8 @@ int32_t DayValueFromFile(int32_t stored, const LocalTime& today) {
     return DayNumber(year, stored);
 }
 
+int32_t ResetDayFromFile(int32_t stored, const LocalTime& today) {
+    return stored == 0 ? 0 : DayValueFromFile(stored, today);
+}
+
 }  // namespace dialtally

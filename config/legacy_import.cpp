@@ -6,6 +6,7 @@
 
 #include "config/day_values.h"
 #include "config/setup_sections.h"
+#include "config/stored_seconds.h"
 #include "config/text_encoding.h"
 #include "core/c_number.h"
 
@@ -44,7 +45,7 @@ class FieldCursor {
     uint32_t Number() { return ParseCNumber(Text()); }
     int32_t Int() { return ParseCInt(Text()); }
     // Whole seconds in the file, tenths in memory.
-    int32_t Seconds() { return static_cast<int32_t>(Number() * 10U); }
+    int32_t Seconds() { return TenthsOfStoredSeconds(Text()); }
     std::string_view Rest() const { return value_.substr(pos_); }
 
   private:
@@ -166,7 +167,7 @@ void ImportLegacySetups(const ProfileDocument& doc, SetupTable& setups, GeneralS
         ImportSetup(doc, setups, i, level);
         SetupEntry& s = setups.Entry(i);
         s.TodayDOY = DayValueFromFile(s.TodayDOY, today);
-        s.ResetDay = DayValueFromFile(s.ResetDay, today);
+        s.ResetDay = ResetDayFromFile(s.ResetDay, today);
     }
     ImportSoundSwitches(doc, level, settings);
 }

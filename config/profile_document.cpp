@@ -1,16 +1,18 @@
 #include "config/profile_document.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <functional>
 
 #include "config/profile_syntax.h"
 #include "config/text_encoding.h"
+#include "config/write_all.h"
 #include "core/c_number.h"
 
 namespace dialtally {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Names are indexed decoded, so a header the Windows program wrote in Windows-1252 matches
 // the UTF-8 name callers ask for.
@@ -18,73 +20,134 @@ std::string IndexName(std::string_view name) {
     return FoldCase(DecodeProfileText(TrimBlanks(name)));
 }
 
+uint32_t HashName(const std::string& folded) {
+    return static_cast<uint32_t>(std::hash<std::string>{}(folded));
+}
+
 }  // namespace
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
+    return ParseTaking(std::string(bytes));
+}
+
+ProfileDocument ProfileDocument::ParseTaking(std::string&& bytes) {
     ProfileDocument document;
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kByteOrderMark)) {
-        document.byteOrderMark_ = kByteOrderMark;
-        bytes.remove_prefix(kByteOrderMark.size());
+    document.text_ = std::move(bytes);
+    const std::string_view text = document.text_;
+    size_t start = 0;
+    if (text.starts_with(kByteOrderMark)) {
+        document.byteOrderMark_ = true;
+        start = kByteOrderMark.size();
     }
     bool endSeen = false;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        const size_t stop = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    while (start < text.size()) {
+        const size_t stop = std::min(text.find_first_of("\r\n", start), text.size());
+        LineEnd end = LineEnd::None;
         size_t next = stop;
-        if (next < bytes.size()) {
-            next += bytes.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+        if (text.compare(stop, 2, "\r\n") == 0) {
+            end = LineEnd::CrLf, next += 2;
+        } else if (stop < text.size()) {
+            end = text[stop] == '\n' ? LineEnd::Lf : LineEnd::Cr, next += 1;
         }
-        Line line{std::string(bytes.substr(start, stop - start)),
-                  std::string(bytes.substr(stop, next - stop))};
-        if (!endSeen && !line.end.empty()) {
-            document.lineEnd_ = line.end;
+        if (!endSeen && end != LineEnd::None) {
+            document.lineEnd_ = end;
             endSeen = true;
         }
-        if (ReadLineSyntax(line.text).kind == LineSyntax::Kind::Section) {
-            document.sections_.emplace_back();
-        }
-        document.sections_.back().lines.push_back(std::move(line));
+        document.AddParsedLine(start, stop, end);
         start = next;
     }
     for (size_t i = 1; i < document.sections_.size(); ++i) {
-        IndexKeys(document.sections_[i]);
+        document.IndexKeys(document.sections_[i]);
     }
     document.IndexSections();
     return document;
 }
 
-ProfileDocument ProfileDocument::Load(const std::filesystem::path& path) {
-    // Streaming the buffer, unlike iterating it, turns read errors (a directory, say) into a
-    // stream state instead of an exception.
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return Parse(bytes.str());
+void ProfileDocument::AddParsedLine(size_t start, size_t stop, LineEnd end) {
+    const std::string_view text = std::string_view(text_).substr(start, stop - start);
+    const LineSyntax::Kind kind = ReadLineSyntax(text).kind;
+    const Line line{static_cast<uint32_t>(start), static_cast<uint32_t>(stop - start), end,
+                    kind == LineSyntax::Kind::Section ? LineKind::Section
+                    : kind == LineSyntax::Kind::Key   ? LineKind::Key
+                                                      : LineKind::Other,
+                    false};
+    if (line.kind == LineKind::Section) {
+        sections_.emplace_back();
+    }
+    std::vector<Line>& lines = sections_.back().lines;
+    // A comment or blank line right after another joins it: they are only ever copied.
+    if (line.kind == LineKind::Other && !lines.empty() && lines.back().kind == LineKind::Other &&
+        !lines.back().written) {
+        Line& run = lines.back();
+        run.length = line.start + line.length - run.start;
+        run.end = line.end;
+        return;
+    }
+    lines.push_back(line);
 }
 
-void ProfileDocument::IndexKeys(Section& section) {
+std::string_view ProfileDocument::TextOf(const Line& line) const {
+    return std::string_view(line.written ? written_ : text_).substr(line.start, line.length);
+}
+
+std::string_view ProfileDocument::EndOf(LineEnd end) {
+    switch (end) {
+        case LineEnd::Lf:
+            return "\n";
+        case LineEnd::CrLf:
+            return "\r\n";
+        case LineEnd::Cr:
+            return "\r";
+        case LineEnd::None:
+            break;
+    }
+    return "";
+}
+
+ProfileDocument::Line ProfileDocument::WrittenLine(std::string_view text, LineEnd end,
+                                                   LineKind kind) {
+    const Line line{static_cast<uint32_t>(written_.size()), static_cast<uint32_t>(text.size()), end,
+                    kind, true};
+    written_ += text;
+    return line;
+}
+
+void ProfileDocument::IndexKeys(Section& section) const {
     section.keys.clear();
     section.lastKey = 0;
     for (size_t i = 1; i < section.lines.size(); ++i) {
-        const LineSyntax syntax = ReadLineSyntax(section.lines[i].text);
-        if (syntax.kind == LineSyntax::Kind::Key) {
-            section.keys.emplace(IndexName(syntax.name), i);
-            section.lastKey = i;
+        if (section.lines[i].kind == LineKind::Key) {
+            const std::string name = IndexName(ReadLineSyntax(TextOf(section.lines[i])).name);
+            section.keys.push_back({HashName(name), static_cast<uint32_t>(i)});
+            section.lastKey = static_cast<uint32_t>(i);
         }
     }
+    std::sort(section.keys.begin(), section.keys.end());
 }
 
 void ProfileDocument::IndexSections() {
     sectionIndex_.clear();
     for (size_t i = 1; i < sections_.size(); ++i) {
-        sectionIndex_.emplace(IndexName(ReadLineSyntax(sections_[i].lines[0].text).name), i);
+        sectionIndex_.emplace(IndexName(ReadLineSyntax(TextOf(sections_[i].lines[0])).name), i);
     }
 }
 
 const ProfileDocument::Section* ProfileDocument::Find(std::string_view section) const {
     const auto found = sectionIndex_.find(IndexName(section));
     return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+std::optional<uint32_t> ProfileDocument::FindKey(const Section& section,
+                                                 std::string_view foldedName) const {
+    const std::string name(foldedName);
+    const uint32_t hash = HashName(name);
+    for (auto it = std::lower_bound(section.keys.begin(), section.keys.end(), KeyRef{hash, 0});
+         it != section.keys.end() && it->hash == hash; ++it) {
+        if (IndexName(ReadLineSyntax(TextOf(section.lines[it->line])).name) == name) {
+            return it->line;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ProfileDocument::HasSection(std::string_view section) const {
@@ -97,11 +160,11 @@ std::optional<std::string_view> ProfileDocument::RawValue(std::string_view secti
     if (found == nullptr) {
         return std::nullopt;
     }
-    const auto line = found->keys.find(IndexName(key));
-    if (line == found->keys.end()) {
+    const auto line = FindKey(*found, IndexName(key));
+    if (!line) {
         return std::nullopt;
     }
-    return ReadLineSyntax(found->lines[line->second].text).value;
+    return ReadLineSyntax(TextOf(found->lines[*line])).value;
 }
 
 std::optional<std::string> ProfileDocument::Value(std::string_view section,
@@ -132,9 +195,15 @@ uint32_t ProfileDocument::ReadUnsigned(std::string_view section, std::string_vie
 }
 
 void ProfileDocument::Terminate(Line& line) const {
-    if (line.end.empty()) {
+    if (line.end == LineEnd::None) {
         line.end = lineEnd_;
     }
+}
+
+bool ProfileDocument::EndsInBlankLine(const Line& line) const {
+    const std::string_view text = TextOf(line);
+    const size_t lastBreak = text.find_last_of("\r\n");
+    return IsBlankLine(lastBreak == std::string_view::npos ? text : text.substr(lastBreak + 1));
 }
 
 ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section) {
@@ -146,14 +215,15 @@ ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section
     std::vector<Line>& before = sections_.back().lines;
     if (!before.empty()) {
         Terminate(before.back());
-        if (!IsBlankLine(before.back().text)) {
-            before.push_back({"", lineEnd_});
+        if (!EndsInBlankLine(before.back())) {
+            before.push_back(WrittenLine("", lineEnd_, LineKind::Other));
         }
     }
     sectionIndex_.emplace(name, sections_.size());
-    Section& added = sections_.emplace_back();
-    added.lines.push_back({'[' + DecodeProfileText(section) + ']', lineEnd_});
-    return added;
+    const Line header =
+        WrittenLine('[' + DecodeProfileText(section) + ']', lineEnd_, LineKind::Section);
+    sections_.emplace_back().lines.push_back(header);
+    return sections_.back();
 }
 
 bool ProfileDocument::WriteText(std::string_view section, std::string_view key,
@@ -173,20 +243,23 @@ bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view 
     if (!IsStorableSectionName(section) || !IsStorableKeyName(key)) {
         return false;
     }
+    changes_.push_back({Change::Kind::Write, std::string(section), std::string(key), text});
     Section& target = FindOrAppend(section);
     const std::string name = IndexName(key);
-    const auto found = target.keys.find(name);
-    if (found != target.keys.end()) {
-        std::string& line = target.lines[found->second].text;
-        line.resize(line.find('=') + 1);
-        line += text;
+    if (const auto found = FindKey(target, name)) {
+        Line& line = target.lines[*found];
+        const std::string_view old = TextOf(line);
+        const std::string replaced = std::string(old.substr(0, old.find('=') + 1)) + text;
+        line = WrittenLine(replaced, line.end, LineKind::Key);
         return true;
     }
-    const size_t at = target.lastKey + 1;
+    const uint32_t at = target.lastKey + 1;
     Terminate(target.lines[at - 1]);
-    target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                        {DecodeProfileText(key) + '=' + text, lineEnd_});
-    target.keys.emplace(name, at);
+    const Line added = WrittenLine(DecodeProfileText(key) + '=' + text, lineEnd_, LineKind::Key);
+    // Every key stands at or before lastKey, so no indexed line moves.
+    target.lines.insert(target.lines.begin() + at, added);
+    const KeyRef ref{HashName(name), at};
+    target.keys.insert(std::upper_bound(target.keys.begin(), target.keys.end(), ref), ref);
     target.lastKey = at;
     return true;
 }
@@ -201,6 +274,7 @@ bool ProfileDocument::WriteUnsigned(std::string_view section, std::string_view k
 }
 
 void ProfileDocument::RemoveKey(std::string_view section, std::string_view key) {
+    changes_.push_back({Change::Kind::RemoveKey, std::string(section), std::string(key), {}});
     const auto found = sectionIndex_.find(IndexName(section));
     if (found == sectionIndex_.end()) {
         return;
@@ -208,34 +282,80 @@ void ProfileDocument::RemoveKey(std::string_view section, std::string_view key) 
     Section& target = sections_[found->second];
     const std::string name = IndexName(key);
     std::erase_if(target.lines, [&](const Line& line) {
-        const LineSyntax syntax = ReadLineSyntax(line.text);
-        return syntax.kind == LineSyntax::Kind::Key && IndexName(syntax.name) == name;
+        return line.kind == LineKind::Key && IndexName(ReadLineSyntax(TextOf(line)).name) == name;
     });
     IndexKeys(target);
 }
 
 void ProfileDocument::RemoveSection(std::string_view section) {
+    changes_.push_back({Change::Kind::RemoveSection, std::string(section), {}, {}});
     const std::string name = IndexName(section);
     const auto kept = std::remove_if(sections_.begin() + 1, sections_.end(), [&](const Section& s) {
-        return IndexName(ReadLineSyntax(s.lines[0].text).name) == name;
+        return IndexName(ReadLineSyntax(TextOf(s.lines[0])).name) == name;
     });
     sections_.erase(kept, sections_.end());
     IndexSections();
 }
 
-std::string ProfileDocument::Serialize() const {
-    std::string bytes = byteOrderMark_;
-    for (const Section& section : sections_) {
-        for (const Line& line : section.lines) {
-            bytes += line.text;
-            bytes += line.end;
+ProfileDocument ProfileDocument::WithChangesOnto(ProfileDocument newer) const {
+    for (const Change& change : changes_) {
+        switch (change.kind) {
+            case Change::Kind::Write:
+                newer.WriteFormatted(change.section, change.key, change.text);
+                break;
+            case Change::Kind::RemoveKey:
+                newer.RemoveKey(change.section, change.key);
+                break;
+            case Change::Kind::RemoveSection:
+                newer.RemoveSection(change.section);
+                break;
         }
     }
+    return newer;
+}
+
+template <typename Sink>
+void ProfileDocument::ForEachPiece(Sink&& sink) const {
+    if (byteOrderMark_) {
+        sink(kByteOrderMark);
+    }
+    for (const Section& section : sections_) {
+        for (const Line& line : section.lines) {
+            sink(TextOf(line));
+            sink(EndOf(line.end));
+        }
+    }
+}
+
+std::string ProfileDocument::Serialize() const {
+    size_t size = 0;
+    ForEachPiece([&](std::string_view piece) { size += piece.size(); });
+    std::string bytes;
+    bytes.reserve(size);
+    ForEachPiece([&](std::string_view piece) { bytes += piece; });
     return bytes;
 }
 
 WriteResult ProfileDocument::Save(const std::filesystem::path& path) const {
-    return WriteFileAtomically(path, Serialize());
+    // Written through a buffer of its own: a copy of a large file would double what it takes.
+    return WriteFileAtomically(path, [this](int fd) {
+        constexpr size_t kBufferSize = 64 << 10;
+        std::string buffer;
+        buffer.reserve(kBufferSize);
+        int error = 0;
+        ForEachPiece([&](std::string_view piece) {
+            if (error == 0 && buffer.size() + piece.size() > kBufferSize) {
+                error = WriteAll(fd, buffer);
+                buffer.clear();
+            }
+            if (error == 0 && piece.size() > kBufferSize) {
+                error = WriteAll(fd, piece);
+            } else {
+                buffer += piece;
+            }
+        });
+        return error == 0 ? WriteAll(fd, buffer) : error;
+    });
 }
 
 }  // namespace dialtally

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,12 +18,16 @@ namespace dialtally {
 // and the file's line ends included, is kept byte for byte.
 //
 // Section and key names compare without case and with surrounding blanks ignored; of
-// duplicates the first wins, for reads and writes alike. Names and values come back as UTF-8.
+// duplicates the first wins, for reads and writes alike. Names and values come back as UTF-8;
+// views stay valid until the next change.
+//
+// The file's bytes are kept once; each line costs a few bytes more, and a run of lines that are
+// neither headers nor keys is one entry, so memory stays close to the file's size.
 class ProfileDocument {
   public:
     static ProfileDocument Parse(std::string_view bytes);
-    // A missing or unreadable file gives an empty document.
-    static ProfileDocument Load(const std::filesystem::path& path);
+    // The same without a copy of the bytes. At most 4 GiB: callers read files with a limit.
+    static ProfileDocument ParseTaking(std::string&& bytes);
 
     bool HasSection(std::string_view section) const;
     // Trimmed and one pair of matching quotes removed, but not decoded: the bytes as stored.
@@ -50,33 +55,71 @@ class ProfileDocument {
     // Every section of that name, with all its lines.
     void RemoveSection(std::string_view section);
 
+    // The writes and removals made since the document was parsed or since ForgetChanges,
+    // done again, in their order, on `newer` (a later read of the same file): what others
+    // changed meanwhile stays, and every key written here gets the value written here.
+    ProfileDocument WithChangesOnto(ProfileDocument newer) const;
+    void ForgetChanges() { changes_.clear(); }
+
     // The bytes the file will hold.
     std::string Serialize() const;
     WriteResult Save(const std::filesystem::path& path) const;
 
   private:
+    enum class LineEnd : uint8_t { None, Lf, CrLf, Cr };
+    enum class LineKind : uint8_t { Other, Section, Key };
+    // One line, or a run of lines that are neither headers nor keys. The text (line ends
+    // inside a run included, its last line end not) lies in text_ or, once the program has
+    // written the line, in written_.
     struct Line {
-        std::string text;
-        std::string end;  // "\r\n", "\n", "\r", or "" for a last line without one
+        uint32_t start = 0;
+        uint32_t length = 0;
+        LineEnd end = LineEnd::None;
+        LineKind kind = LineKind::Other;
+        bool written = false;
+    };
+    struct KeyRef {
+        uint32_t hash;
+        uint32_t line;
+        auto operator<=>(const KeyRef&) const = default;
     };
     struct Section {
-        std::vector<Line> lines;  // the header first, except for the lines before any header
-        std::unordered_map<std::string, size_t> keys;  // folded name -> first line of the key
-        size_t lastKey = 0;                            // new keys go after this line
+        std::vector<Line> lines;   // the header first, except for the lines before any header
+        std::vector<KeyRef> keys;  // by hash of the folded name, then by line
+        uint32_t lastKey = 0;      // new keys go after this line
+    };
+    struct Change {
+        enum class Kind { Write, RemoveKey, RemoveSection };
+        Kind kind;
+        std::string section;
+        std::string key;
+        std::string text;  // of a write: what follows "="
     };
 
+    std::string_view TextOf(const Line& line) const;
+    // The file's bytes, piece by piece, in their order.
+    template <typename Sink>
+    void ForEachPiece(Sink&& sink) const;
+    static std::string_view EndOf(LineEnd end);
+    Line WrittenLine(std::string_view text, LineEnd end, LineKind kind);
+    void AddParsedLine(size_t start, size_t stop, LineEnd end);
     const Section* Find(std::string_view section) const;
+    std::optional<uint32_t> FindKey(const Section& section, std::string_view foldedName) const;
     bool WriteFormatted(std::string_view section, std::string_view key, const std::string& text);
     Section& FindOrAppend(std::string_view section);
     // Only the last line of a file can lack a line end; lines added after it need one.
     void Terminate(Line& line) const;
-    static void IndexKeys(Section& section);
+    bool EndsInBlankLine(const Line& line) const;
+    void IndexKeys(Section& section) const;
     void IndexSections();
 
-    std::string byteOrderMark_;         // a UTF-8 one some editors put first; it hides no header
+    std::string text_;                  // the bytes parsed
+    std::string written_;               // the text of every line written since
+    bool byteOrderMark_ = false;        // a UTF-8 one some editors put first; it hides no header
     std::vector<Section> sections_{1};  // [0] holds the lines before the first header
     std::unordered_map<std::string, size_t> sectionIndex_;  // folded name -> first section
-    std::string lineEnd_ = "\n";                            // for lines the program adds
+    LineEnd lineEnd_ = LineEnd::Lf;                         // for lines the program adds
+    std::vector<Change> changes_;
 };
 
 }  // namespace dialtally

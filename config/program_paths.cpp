@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -31,6 +32,26 @@ fs::path DataHome(const EnvironmentLookup& environment) {
     return fs::path(home ? *home : std::string(".")) / ".local" / "share";
 }
 
+struct WindowsName {
+    fs::path name;
+    bool onDrive = false;
+};
+
+// An older file's name such as D:\GONE\CAP.TXT: a drive letter or a backslash marks one, and
+// its backslashes are separators. Other names are taken as they are.
+WindowsName FromWindowsName(std::string name) {
+    const bool onDrive = name.size() >= 2 && name[1] == ':' &&
+                         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+    if (!onDrive && name.find('\\') == std::string::npos) {
+        return {fs::path(name), false};
+    }
+    if (onDrive) {
+        name.erase(0, 2);
+    }
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return {fs::path(name), onDrive};
+}
+
 }  // namespace
 
 EnvironmentLookup ProcessEnvironment() {
@@ -48,7 +69,9 @@ ProgramPaths ResolveProgramPaths(const fs::path& executable, const EnvironmentLo
     ProgramPaths paths;
     std::error_code error;
     if (const auto home = environment("DIALTALLY_HOME"); home && !home->empty()) {
-        paths.programDir = fs::path(*home);
+        // Fixed now, so that no later change of the working directory moves the files.
+        const fs::path absolute = fs::absolute(fs::path(*home), error);
+        paths.programDir = error ? fs::path(*home) : absolute;
     } else if (fs::is_regular_file(executableDir / configName, error)) {
         paths.programDir = executableDir;
     } else {
@@ -73,22 +96,30 @@ bool EnsureProgramDirectory(const ProgramPaths& paths) {
 }
 
 fs::path CaptureFilePath(const std::string& grabName, const ProgramPaths& paths) {
+    const std::string configName = paths.configFile.filename().string();
+    // Cut at the first "." of the file name, not of the whole path, whose directories may well
+    // hold one.
+    const fs::path byDefault =
+        paths.programDir / (configName.substr(0, configName.find('.')) + ".TXT");
     if (grabName.empty()) {
-        // Cut at the first "." of the file name, not of the whole path, whose directories may
-        // well hold one.
-        const std::string name = paths.configFile.filename().string();
-        return paths.programDir / (name.substr(0, name.find('.')) + ".TXT");
+        return byDefault;
     }
-    const fs::path name(grabName);
+    const WindowsName windows = FromWindowsName(grabName);
+    const fs::path fileName = windows.name.filename();
+    if (fileName.empty() || fileName == "." || fileName == "..") {
+        return byDefault;
+    }
+    // No drive means anything here, so a name on one has only its file name left.
+    if (windows.onDrive) {
+        return paths.programDir / fileName;
+    }
+    // Relative names belong to the program directory, never to wherever the program started.
+    const fs::path name = paths.programDir / windows.name;
     std::error_code error;
-    if (fs::exists(name, error)) {
+    if (fs::exists(name, error) || fs::is_directory(name.parent_path(), error)) {
         return name;
     }
-    const fs::path dir = name.parent_path().empty() ? fs::path(".") : name.parent_path();
-    if (fs::is_directory(dir, error)) {
-        return name;
-    }
-    return paths.programDir / name.filename();
+    return paths.programDir / fileName;
 }
 
 }  // namespace dialtally

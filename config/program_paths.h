@@ -18,8 +18,9 @@ struct ProgramPaths {
     std::filesystem::path viewer;  // empty when the companion viewer is not installed
 };
 
-// The program directory is $DIALTALLY_HOME when set; else the executable's own directory when
-// the configuration file is already there (a portable install); else $XDG_DATA_HOME/dialtally
+// The program directory (always absolute) is $DIALTALLY_HOME when set; else the executable's own
+// directory when the configuration file is already there (a portable install); else
+// $XDG_DATA_HOME/dialtally
 // (~/.local/share/dialtally). The configuration file is named after the executable, ".INI".
 ProgramPaths ResolveProgramPaths(const std::filesystem::path& executable,
                                  const EnvironmentLookup& environment);
@@ -29,7 +30,9 @@ bool EnsureProgramDirectory(const ProgramPaths& paths);
 
 // The capture file for a stored GrabName: empty gives the configuration file's name with
 // ".TXT"; a name whose file or directory exists is used as it is; any other keeps its file name
-// but moves to the program directory.
+// but moves to the program directory. A relative name is taken in the program directory. A name
+// from Windows (a drive letter, or backslashes) has backslashes for separators, and one on a
+// drive keeps only its file name, in the program directory: D:\GONE\CAP.TXT is CAP.TXT there.
 std::filesystem::path CaptureFilePath(const std::string& grabName, const ProgramPaths& paths);
 
 }  // namespace dialtally

@@ -19,7 +19,7 @@ class RunningTotalsRecorder {
         if (setups_.IsPlaceholder(index)) {
             return true;
         }
-        WriteRunningTotals(store_.Document(), setups_.Entry(index), index);
+        WriteSessionEndTotals(store_.Document(), setups_.Entry(index), index);
         return store_.Save();
     }
 

@@ -1,19 +1,34 @@
 #include "config/serial_ports.h"
 
-#include "config/profile_document.h"
+#include "config/profile_file.h"
 
 namespace dialtally {
 
-std::array<SerialPort, kSerialPortCount> ReadSerialPorts(
-    const std::vector<std::filesystem::path>& directories) {
-    ProfileDocument doc;
+namespace {
+
+ProfileDocument FirstSystemIni(const std::vector<std::filesystem::path>& directories,
+                               const std::function<void(const std::string& message)>& report) {
     for (const auto& dir : directories) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(dir / "system.ini", error)) {
-            doc = ProfileDocument::Load(dir / "system.ini");
+        ProfileFile read = ReadProfileFile(dir / "system.ini", kSystemProfileLimit);
+        if (read.status == GuardedRead::Status::Read) {
+            return std::move(read.document);
+        }
+        if (read.status == GuardedRead::Status::Refused) {
+            if (report) {
+                report(read.error);
+            }
             break;
         }
     }
+    return {};
+}
+
+}  // namespace
+
+std::array<SerialPort, kSerialPortCount> ReadSerialPorts(
+    const std::vector<std::filesystem::path>& directories,
+    const std::function<void(const std::string& message)>& report) {
+    const ProfileDocument doc = FirstSystemIni(directories, report);
     constexpr std::array<int32_t, kSerialPortCount> kBases{1016, 760, 1000, 744};
     std::array<SerialPort, kSerialPortCount> ports;
     for (int i = 0; i < kSerialPortCount; ++i) {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "config/profile_document.h"
+#include "config/profile_file.h"
 
 namespace dialtally {
 
@@ -39,7 +39,9 @@ void ForEachText(SessionCheckpoint& c, Visit visit) {
 }  // namespace
 
 CheckpointFile::CheckpointFile(std::filesystem::path configFile)
-    : path_(configFile.replace_extension(configFile.extension().string() + ".SESSION")) {}
+    : path_(configFile.replace_extension(configFile.extension().string() + ".SESSION")) {
+    RemoveStaleTemporaries(path_);
+}
 
 WriteResult CheckpointFile::Write(const SessionCheckpoint& checkpoint) const {
     SessionCheckpoint c = checkpoint;
@@ -54,7 +56,7 @@ WriteResult CheckpointFile::Write(const SessionCheckpoint& checkpoint) const {
 }
 
 std::optional<SessionCheckpoint> CheckpointFile::Read() const {
-    const ProfileDocument doc = ProfileDocument::Load(path_);
+    const ProfileDocument doc = ReadProfileFile(path_, kCheckpointFileLimit).document;
     if (!doc.HasSection(kSection)) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "config/settings_store.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -7,45 +8,59 @@ namespace dialtally {
 
 namespace {
 
-using namespace std::string_view_literals;
+using S = GeneralSettings;
 
-constexpr std::array kReadBeforeSetups{
-    "Version"sv,       "Port"sv,       "AppLaunch"sv,   "Mode"sv,        "Reset"sv,
-    "Minimized"sv,     "CDExit"sv,     "CmdLineMin"sv,  "CmdLineExit"sv, "ShowSummary"sv,
-    "IconMode"sv,      "SaveWinPos"sv, "StayOnTop"sv,   "FDOnTop"sv,     "LogFile"sv,
-    "FloatIcon"sv,     "LogRecFmt"sv,  "WarnInt"sv,     "LogMode"sv,     "MinOnStart"sv,
-    "AllDaysSame"sv,   "LogOpt"sv,     "DisplayMode"sv, "SessMode"sv,    "FDTitle"sv,
-    "StartOnLaunch"sv, "ExitPrompt"sv, "WavFile"sv,     "EnabWarnSnd"sv, "StartSound"sv,
-    "EnabStrtSnd"sv,   "EndSound"sv,   "EnabStopSnd"sv, "CarrierMode"sv, "Grabber"sv,
-    "GrabCarrier"sv,   "P1"sv,         "P2"sv,          "P3"sv,          "GrabName"sv,
-    "NumEntries"sv,
-};
-
-constexpr std::array kReadFonts{"FDitalic"sv, "FDweight"sv, "FDwidth"sv, "FDheight"sv, "FDface"sv};
+constexpr auto kReadBeforeSetups =
+    KeysOf(&S::Version, &S::Port, &S::AppLaunch, &S::Mode, &S::Reset, &S::Minimized, &S::CDExit,
+           &S::CmdLineMin, &S::CmdLineExit, &S::ShowSummary, &S::IconMode, &S::SaveWinPos,
+           &S::StayOnTop, &S::FDOnTop, &S::LogFile, &S::FloatIcon, &S::LogRecFmt, &S::WarnInt,
+           &S::LogMode, &S::MinOnStart, &S::AllDaysSame, &S::LogOpt, &S::DisplayMode, &S::SessMode,
+           &S::FDTitle, &S::StartOnLaunch, &S::ExitPrompt, &S::WavFile, &S::EnabWarnSnd,
+           &S::StartSound, &S::EnabStrtSnd, &S::EndSound, &S::EnabStopSnd, &S::CarrierMode,
+           &S::Grabber, &S::GrabCarrier, &S::P1, &S::P2, &S::P3, &S::GrabName, &S::NumEntries);
+constexpr auto kReadLast = KeysOf(&S::Last);
+constexpr auto kReadFonts =
+    KeysOf(&S::FDitalic, &S::FDweight, &S::FDwidth, &S::FDheight, &S::FDface);
+constexpr auto kReadWindowPosition = KeysOf(&S::WinPos);
 
 // Keys the connect dialog and the floating dialog write themselves; the full save leaves them.
-constexpr std::array kReadByOwners{"IconPos"sv, "SavePassword"sv, "RedialEnable"sv, "RedialSecs"sv,
-                                   "NoWinConnDlg"sv};
+constexpr auto kReadByOwners =
+    KeysOf(&S::IconPos, &S::SavePassword, &S::RedialEnable, &S::RedialSecs, &S::NoWinConnDlg);
+// Set by hand only.
+constexpr auto kNeverSaved = KeysOf(&S::CarrierMode);
 
-constexpr std::array kSaveGeneralHead{
-    "AppLaunch"sv,   "NumEntries"sv,  "Last"sv,          "Port"sv,        "Mode"sv,
-    "Reset"sv,       "Minimized"sv,   "CDExit"sv,        "CmdLineMin"sv,  "CmdLineExit"sv,
-    "ShowSummary"sv, "IconMode"sv,    "DisplayMode"sv,   "SessMode"sv,    "Version"sv,
-    "WavFile"sv,     "EnabWarnSnd"sv, "StartSound"sv,    "EnabStrtSnd"sv, "EndSound"sv,
-    "EnabStopSnd"sv, "SaveWinPos"sv,  "StayOnTop"sv,     "FDOnTop"sv,     "FloatIcon"sv,
-    "LogFile"sv,     "LogRecFmt"sv,   "LogMode"sv,       "LogOpt"sv,      "MinOnStart"sv,
-    "AllDaysSame"sv, "FDTitle"sv,     "StartOnLaunch"sv, "WarnInt"sv,     "Grabber"sv,
-    "GrabName"sv,    "GrabCarrier"sv,
-};
-constexpr std::array kSaveGeneralTail{"ExitPrompt"sv, "P1"sv, "P2"sv, "P3"sv};
-constexpr std::array kSaveFonts{"FDitalic"sv, "FDweight"sv, "FDheight"sv, "FDwidth"sv, "FDface"sv};
-constexpr std::array kLinuxKeys{"ScrambleKey"sv,   "ScrambleMask"sv, "SerialStatusTable"sv,
-                                "RemoteAccess"sv,  "PppdPath"sv,     "PppdPeers"sv,
-                                "SimulatedModem"sv};
+constexpr auto kSaveGeneralHead = KeysOf(
+    &S::AppLaunch, &S::NumEntries, &S::Last, &S::Port, &S::Mode, &S::Reset, &S::Minimized,
+    &S::CDExit, &S::CmdLineMin, &S::CmdLineExit, &S::ShowSummary, &S::IconMode, &S::DisplayMode,
+    &S::SessMode, &S::Version, &S::WavFile, &S::EnabWarnSnd, &S::StartSound, &S::EnabStrtSnd,
+    &S::EndSound, &S::EnabStopSnd, &S::SaveWinPos, &S::StayOnTop, &S::FDOnTop, &S::FloatIcon,
+    &S::LogFile, &S::LogRecFmt, &S::LogMode, &S::LogOpt, &S::MinOnStart, &S::AllDaysSame,
+    &S::FDTitle, &S::StartOnLaunch, &S::WarnInt, &S::Grabber, &S::GrabName, &S::GrabCarrier);
+// WinPos comes between these two, from the window, when it is saved at all.
+constexpr auto kSaveGeneralTail = KeysOf(&S::ExitPrompt, &S::P1, &S::P2, &S::P3);
+constexpr auto kSaveFonts =
+    KeysOf(&S::FDitalic, &S::FDweight, &S::FDheight, &S::FDwidth, &S::FDface);
+constexpr auto kLinuxKeys =
+    KeysOf(&S::ScrambleKey, &S::ScrambleMask, &S::SerialStatusTable, &S::RemoteAccess, &S::PppdPath,
+           &S::PppdPeers, &S::SimulatedModem);
 
-const SettingKey& Key(std::string_view name) {
-    return *FindSettingKey(name);
+template <typename... Lists>
+consteval bool EveryKeyOnce(const Lists&... lists) {
+    for (const SettingKey& key : kGeneralSettingKeys) {
+        size_t times = 0;
+        ((times += static_cast<size_t>(std::count(lists.begin(), lists.end(), &key))), ...);
+        if (times != 1) {
+            return false;
+        }
+    }
+    return true;
 }
+static_assert(EveryKeyOnce(kReadBeforeSetups, kReadLast, kReadFonts, kReadWindowPosition,
+                           kReadByOwners, kLinuxKeys),
+              "the start-up reads take every key once");
+static_assert(EveryKeyOnce(kSaveGeneralHead, kReadWindowPosition, kSaveGeneralTail, kSaveFonts,
+                           kLinuxKeys, kReadByOwners, kNeverSaved),
+              "the full save writes every key once, except those that others write");
 
 void ReadKey(const ProfileDocument& doc, GeneralSettings& settings, const SettingKey& key) {
     struct Reader {
@@ -59,6 +74,10 @@ void ReadKey(const ProfileDocument& doc, GeneralSettings& settings, const Settin
         void operator()(uint32_t GeneralSettings::*m) const {
             settings.*m =
                 doc.ReadUnsigned(key.section, key.name, static_cast<uint32_t>(key.defaultNumber));
+        }
+        void operator()(uint8_t GeneralSettings::*m) const {
+            settings.*m = static_cast<uint8_t>(
+                doc.ReadUnsigned(key.section, key.name, static_cast<uint32_t>(key.defaultNumber)));
         }
         void operator()(std::string GeneralSettings::*m) const {
             settings.*m = doc.ReadText(key.section, key.name, key.defaultText, key.textLimit);
@@ -78,6 +97,9 @@ void WriteKey(ProfileDocument& doc, const GeneralSettings& settings, const Setti
         void operator()(uint32_t GeneralSettings::*m) const {
             doc.WriteUnsigned(key.section, key.name, settings.*m);
         }
+        void operator()(uint8_t GeneralSettings::*m) const {
+            doc.WriteInt(key.section, key.name, settings.*m);
+        }
         void operator()(std::string GeneralSettings::*m) const {
             doc.WriteText(key.section, key.name, settings.*m);
         }
@@ -85,17 +107,17 @@ void WriteKey(ProfileDocument& doc, const GeneralSettings& settings, const Setti
     std::visit(Writer{doc, settings, key}, key.member);
 }
 
-template <typename Names>
-void ReadKeys(const ProfileDocument& doc, GeneralSettings& settings, const Names& names) {
-    for (std::string_view name : names) {
-        ReadKey(doc, settings, Key(name));
+template <typename Keys>
+void ReadKeys(const ProfileDocument& doc, GeneralSettings& settings, const Keys& keys) {
+    for (const SettingKey* key : keys) {
+        ReadKey(doc, settings, *key);
     }
 }
 
-template <typename Names>
-void WriteKeys(ProfileDocument& doc, const GeneralSettings& settings, const Names& names) {
-    for (std::string_view name : names) {
-        WriteKey(doc, settings, Key(name));
+template <typename Keys>
+void WriteKeys(ProfileDocument& doc, const GeneralSettings& settings, const Keys& keys) {
+    for (const SettingKey* key : keys) {
+        WriteKey(doc, settings, *key);
     }
 }
 
@@ -108,10 +130,10 @@ void ReadSettingsBeforeSetups(const ProfileDocument& doc, GeneralSettings& setti
 
 void ReadSettingsAfterSetups(const ProfileDocument& doc, GeneralSettings& settings, bool readLast) {
     if (readLast) {
-        ReadKey(doc, settings, Key("Last"));
+        ReadKeys(doc, settings, kReadLast);
     }
     ReadKeys(doc, settings, kReadFonts);
-    ReadKey(doc, settings, Key("WinPos"));
+    ReadKeys(doc, settings, kReadWindowPosition);
 }
 
 void ReadLinuxSettings(const ProfileDocument& doc, GeneralSettings& settings) {
@@ -129,7 +151,7 @@ void WriteGeneralSettings(ProfileDocument& doc, const GeneralSettings& settings,
         const WindowRect& r = *context.windowPosition;
         char text[64];
         std::snprintf(text, sizeof text, "%d,%d,%d,%d", r.left, r.top, r.width, r.height);
-        doc.WriteText(kGeneralSection, "WinPos", text);
+        doc.WriteText(KeyOf(&S::WinPos).section, KeyOf(&S::WinPos).name, text);
     }
     WriteKeys(doc, saved, kSaveGeneralTail);
     WriteKeys(doc, saved, kSaveFonts);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "config/day_values.h"
+#include "config/stored_seconds.h"
 #include "core/c_number.h"
 
 namespace dialtally {
@@ -28,7 +29,9 @@ class SectionReader {
         : doc_(doc), section_(std::move(section)) {}
 
     // Whole seconds in the file, tenths in memory.
-    int32_t Seconds(std::string_view key) const { return static_cast<int32_t>(Number(key) * 10U); }
+    int32_t Seconds(std::string_view key) const {
+        return TenthsOfStoredSeconds(doc_.ReadText(section_, key, "0", kSecondsLimit));
+    }
     // Read as text and converted the way atol does.
     uint32_t Number(std::string_view key) const {
         return ParseCNumber(doc_.ReadText(section_, key, "0", kSecondsLimit));
@@ -108,7 +111,7 @@ void ReadSetupSection(const ProfileDocument& doc, SetupTable& setups, int index,
     s.AutoDial = in.Int("AutoDial", 0);
     s.ResetMode = in.Int("ResetMode", 0);
     ReadResetData(in, s);
-    s.ResetDay = DayValueFromFile(in.Int("ResetDay", 0), today);
+    s.ResetDay = ResetDayFromFile(in.Int("ResetDay", 0), today);
     s.WarnEnable = in.Int("WarnEnable", 0);
     s.WarnTtlData = in.Seconds("WarnTtlData");
     s.WarnPrimeData = in.Seconds("WarnPrimeData");
@@ -144,6 +147,13 @@ void WriteRunningTotals(ProfileDocument& doc, const SetupEntry& setup, int index
     out.Seconds("TodayTime", setup.TodayTime);
     out.Seconds("PrimeData", setup.PrimeData);
     out.Int("TotalCalls", setup.TotalCalls);
+}
+
+void WriteSessionEndTotals(ProfileDocument& doc, const SetupEntry& setup, int index) {
+    WriteRunningTotals(doc, setup, index);
+    SectionWriter out(doc, SetupSectionName(index));
+    out.Int("TodayDOY", setup.TodayDOY);
+    out.Int("CallsToday", setup.CallsToday);
 }
 
 void WriteSetupSection(ProfileDocument& doc, const SetupTable& setups, int index) {

@@ -18,8 +18,12 @@ void ReadSetupSection(const ProfileDocument& doc, SetupTable& setups, int index,
                       const LocalTime& today);
 // The whole section, running totals first.
 void WriteSetupSection(ProfileDocument& doc, const SetupTable& setups, int index);
-// TotalTime, TodayTime, PrimeData and TotalCalls: what a finished session changes.
+// TotalTime, TodayTime, PrimeData and TotalCalls, the running totals.
 void WriteRunningTotals(ProfileDocument& doc, const SetupEntry& setup, int index);
+// What a finished session changes: the running totals, and the day that today's time and
+// calls belong to with today's calls, so that a start after a crash later the same day keeps
+// today's counts instead of taking them for another day's.
+void WriteSessionEndTotals(ProfileDocument& doc, const SetupEntry& setup, int index);
 
 inline constexpr int kTitleLimit = 30;
 

@@ -6,24 +6,24 @@
 namespace dialtally {
 
 int32_t SessionAccount::LiveTotal() const {
-    return WrapAdd(Current().TotalTime, Elapsed());
+    return SaturatingAdd(Current().TotalTime, Elapsed());
 }
 
 int32_t SessionAccount::LiveToday() const {
-    return WrapAdd(Current().TodayTime, Elapsed());
+    return SaturatingAdd(Current().TodayTime, Elapsed());
 }
 
 int32_t SessionAccount::LiveSession() const {
-    return WrapAdd(sessionTime_, Elapsed());
+    return SaturatingAdd(sessionTime_, Elapsed());
 }
 
 int32_t SessionAccount::LivePrime() const {
     if (!InPrimeTime()) {
-        return WrapAdd(Current().PrimeData, pendingPrime_);
+        return SaturatingAdd(Current().PrimeData, pendingPrime_);
     }
     // Inside the window the whole unfolded interval is prime, unless prime time has only just
     // begun: then the prime test folds the interval as non-prime first.
-    return pendingPrime_ == 0 ? Current().PrimeData : WrapAdd(Current().PrimeData, Elapsed());
+    return pendingPrime_ == 0 ? Current().PrimeData : SaturatingAdd(Current().PrimeData, Elapsed());
 }
 
 int32_t SessionAccount::Live(Counter counter) const {

@@ -119,15 +119,15 @@ void TickEngine::WatchLaunch() {
 void TickEngine::Fold() {
     const uint32_t elapsed = account_.Elapsed();
     SetupEntry& setup = Current();
-    setup.TotalTime = WrapAdd(setup.TotalTime, elapsed);
+    setup.TotalTime = SaturatingAdd(setup.TotalTime, elapsed);
     if (setup.PrimeEnable != 0) {
         // Prime time can only be part of the time folded; an empty interval books none, even
         // though the prime test marks it with one tenth.
         setup.PrimeData =
-            WrapAdd(setup.PrimeData, std::min<int64_t>(account_.pendingPrime_, elapsed));
+            SaturatingAdd(setup.PrimeData, std::min<int64_t>(account_.pendingPrime_, elapsed));
     }
-    account_.sessionTime_ = WrapAdd(account_.sessionTime_, elapsed);
-    setup.TodayTime = WrapAdd(setup.TodayTime, elapsed);
+    account_.sessionTime_ = SaturatingAdd(account_.sessionTime_, elapsed);
+    setup.TodayTime = SaturatingAdd(setup.TodayTime, elapsed);
     account_.pendingPrime_ = 0;
     // The part of a tenth not yet folded stays in the interval, so folding loses nothing.
     account_.tickMark_ += elapsed * 100U;
@@ -184,7 +184,7 @@ bool TickEngine::CheckWarnings() {
     const bool reached =
         WarningReached(setup.WarnTtlData, account_.LiveTotal()) ||
         (setup.PrimeEnable != 0 && AccruePrimeTime() &&
-         WarningReached(setup.WarnPrimeData, WrapAdd(setup.PrimeData, account_.Elapsed()))) ||
+         WarningReached(setup.WarnPrimeData, SaturatingAdd(setup.PrimeData, account_.Elapsed()))) ||
         WarningReached(setup.WarnSessData, account_.LiveSession()) ||
         WarningReached(setup.WarnTodayData, account_.LiveToday());
     account_.warningActive_ = reached;

@@ -47,9 +47,9 @@ std::optional<RecoveredSession> BookInterruptedSession(const SessionCheckpoint& 
     }
     SetupEntry& setup = setups.Entry(c.setup);
     const int64_t extra = RoundingExtra(c.session, setup.RoundupSec);
-    setup.TotalTime = WrapAdd(c.total, extra);
-    setup.TodayTime = WrapAdd(c.today, extra);
-    setup.PrimeData = WrapAdd(c.prime, c.inPrimeTime ? extra : 0);
+    setup.TotalTime = SaturatingAdd(c.total, extra);
+    setup.TodayTime = SaturatingAdd(c.today, extra);
+    setup.PrimeData = SaturatingAdd(c.prime, c.inPrimeTime ? extra : 0);
     setup.TotalCalls = static_cast<int16_t>(c.totalCalls);
     setup.CallsToday = static_cast<int16_t>(c.callsToday);
     setup.TodayDOY = c.todayDay;
@@ -61,7 +61,7 @@ std::optional<RecoveredSession> BookInterruptedSession(const SessionCheckpoint& 
     r.kind = RecordKind::Session;
     r.now = c.at;
     r.setupName = c.title;
-    r.session = WrapAdd(c.session, extra);
+    r.session = SaturatingAdd(c.session, extra);
     r.total = setup.TotalTime;
     r.prime = setup.PrimeData;
     r.today = setup.TodayTime;

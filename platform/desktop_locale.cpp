@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "config/profile_document.h"
+#include "config/profile_file.h"
 
 namespace dialtally {
 
@@ -161,8 +161,9 @@ SystemDesktopProfile::SystemDesktopProfile(std::filesystem::path programDir, std
 
 std::optional<std::string> SystemDesktopProfile::ProfileString(std::string_view section,
                                                                std::string_view key) {
-    const ProfileDocument winIni = ProfileDocument::Load(winIni_);
-    if (auto value = winIni.Value(section, key)) {
+    // A win.ini that cannot be read (not a regular file, too large) overrides nothing.
+    const ProfileFile winIni = ReadProfileFile(winIni_, kSystemProfileLimit);
+    if (auto value = winIni.document.Value(section, key)) {
         return value;
     }
     if (!SameName(section, "Intl")) {

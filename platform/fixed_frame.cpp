@@ -38,10 +38,13 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 void AskForFixedFrame(QWidget& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    if (x11 == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
     xcb_connection_t* connection = x11->connection();
+    if (connection == nullptr) {
+        return;
+    }
     const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
     if (hints == XCB_ATOM_NONE) {
         return;

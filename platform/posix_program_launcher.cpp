@@ -9,9 +9,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
+#include "platform/command_words.h"
+#include "platform/proc_process_table.h"
 #include "platform/spawn_attributes.h"
 
 extern char** environ;
@@ -21,10 +24,6 @@ namespace dialtally {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
 
 // Where the program is and the directory it starts in (empty: the current one), or why it
 // cannot be started.
@@ -126,95 +125,57 @@ void WaitInBackground(pid_t pid) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> SplitCommandWords(std::string_view line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (IsBlank(c)) {
-            if (inWord) {
-                words.push_back(std::move(word));
-                word.clear();
-                inWord = false;
-            }
-            ++i;
-            continue;
-        }
-        if (c == '\\' && i + 1 < line.size() && line[i + 1] == '\n') {
-            // A backslash before a line end joins the lines.
-            i += 2;
-            continue;
-        }
-        inWord = true;
-        if (c == '\'') {
-            const size_t close = line.find('\'', i + 1);
-            if (close == std::string_view::npos) {
-                return std::nullopt;
-            }
-            word.append(line.substr(i + 1, close - i - 1));
-            i = close + 1;
-        } else if (c == '"') {
-            ++i;
-            for (;;) {
-                if (i >= line.size()) {
-                    return std::nullopt;
-                }
-                const char d = line[i];
-                if (d == '"') {
-                    ++i;
-                    break;
-                }
-                if (d == '\\' && i + 1 < line.size()) {
-                    const char next = line[i + 1];
-                    if (next == '\n') {
-                        i += 2;
-                        continue;
-                    }
-                    if (next == '$' || next == '`' || next == '"' || next == '\\') {
-                        word += next;
-                        i += 2;
-                        continue;
-                    }
-                }
-                word += d;
-                ++i;
-            }
-        } else if (c == '\\') {
-            if (i + 1 >= line.size()) {
-                return std::nullopt;
-            }
-            word += line[i + 1];
-            i += 2;
-        } else {
-            word += c;
-            ++i;
-        }
-    }
-    if (inWord) {
-        words.push_back(std::move(word));
-    }
-    return words;
+bool LinksXToolkit(const std::filesystem::path& file) {
+    // An ELF program names the libraries it needs in its dynamic string table, near its start.
+    constexpr size_t kLook = 1 << 20;
+    std::ifstream in(file, std::ios::binary);
+    std::string head(kLook, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    constexpr std::string_view kLibrary("\0libXt.so.6\0", 12);
+    return head.starts_with(
+               "\x7f"
+               "ELF") &&
+           head.find(kLibrary) != std::string::npos;
 }
 
-uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
-                                     const std::vector<std::string>& arguments, ShowState show) {
-    lastShow_ = show;
-    auto words = SplitCommandWords(commandLine);
-    if (!words || words->empty() || words->front().empty()) {
-        return kLaunchFileNotFound;
+namespace {
+
+std::vector<std::string> ShowStateOptions(const fs::path& program, ShowState show) {
+    if (show == ShowState::Normal || !LinksXToolkit(program)) {
+        return {};
     }
-    words->insert(words->end(), arguments.begin(), arguments.end());
-    const std::string& program = words->front();
-    const ResolvedProgram resolved =
+    if (show == ShowState::Minimized) {
+        return {"-iconic"};
+    }
+    // The top-level window only: its dialogs appear as they would.
+    return {"-xrm", "?.mappedWhenManaged: false"};
+}
+
+}  // namespace
+
+LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowState show,
+                                          const std::optional<fs::path>& workingDir) {
+    if (words.empty() || words.front().empty()) {
+        return {};
+    }
+    const std::string& program = words.front();
+    ResolvedProgram resolved =
         program.find('/') != std::string::npos ? ResolvePath(program) : ResolveOnPath(program);
     if (resolved.failure != 0) {
-        return resolved.failure;
+        return {resolved.failure, {}};
     }
+    if (workingDir) {
+        // As a failed change of directory did of old: the program starts where we are.
+        std::error_code error;
+        const bool usable = workingDir->empty() || fs::is_directory(*workingDir, error);
+        resolved.workingDir = usable ? *workingDir : fs::path();
+    }
+    const std::vector<std::string> options = ShowStateOptions(resolved.file, show);
+    words.insert(words.begin() + 1, options.begin(), options.end());
     std::vector<char*> argv;
-    argv.reserve(words->size() + 1);
-    for (std::string& word : *words) {
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
@@ -226,10 +187,31 @@ uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
     const int error = ::posix_spawn(&pid, resolved.file.c_str(), settings.Actions(),
                                     settings.Attributes(), argv.data(), environ);
     if (error != 0) {
-        return SpawnFailure(error);
+        return {SpawnFailure(error), {}};
     }
+    // Taken before the waiter can reap it, so that the id is still our child's.
+    const ProcessIdentity process = IdentifyChild(pid).value_or(ProcessIdentity{});
     WaitInBackground(pid);
-    return kLaunchStarted;
+    return {kLaunchStarted, process};
+}
+
+uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
+                                     const std::vector<std::string>& arguments, ShowState show) {
+    auto words = SplitCommandWords(commandLine);
+    if (!words) {
+        return kLaunchFileNotFound;
+    }
+    words->insert(words->end(), arguments.begin(), arguments.end());
+    return Spawn(std::move(*words), show, std::nullopt).result;
+}
+
+LaunchOutcome PosixProgramLauncher::StartProcess(std::string_view commandLine, ShowState show,
+                                                 const std::optional<fs::path>& workingDir) {
+    auto words = SplitCommandWords(commandLine);
+    if (!words) {
+        return {};
+    }
+    return Spawn(std::move(*words), show, workingDir);
 }
 
 }  // namespace dialtally

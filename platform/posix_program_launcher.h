@@ -1,21 +1,19 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/command_words.h"
 #include "platform/program_launcher.h"
 
 namespace dialtally {
 
-// The words of a command line by the shell's quoting rules: blanks, tabs and line ends
-// separate words; single quotes keep everything up to the next one; double quotes keep
-// everything but a backslash before $ ` " \ or a line end; a backslash outside quotes keeps
-// the character after it. Nothing is expanded or substituted, and characters the shell would
-// read as operators (| ; & < > ( ) # $ * ...) are ordinary characters. nullopt for a quote
-// left open or a backslash at the very end.
-std::optional<std::vector<std::string>> SplitCommandWords(std::string_view commandLine);
+// Whether `file` is a program of the X Toolkit (xterm, xmessage, xclock and the like), the
+// one kind of Linux program that takes a window state on its command line.
+bool LinksXToolkit(const std::filesystem::path& file);
 
 // Starts programs with posix_spawn. A first word that holds a "/" is a path, taken from the
 // current directory when relative, and the program starts in the directory part of it; any
@@ -24,20 +22,26 @@ std::optional<std::vector<std::string>> SplitCommandWords(std::string_view comma
 // so that it outlives the program that started it; a thread of ours waits for its end so that
 // it leaves no zombie.
 //
+// A window state other than normal reaches X Toolkit programs as their own options, right
+// after the program's name: "-iconic" for minimized, "-xrm '?.mappedWhenManaged: false'"
+// (the top-level window is never shown, unless the program maps it itself, as xmessage does)
+// for hidden. Other programs (GTK, Qt, terminals' children) have no such option, and nothing
+// portable stands in for one, so they open as they open; their command lines are left exactly
+// as given.
+//
 // Results: 2 for a blank command, a malformed one or a program that is not there; 3 for a
 // directory that is not there; 5 for a file that cannot be executed; 11 for one the kernel
 // cannot run; 0 when the system is out of memory or processes; 33 once started.
-class PosixProgramLauncher final : public ProgramLauncher {
+class PosixProgramLauncher final : public ProgramLauncher, public ProcessStarter {
   public:
     uint32_t Start(std::string_view commandLine, const std::vector<std::string>& arguments,
                    ShowState show) override;
-
-    // There is no portable way to hand a window state to a Qt or X program: the state asked
-    // for is recorded here and the program opens as it opens.
-    ShowState LastShowState() const { return lastShow_; }
+    LaunchOutcome StartProcess(std::string_view commandLine, ShowState show,
+                               const std::optional<std::filesystem::path>& workingDir) override;
 
   private:
-    ShowState lastShow_ = ShowState::Normal;
+    LaunchOutcome Spawn(std::vector<std::string> words, ShowState show,
+                        const std::optional<std::filesystem::path>& workingDir);
 };
 
 }  // namespace dialtally

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/process_table.h"
 
 namespace dialtally {
 
@@ -23,6 +27,13 @@ inline bool LaunchSucceeded(uint32_t result) {
 // How the started program's window should first appear, where the program can take it.
 enum class ShowState { Normal, Minimized, Hidden };
 
+// A start whose process is to be watched: the result, and the process it started (id 0 when
+// it started none).
+struct LaunchOutcome {
+    uint32_t result = kLaunchFileNotFound;
+    ProcessIdentity process;
+};
+
 // Starts programs from command lines, never through a shell; the started program runs on its
 // own and is not waited for.
 class ProgramLauncher {
@@ -33,6 +44,17 @@ class ProgramLauncher {
     // follows as one more word, exactly as it is (blanks, quotes and all).
     virtual uint32_t Start(std::string_view commandLine, const std::vector<std::string>& arguments,
                            ShowState show) = 0;
+};
+
+// Starts a setup's launch target: one command line, and the process it became.
+class ProcessStarter {
+  public:
+    virtual ~ProcessStarter() = default;
+    // `commandLine` as for ProgramLauncher::Start. The program runs in `workingDir` when it is
+    // given (an empty path: the directory this program runs in), otherwise in the directory
+    // part of its own path, or in ours for a name found on PATH.
+    virtual LaunchOutcome StartProcess(std::string_view commandLine, ShowState show,
+                                       const std::optional<std::filesystem::path>& workingDir) = 0;
 };
 
 // `word` written so that the command-line split gives it back as one word, exactly.

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
+
+#include "config/guarded_read.h"
 
 namespace dialtally {
 
@@ -51,8 +52,18 @@ uint8_t FlagBits(std::string_view word) {
 }  // namespace
 
 std::optional<uint8_t> SerialTableModemStatus::ReadModemStatus(const SerialPort& port) {
-    std::ifstream table(table_);
+    // Read at every tick: a FIFO or a device named here must neither stop nor swamp the program.
+    GuardedRead read = ReadRegularFile(table_, kSerialTableLimit);
+    if (read.status == GuardedRead::Status::Refused) {
+        if (read.error != lastProblem_ && report_) {
+            report_(read.error);
+        }
+        lastProblem_ = std::move(read.error);
+        return std::nullopt;
+    }
+    lastProblem_.clear();
     const int64_t base = static_cast<int64_t>(port.statusRegister) - kStatusRegisterOffset;
+    std::istringstream table(std::move(read.bytes));
     std::string line;
     while (std::getline(table, line)) {
         std::istringstream words(line);

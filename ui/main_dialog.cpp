@@ -15,6 +15,7 @@
 #include "platform/dialog_font.h"
 #include "platform/dialog_template.h"
 #include "platform/fixed_frame.h"
+#include "platform/qt_text.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/main_dialog_layout.h"
 #include "ui/time_display.h"
@@ -27,10 +28,6 @@ namespace {
 
 // How long a shown window waits for the window manager's frame before it takes there is none.
 constexpr int kFrameWaitMs = 1000;
-
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int kCarrierOnBitmap = 6001;
 constexpr int kCarrierOffBitmap = 20011;
@@ -68,22 +65,20 @@ CMainDlg::CMainDlg(bool hiddenMode)
 
 void CMainDlg::BuildControls() {
     const QFont displayFont = BoldDisplayFont(24);
-    controls_ = BuildDialog(*this, Controls(), kWidthUnits, kHeightUnits,
-                            [&displayFont](const ControlSpec& row, QWidget* parent) -> QWidget* {
-                                if (row.id != kLeftDisplay && row.id != kRightDisplay) {
-                                    return nullptr;
-                                }
-                                auto* display = new TimeDisplay(Qs(row.text), parent);
-                                display->setFont(displayFont);
-                                return display;
-                            });
-    setupList_ = qobject_cast<QComboBox*>(controls_.at(kSetupList));
-    startStop_ = qobject_cast<QPushButton*>(controls_.at(kStartStop));
-    launch_ = qobject_cast<QPushButton*>(controls_.at(kLaunch));
-    boxes_ = {qobject_cast<QGroupBox*>(controls_.at(kLeftBox)),
-              qobject_cast<QGroupBox*>(controls_.at(kRightBox))};
-    displays_ = {qobject_cast<TimeDisplay*>(controls_.at(kLeftDisplay)),
-                 qobject_cast<TimeDisplay*>(controls_.at(kRightDisplay))};
+    BuildDialog(*this, Controls(), kWidthUnits, kHeightUnits,
+                [&displayFont](const ControlSpec& row, QWidget* parent) -> QWidget* {
+                    if (row.id != kLeftDisplay && row.id != kRightDisplay) {
+                        return nullptr;
+                    }
+                    auto* display = new TimeDisplay(Qs(row.text), parent);
+                    display->setFont(displayFont);
+                    return display;
+                });
+    setupList_ = Control<QComboBox>(kSetupList);
+    startStop_ = Control<QPushButton>(kStartStop);
+    launch_ = Control<QPushButton>(kLaunch);
+    boxes_ = {Control<QGroupBox>(kLeftBox), Control<QGroupBox>(kRightBox)};
+    displays_ = {Control<TimeDisplay>(kLeftDisplay), Control<TimeDisplay>(kRightDisplay)};
     // Clicks on the boxes and their texts belong to the dialog, which decides what they mean.
     for (QWidget* w : findChildren<QGroupBox*>()) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -95,7 +90,7 @@ void CMainDlg::BuildControls() {
 }
 
 void CMainDlg::ConnectCommands() {
-    const auto button = [this](int id) { return qobject_cast<QAbstractButton*>(controls_.at(id)); };
+    const auto button = [this](int id) { return Control<QAbstractButton>(id); };
     connect(startStop_, &QPushButton::clicked, this, &CMainDlg::StartStopClicked);
     connect(button(kClose), &QAbstractButton::clicked, this, &CMainDlg::ExitRequested);
     connect(button(kHelp), &QAbstractButton::clicked, this, &CMainDlg::HelpClicked);
@@ -110,16 +105,11 @@ void CMainDlg::ComputeLampRects() {
     // Both lamps start at the left edge of the right box, each centred on its label.
     const int left = Box(DisplaySide::Right)->geometry().left();
     const auto centredOn = [&](int labelId) {
-        const QRect label = controls_.at(labelId)->geometry();
+        const QRect label = Control<QWidget>(labelId)->geometry();
         return QRect(left, label.top() + (label.height() - kLampHeight) / 2, kLampWidth,
                      kLampHeight);
     };
     lampRects_ = {centredOn(kCarrierLabel), centredOn(kPrimeLabel)};
-}
-
-QWidget* CMainDlg::Control(int id) const {
-    const auto it = controls_.find(id);
-    return it == controls_.end() ? nullptr : it->second;
 }
 
 TimeDisplay* CMainDlg::Display(DisplaySide side) const {
@@ -148,7 +138,7 @@ void CMainDlg::EnableStartStop(bool enabled) {
 
 void CMainDlg::EnableSetupControls(bool enabled) {
     for (int id : {kSetupList, kConfigure, kEdit}) {
-        controls_.at(id)->setEnabled(enabled);
+        Control<QWidget>(id)->setEnabled(enabled);
     }
 }
 
@@ -161,7 +151,7 @@ void CMainDlg::SetLaunchText(std::string_view text) {
 }
 
 void CMainDlg::EnableLampLabel(Lamp lamp, bool enabled) {
-    controls_.at(lamp == Lamp::Carrier ? kCarrierLabel : kPrimeLabel)->setEnabled(enabled);
+    Control<QWidget>(lamp == Lamp::Carrier ? kCarrierLabel : kPrimeLabel)->setEnabled(enabled);
 }
 
 void CMainDlg::ShowLamp(Lamp lamp, bool on) {
@@ -182,8 +172,8 @@ void CMainDlg::ShowBoxCaption(DisplaySide side, std::string_view caption, bool h
 }
 
 void CMainDlg::ShowCallCounts(std::string_view totalCalls, std::string_view callsToday) {
-    qobject_cast<QLabel*>(controls_.at(kTotalCalls))->setText(Qs(totalCalls));
-    qobject_cast<QLabel*>(controls_.at(kCallsToday))->setText(Qs(callsToday));
+    Control<QLabel>(kTotalCalls)->setText(Qs(totalCalls));
+    Control<QLabel>(kCallsToday)->setText(Qs(callsToday));
 }
 
 void CMainDlg::SetTitle(std::string_view title) {
@@ -200,8 +190,8 @@ bool CMainDlg::SetIcon(IconKind kind) {
 }
 
 void CMainDlg::ShowStayOnTop(bool onTop) {
-    controls_.at(kPinned)->setVisible(onTop);
-    controls_.at(kPin)->setVisible(!onTop);
+    Control<QWidget>(kPinned)->setVisible(onTop);
+    Control<QWidget>(kPin)->setVisible(!onTop);
     Qt::WindowFlags flags = windowFlags();
     if (onTop == flags.testFlag(Qt::WindowStaysOnTopHint)) {
         return;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/control.h"
 #include "ui/main_surface.h"
 
 class QComboBox;
@@ -18,12 +19,11 @@ class TimeDisplay;
 
 // The main window: the current setup's two times and call counts, the setup list, Start/Stop
 // and the lamps. It draws what the presenter tells it and reports what the user does.
-class CMainDlg final : public QDialog, public MainSurface {
+class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumber<CMainDlg> {
     Q_OBJECT
   public:
     explicit CMainDlg(bool hiddenMode = false);
 
-    QWidget* Control(int id) const;
     QRect LampRect(Lamp lamp) const { return lampRects_[Index(lamp)]; }
     std::optional<bool> LampShown(Lamp lamp) const { return lamps_[Index(lamp)]; }
     // Lets the window manager's close go through, once the program has ended.
@@ -84,7 +84,6 @@ class CMainDlg final : public QDialog, public MainSurface {
     QGroupBox* Box(DisplaySide side) const;
 
     const bool hidden_;
-    std::map<int, QWidget*> controls_;
     QComboBox* setupList_ = nullptr;
     QPushButton* startStop_ = nullptr;
     QPushButton* launch_ = nullptr;

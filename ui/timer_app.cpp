@@ -36,9 +36,13 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       config_(Load(store_, services.wallClock, commandLine)),
       settings_(config_.settings),
       setups_(config_.setups),
-      serialPorts_(ReadSerialPorts({services.paths.programDir, "/etc/dialtally"})),
+      serialPorts_(ReadSerialPorts(
+          {services.paths.programDir, "/etc/dialtally"},
+          [this](const std::string& message) { ReportLater("SYSTEM.INI NOT READ", message); })),
       captureFile_(CaptureFilePath(settings_.GrabName, services.paths)),
-      serialTable_(settings_.SerialStatusTable),
+      serialTable_(
+          settings_.SerialStatusTable,
+          [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
       carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this),
       account_(setups_),
@@ -56,6 +60,13 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
                              presenter_, *this, carrier_, capture_, processes_, recorder_}),
       controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this) {
     EnsureProgramDirectory(services.paths);
+    if (!store_.ReadProblem().empty()) {
+        // Said now, not first at the end of the session: nothing of this run can be saved.
+        ReportLater("CONFIGURATION NOT READ",
+                    store_.ReadProblem() +
+                        "\n\nThe program runs with default settings and will not save over "
+                        "the file.");
+    }
     RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);

@@ -26,7 +26,7 @@ size_t EntriesIn(const fs::path& directory) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(directory), {}));
 }
 
-TEST(AtomicFile, ReplacesTheFileWithMode0600) {
+TEST(AtomicFile, ReplacesTheFileKeepingItsModeAndMakesNewFiles0600) {
     TempDir dir;
     const fs::path path = dir.path() / "DIALTALLY.INI";
     WriteFile(path, "old contents, longer than the new\n");
@@ -36,7 +36,7 @@ TEST(AtomicFile, ReplacesTheFileWithMode0600) {
     ::umask(umask);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(ReadFile(path), "new\r\n");
-    EXPECT_EQ(ModeOf(path), 0600);
+    EXPECT_EQ(ModeOf(path), 0644);
     EXPECT_EQ(EntriesIn(dir.path()), 1u);  // no temporary file left over
 
     ASSERT_TRUE(WriteFileAtomically(dir.path() / "fresh", "").ok);
@@ -54,7 +54,7 @@ TEST(AtomicFile, AFailedWriteSaysWhyAndLeavesNothingBehind) {
     };
     const Case cases[] = {
         {dir.path() / "plain" / "DIALTALLY.INI", "Not a directory"},
-        {dir.path() / "folder", "Is a directory"},
+        {dir.path() / "folder", "it is not a regular file"},
         {dir.path() / "absent" / "DIALTALLY.INI", "No such file or directory"},
     };
     for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST(ProfileSave, SavesWhatLoadReadsBack) {
     TempDir dir;
     const fs::path path = dir.path() / "DIALTALLY.INI";
     WriteFile(path, "[CostGen]\r\nRate=1\r\n");
-    ProfileDocument doc = ProfileDocument::Load(path);
+    ProfileDocument doc = ProfileDocument::Parse(ReadFile(path));
     doc.WriteInt("General", "Mode", 0);
     ASSERT_TRUE(doc.Save(path).ok);
     EXPECT_EQ(ReadFile(path), "[CostGen]\r\nRate=1\r\n\r\n[General]\r\nMode=0\r\n");

@@ -25,12 +25,11 @@ TEST(GeneralSettings, DefaultsComeFromTheKeyTable) {
 }
 
 TEST(GeneralSettings, EveryKeyHasItsOwnNameAndMember) {
-    const auto keys = GeneralSettingKeys();
+    const auto keys = kGeneralSettingKeys;
     std::set<std::string> names;
     for (size_t i = 0; i < keys.size(); ++i) {
         // The file compares names without case, so "Mode" and "MODE" would be one key.
         EXPECT_TRUE(names.insert(FoldCase(keys[i].name)).second) << keys[i].name;
-        EXPECT_EQ(FindSettingKey(keys[i].name), &keys[i]);
         for (size_t j = 0; j < i; ++j) {
             EXPECT_FALSE(keys[i].member == keys[j].member)
                 << keys[i].name << " and " << keys[j].name;

@@ -32,7 +32,7 @@ Imported Import(std::string_view version, std::string_view file, int entries = 1
 SetupEntry Fresh() {
     SetupEntry s;
     s.TodayDOY = DayValueFromFile(0, kToday);
-    s.ResetDay = DayValueFromFile(0, kToday);
+    s.ResetDay = 0;  // never set
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/profile_document.h"
+#include "config/profile_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace dialtally {
@@ -137,22 +138,22 @@ TEST(ProfileRead, IntegersTheWayGetPrivateProfileIntReadsThem) {
     EXPECT_EQ(doc.ReadInt("Missing", "Mode", 1), 1);
 }
 
-TEST(ProfileRead, MissingOrUnreadableFileGivesDefaults) {
+TEST(ProfileRead, MissingOrRefusedFileGivesAnEmptyDocument) {
     TempDir dir;
     for (const auto& path : {dir.path() / "absent.INI", dir.path()}) {
-        const ProfileDocument doc = ProfileDocument::Load(path);
-        EXPECT_EQ(doc.Serialize(), "");
-        EXPECT_EQ(doc.ReadInt("General", "Mode", 1), 1);
-        EXPECT_EQ(doc.ReadText("General", "Version", "xxxxx", 254), "xxxxx");
+        const ProfileFile read = ReadProfileFile(path, kConfigurationFileLimit);
+        EXPECT_EQ(read.document.Serialize(), "");
+        EXPECT_EQ(read.document.ReadInt("General", "Mode", 1), 1);
+        EXPECT_EQ(read.document.ReadText("General", "Version", "xxxxx", 254), "xxxxx");
     }
 }
 
-TEST(ProfileRead, LoadReadsTheFileBytes) {
+TEST(ProfileRead, ReadsTheFileBytes) {
     TempDir dir;
     WriteFile(dir.path() / "DIALTALLY.INI", std::string(kWindowsFile));
-    const ProfileDocument doc = ProfileDocument::Load(dir.path() / "DIALTALLY.INI");
-    EXPECT_EQ(doc.Serialize(), kWindowsFile);
-    EXPECT_EQ(doc.ReadInt("General", "NumEntries", 0), 2);
+    const ProfileFile read = ReadProfileFile(dir.path() / "DIALTALLY.INI", kConfigurationFileLimit);
+    EXPECT_EQ(read.document.Serialize(), kWindowsFile);
+    EXPECT_EQ(read.document.ReadInt("General", "NumEntries", 0), 2);
 }
 
 }  // namespace

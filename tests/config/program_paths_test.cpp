@@ -28,6 +28,8 @@ TEST(ProgramPaths, ProgramDirectoryByEnvironmentPortableInstallOrDataHome) {
 
     EXPECT_EQ(ResolveProgramPaths(exe, Env({{"DIALTALLY_HOME", "/srv/meter"}})).programDir,
               "/srv/meter");
+    EXPECT_EQ(ResolveProgramPaths(exe, Env({{"DIALTALLY_HOME", "meter"}})).programDir,
+              fs::current_path() / "meter");
     EXPECT_EQ(ResolveProgramPaths(exe, Env({{"XDG_DATA_HOME", "/x/data"}})).programDir,
               "/x/data/dialtally");
     EXPECT_EQ(ResolveProgramPaths(exe, Env({{"HOME", "/home/u"}})).programDir,
@@ -66,6 +68,34 @@ TEST(ProgramPaths, CaptureFileFallbacks) {
     EXPECT_EQ(CaptureFilePath((dir.path() / "logs/new.txt").string(), paths),
               dir.path() / "logs/new.txt");
     EXPECT_EQ(CaptureFilePath("/gone/away/CAP.TXT", paths), paths.programDir / "CAP.TXT");
+}
+
+TEST(ProgramPaths, CaptureFileNamesFromWindowsAndRelativeNamesStayInTheProgramDirectory) {
+    TempDir dir;
+    ProgramPaths paths;
+    paths.programDir = dir.path() / "meter.d";
+    paths.configFile = paths.programDir / "dialtally.INI";
+    fs::create_directories(paths.programDir / "logs");
+    // Files in the working directory must not attract the capture.
+    fs::create_directories(dir.path() / "cwd" / "logs");
+    WriteFile(dir.path() / "cwd" / "cap.txt", "");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path() / "cwd");
+    const std::pair<std::string, fs::path> cases[] = {
+        {"D:\\GONE\\CAP.TXT", paths.programDir / "CAP.TXT"},
+        {"c:cap.txt", paths.programDir / "cap.txt"},
+        {"C:\\logs\\cap.txt", paths.programDir / "cap.txt"},
+        {"logs\\cap.txt", paths.programDir / "logs/cap.txt"},
+        {"logs/cap.txt", paths.programDir / "logs/cap.txt"},
+        {"cap.txt", paths.programDir / "cap.txt"},
+        {"gone\\cap.txt", paths.programDir / "cap.txt"},
+        {"D:\\", paths.programDir / "dialtally.TXT"},
+        {"..", paths.programDir / "dialtally.TXT"},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(CaptureFilePath(name, paths), expected) << name;
+    }
+    fs::current_path(before);
 }
 
 TEST(SerialPorts, BasesAndDevicesFromTheFirstSystemIniFound) {

@@ -129,6 +129,28 @@ TEST(Timing, LiveSessionGrowsSmoothlyAcrossTheCounterWrap) {
     EXPECT_EQ(rig.Setup().TotalTime, 100);
 }
 
+TEST(Timing, CountersAtTheirLimitStayThere) {
+    // Years of time, or of time left: the counters hold their largest magnitude rather than
+    // turn round to a time of the other sign.
+    const struct {
+        int32_t total;
+        int32_t expected;
+    } cases[] = {{INT32_MAX - 5, INT32_MAX}, {INT32_MIN, INT32_MIN + 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        EngineRig rig;
+        rig.engine.DayCheck();
+        rig.Setup().TotalTime = c.total;
+        rig.Setup().TodayTime = INT32_MAX;
+        rig.engine.StartStopCommand();
+        rig.RunFor(60);
+        EXPECT_EQ(rig.account.LiveToday(), INT32_MAX);
+        rig.engine.StartStopCommand();
+        EXPECT_EQ(rig.Setup().TotalTime, c.expected);
+        EXPECT_EQ(rig.Setup().TodayTime, INT32_MAX);
+    }
+}
+
 TEST(Timing, LateTicksLoseNoTime) {
     EngineRig rig;
     rig.engine.StartStopCommand();

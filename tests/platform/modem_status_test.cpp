@@ -2,10 +2,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "config/guarded_read.h"
 #include "platform/device_modem_status.h"
 #include "platform/serial_table_modem_status.h"
 #include "tests/support/temp_dir.h"
@@ -44,6 +46,22 @@ TEST(SerialTableModemStatus, TheLineOfThePortsBaseGivesItsBits) {
     }
     EXPECT_EQ(SerialTableModemStatus(dir.path() / "missing").ReadModemStatus(PortAt(0x3F8)),
               std::nullopt);
+}
+
+TEST(SerialTableModemStatus, ATableThatIsNoRegularFileGivesNoStatusAndIsReportedOnce) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);  // nobody writes to it
+    WriteFile(dir.path() / "huge", std::string(kSerialTableLimit + 1, ' ') + kTable);
+    for (const auto& file :
+         {dir.path() / "fifo", std::filesystem::path("/dev/zero"), dir.path() / "huge"}) {
+        SCOPED_TRACE(file.string());
+        std::vector<std::string> reports;
+        SerialTableModemStatus table(file, [&](const std::string& m) { reports.push_back(m); });
+        EXPECT_EQ(table.ReadModemStatus(PortAt(0x3F8)), std::nullopt);
+        EXPECT_EQ(table.ReadModemStatus(PortAt(0x3F8)), std::nullopt);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(reports[0].starts_with("Cannot read " + file.string() + ": ")) << reports[0];
+    }
 }
 
 size_t OpenDescriptors() {

@@ -13,11 +13,14 @@
 #include "platform/desktop_locale.h"
 #include "platform/posix_program_launcher.h"
 #include "tests/log/log_rig.h"
+#include "tests/platform/launched_programs.h"
 #include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {
 
+using testing::MakeRecorder;
+using testing::WaitForFile;
 using Words = std::vector<std::string>;
 
 TEST(CommandWords, SplitByTheShellsQuotingRulesWithoutExpansion) {
@@ -62,25 +65,6 @@ TEST(CommandWords, AQuotedWordComesBackWhole) {
     }
 }
 
-// A program that writes its working directory and arguments, one a line, to `out`.
-std::filesystem::path MakeRecorder(const std::filesystem::path& dir, const std::string& name,
-                                   const std::filesystem::path& out) {
-    const auto program = dir / name;
-    std::ofstream(program) << "#!/bin/sh\n"
-                           << "{ pwd; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; done; } > '"
-                           << out.string() << ".part'\n"
-                           << "/bin/mv '" << out.string() << ".part' '" << out.string() << "'\n";
-    std::filesystem::permissions(program, std::filesystem::perms(0755));
-    return program;
-}
-
-std::string WaitForFile(const std::filesystem::path& file) {
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ReadFile(file);
-}
-
 // Sets PATH for the test's lifetime.
 class PathVariable {
   public:
@@ -110,7 +94,6 @@ TEST(ProgramLauncher, StartsAPathInItsDirectoryWithEachArgumentWhole) {
     EXPECT_EQ(WaitForFile(out), (dir.path() / "my tools").string() +
                                     "\n<-x>\n<$HOME>\n<"
                                     "/home/u/My Logs/DQX10.LOG>\n<it's \"quoted\">\n");
-    EXPECT_EQ(launcher.LastShowState(), ShowState::Minimized);
 }
 
 TEST(ProgramLauncher, AProgramNameIsFoundOnThePathAndStartsHere) {
@@ -136,6 +119,56 @@ TEST(ProgramLauncher, ARelativePathIsTakenFromTheCurrentDirectory) {
     std::filesystem::current_path(before);
     EXPECT_EQ(result, kLaunchStarted);
     EXPECT_EQ(WaitForFile(out), (dir.path() / "sub").string() + "\n");
+}
+
+TEST(ProgramLauncher, ALaunchTargetNamesItsProcessAndRunsWhereItIsToldTo) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "tools" / "elsewhere");
+    const auto out = dir.path() / "out";
+    const auto program = MakeRecorder(dir.path() / "tools", "rec", out);
+    const auto here = std::filesystem::current_path();
+    const struct {
+        std::optional<std::filesystem::path> workingDir;
+        std::filesystem::path expected;
+    } cases[] = {
+        {std::nullopt, dir.path() / "tools"},
+        {std::filesystem::path(), here},
+        {dir.path() / "tools" / "elsewhere", dir.path() / "tools" / "elsewhere"},
+        {dir.path() / "gone", here},
+    };
+    PosixProgramLauncher launcher;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        std::filesystem::remove(out);
+        const LaunchOutcome outcome =
+            launcher.StartProcess(program.string() + " one", ShowState::Hidden, c.workingDir);
+        EXPECT_EQ(outcome.result, kLaunchStarted);
+        EXPECT_EQ(WaitForFile(out), c.expected.string() + "\n<one>\n");
+        EXPECT_EQ(ReadFile(out.string() + ".pid"), std::to_string(outcome.process.pid) + "\n");
+    }
+    EXPECT_EQ(launcher.StartProcess("'open", ShowState::Normal, std::nullopt).result,
+              kLaunchFileNotFound);
+    const LaunchOutcome missing =
+        launcher.StartProcess((dir.path() / "missing").string(), ShowState::Normal, {});
+    EXPECT_EQ(missing.result, kLaunchFileNotFound);
+    EXPECT_EQ(missing.process.pid, 0);
+}
+
+// The window states reach X Toolkit programs only: anything else keeps its command line.
+TEST(ProgramLauncher, OnlyXToolkitProgramsAreTakenForOnesThatKnowWindowStates) {
+    TempDir dir;
+    const auto script = MakeRecorder(dir.path(), "script", dir.path() / "out");
+    WriteFile(dir.path() / "named", std::string("\x7f"
+                                                "ELF\0libXt.so.6\0",
+                                                16));
+    WriteFile(dir.path() / "not-elf", std::string("#!\0libXt.so.6\0", 14));
+    EXPECT_TRUE(LinksXToolkit("/usr/bin/xmessage"));
+    EXPECT_TRUE(LinksXToolkit(dir.path() / "named"));
+    for (const auto& other : {std::filesystem::path("/bin/sh"), script, dir.path() / "not-elf",
+                              dir.path() / "missing"}) {
+        SCOPED_TRACE(other.string());
+        EXPECT_FALSE(LinksXToolkit(other));
+    }
 }
 
 TEST(ProgramLauncher, FailuresGiveTheirResultCodesAndStartNothing) {

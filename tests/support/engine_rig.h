@@ -8,13 +8,14 @@
 
 namespace dialtally::testing {
 
-// What a rig may plug in instead of its recording fakes: a real carrier source, recorder or
-// window. They may be members of a derived rig, made after the engine that keeps a reference
-// to them.
+// What a rig may plug in instead of its recording fakes: a real carrier source, recorder,
+// window or process watch. They may be members of a derived rig, made after the engine that
+// keeps a reference to them.
 struct EngineParts {
     CarrierSource* carrier = nullptr;
     SessionRecorder* recorder = nullptr;
     EngineView* view = nullptr;
+    ProcessProbe* processes = nullptr;
 };
 
 // An engine on fake clocks and recording fakes, with one setup and the placeholder, as a
@@ -25,7 +26,8 @@ struct EngineRig {
               settings, setups, account,
               EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
                              host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
-                             processes, parts.recorder != nullptr ? *parts.recorder : recorder}) {
+                             parts.processes != nullptr ? *parts.processes : processes,
+                             parts.recorder != nullptr ? *parts.recorder : recorder}) {
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         setups.AppendPlaceholder();
         time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday

@@ -38,7 +38,7 @@ struct WindowRig : testing::PresentedRig<CMainDlg> {
     }
     CMainDlg& Window() { return surface; }
     QString Text(int id) const {
-        QWidget* w = surface.Control(id);
+        QWidget* w = surface.Control<QWidget>(id);
         if (auto* label = qobject_cast<QLabel*>(w)) {
             return label->text();
         }
@@ -47,7 +47,7 @@ struct WindowRig : testing::PresentedRig<CMainDlg> {
         }
         return qobject_cast<QGroupBox*>(w)->title();
     }
-    void Click(int id) { QTest::mouseClick(surface.Control(id), Qt::LeftButton); }
+    void Click(int id) { QTest::mouseClick(surface.Control<QWidget>(id), Qt::LeftButton); }
 };
 
 TEST(MainDialog, OpensWithTheTemplatesControlsAndTitle) {
@@ -58,27 +58,29 @@ TEST(MainDialog, OpensWithTheTemplatesControlsAndTitle) {
                    kHelp, kConfigure, kStartStop, kClose, kCarrierLabel, kPrimeLabel, kTotalCalls,
                    kCallsToday, kPin, kPinned, kAbout}) {
         SCOPED_TRACE(id);
-        ASSERT_NE(window.Control(id), nullptr);
-        EXPECT_EQ(window.Control(id)->objectName(), QString::number(id));
+        ASSERT_NE(window.Control<QWidget>(id), nullptr);
+        EXPECT_EQ(window.Control<QWidget>(id)->objectName(), QString::number(id));
     }
-    auto* list = qobject_cast<QComboBox*>(window.Control(kSetupList));
+    auto* list = qobject_cast<QComboBox*>(window.Control<QWidget>(kSetupList));
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->itemText(2), "[New Entry]");
     EXPECT_EQ(rig.Text(kStartStop), "Start");
     EXPECT_EQ(rig.Text(kLeftDisplay), " 00:00:00");
     EXPECT_EQ(rig.Text(kLeftBox), "[Today Time]");
     EXPECT_EQ(rig.Text(kRightBox), "Total Time");
-    EXPECT_EQ(window.Control(kLeftBox)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(window.Control<QWidget>(kLeftBox)->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
     EXPECT_EQ(rig.Text(kTotalCalls), "0");
-    EXPECT_FALSE(window.Control(kLaunch)->isEnabled());
-    EXPECT_FALSE(window.Control(kCarrierLabel)->isEnabled());
-    EXPECT_TRUE(window.Control(kPinned)->isVisible());
-    EXPECT_FALSE(window.Control(kPin)->isVisible());
+    EXPECT_FALSE(window.Control<QWidget>(kLaunch)->isEnabled());
+    EXPECT_FALSE(window.Control<QWidget>(kCarrierLabel)->isEnabled());
+    EXPECT_TRUE(window.Control<QWidget>(kPinned)->isVisible());
+    EXPECT_FALSE(window.Control<QWidget>(kPin)->isVisible());
     // Placed from dialog units: Start/Stop sits right of the setup list, above Configure.
-    const QRect start = window.Control(kStartStop)->geometry();
-    EXPECT_GT(start.left(), window.Control(kSetupList)->geometry().right());
-    EXPECT_LT(start.bottom(), window.Control(kConfigure)->geometry().top());
-    EXPECT_EQ(window.LampRect(Lamp::Prime).left(), window.Control(kRightBox)->geometry().left());
+    const QRect start = window.Control<QWidget>(kStartStop)->geometry();
+    EXPECT_GT(start.left(), window.Control<QWidget>(kSetupList)->geometry().right());
+    EXPECT_LT(start.bottom(), window.Control<QWidget>(kConfigure)->geometry().top());
+    EXPECT_EQ(window.LampRect(Lamp::Prime).left(),
+              window.Control<QWidget>(kRightBox)->geometry().left());
     EXPECT_EQ(window.LampRect(Lamp::Carrier).size(), QSize(15, 10));
 }
 
@@ -87,8 +89,8 @@ TEST(MainDialog, StartAndStopTimeASession) {
     rig.settings.SessMode = 1;
     rig.Click(kStartStop);
     EXPECT_EQ(rig.Text(kStartStop), "Stop");
-    EXPECT_FALSE(rig.Window().Control(kSetupList)->isEnabled());
-    EXPECT_FALSE(rig.Window().Control(kConfigure)->isEnabled());
+    EXPECT_FALSE(rig.Window().Control<QWidget>(kSetupList)->isEnabled());
+    EXPECT_FALSE(rig.Window().Control<QWidget>(kConfigure)->isEnabled());
     EXPECT_EQ(rig.Text(kTotalCalls), "1");
     EXPECT_EQ(rig.Text(kCallsToday), "1");
     rig.RunFor(30);
@@ -96,7 +98,7 @@ TEST(MainDialog, StartAndStopTimeASession) {
     rig.RunFor(30);
     rig.Click(kStartStop);
     EXPECT_EQ(rig.Text(kStartStop), "Start");
-    EXPECT_TRUE(rig.Window().Control(kSetupList)->isEnabled());
+    EXPECT_TRUE(rig.Window().Control<QWidget>(kSetupList)->isEnabled());
     EXPECT_EQ(rig.Text(kRightDisplay), " 00:01:00");
     EXPECT_EQ(rig.setups.Entry(0).TotalTime, 600);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
@@ -108,25 +110,25 @@ TEST(MainDialog, PickingASetupShowsItsCountersAndClearsTheSession) {
     rig.setups.Entry(1).TotalCalls = 7;
     rig.setups.Entry(1).LaunchEnable = 1;
     rig.SetSession(50);
-    auto* list = qobject_cast<QComboBox*>(rig.Window().Control(kSetupList));
+    auto* list = qobject_cast<QComboBox*>(rig.Window().Control<QWidget>(kSetupList));
     list->setCurrentIndex(1);
     emit list->activated(1);
     EXPECT_EQ(rig.setups.CurrentSetup(), 1);
     EXPECT_EQ(rig.account.SessionTime(), 0);
     EXPECT_EQ(rig.Text(kRightDisplay), " 01:00:00");
     EXPECT_EQ(rig.Text(kTotalCalls), "7");
-    EXPECT_TRUE(rig.Window().Control(kLaunch)->isEnabled());
+    EXPECT_TRUE(rig.Window().Control<QWidget>(kLaunch)->isEnabled());
     EXPECT_EQ(rig.recorder.setupChanges, 1);
 }
 
 TEST(MainDialog, ClicksOnTheBoxesReachTheController) {
     WindowRig rig;
-    const QPoint right = rig.Window().Control(kRightBox)->geometry().center();
+    const QPoint right = rig.Window().Control<QWidget>(kRightBox)->geometry().center();
     rig.Window().BoxClick(right);
     EXPECT_EQ(rig.Text(kRightBox), "[Total Time]");
-    EXPECT_EQ(rig.Window().Control(kRightBox)->palette().color(QPalette::WindowText),
+    EXPECT_EQ(rig.Window().Control<QWidget>(kRightBox)->palette().color(QPalette::WindowText),
               QColor(0, 0, 255));
-    EXPECT_EQ(rig.Window().Control(kLeftBox)->palette().color(QPalette::WindowText),
+    EXPECT_EQ(rig.Window().Control<QWidget>(kLeftBox)->palette().color(QPalette::WindowText),
               QColor(0, 0, 0));
     // A click outside both boxes changes nothing.
     rig.Window().BoxClick(QPoint(1, 1));
@@ -141,8 +143,8 @@ TEST(MainDialog, LampsAndLabelsFollowTheModeAndTheCarrier) {
     rig.Setup().PrimeDays = 0x7F;
     rig.engine.DayCheck();
     rig.engine.UpdateIndicators();
-    EXPECT_TRUE(rig.Window().Control(kCarrierLabel)->isEnabled());
-    EXPECT_TRUE(rig.Window().Control(kPrimeLabel)->isEnabled());
+    EXPECT_TRUE(rig.Window().Control<QWidget>(kCarrierLabel)->isEnabled());
+    EXPECT_TRUE(rig.Window().Control<QWidget>(kPrimeLabel)->isEnabled());
     EXPECT_EQ(rig.Window().LampShown(Lamp::Carrier), true);
     EXPECT_EQ(rig.Window().LampShown(Lamp::Prime), true);
     rig.carrier.connection = true;
@@ -193,8 +195,8 @@ TEST(MainDialog, PinButtonsKeepTheWindowOnTop) {
     rig.Click(kPinned);
     EXPECT_EQ(rig.settings.StayOnTop, 0);
     EXPECT_FALSE(rig.Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(rig.Window().Control(kPin)->isVisible());
-    EXPECT_FALSE(rig.Window().Control(kPinned)->isVisible());
+    EXPECT_TRUE(rig.Window().Control<QWidget>(kPin)->isVisible());
+    EXPECT_FALSE(rig.Window().Control<QWidget>(kPinned)->isVisible());
     rig.Click(kPin);
     EXPECT_EQ(rig.settings.StayOnTop, 1);
     EXPECT_TRUE(rig.Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -51,7 +51,7 @@ class TimerAppTest : public ::testing::Test {
         std::ofstream(Home() / "dialtally.INI") << text;
     }
     static void Click(CTimerApp& app, int id) {
-        QTest::mouseClick(app.MainDialog().Control(id), Qt::LeftButton);
+        QTest::mouseClick(app.MainDialog().Control<QWidget>(id), Qt::LeftButton);
     }
     // The event loop's timers over `seconds` of the fake clock.
     void RunFor(int64_t seconds) {
@@ -107,8 +107,9 @@ TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
     EXPECT_NE(saved.find("Title=Connection 1"), std::string::npos);
 
     auto again = Start();
-    EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control(kTotalCalls))->text(), "1");
-    EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control(kRightDisplay))->text(),
+    EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control<QWidget>(kTotalCalls))->text(),
+              "1");
+    EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control<QWidget>(kRightDisplay))->text(),
               " 01:00:00");
     EXPECT_EQ(again->Setups().Title(0), "Connection 1");
     again->Settings().ShowSummary = 0;
@@ -138,8 +139,8 @@ TEST_F(TimerAppTest, TheStoredOnTopChoiceDecidesThePinAndTheWindowsBand) {
         WriteConfig("[GENERAL]\nStayOnTop=" + std::to_string(onTop) + "\n");
         auto app = Start();
         EXPECT_EQ(app->MainDialog().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
-        EXPECT_EQ(app->MainDialog().Control(kPinned)->isVisible(), onTop == 1);
-        EXPECT_EQ(app->MainDialog().Control(kPin)->isVisible(), onTop == 0);
+        EXPECT_EQ(app->MainDialog().Control<QWidget>(kPinned)->isVisible(), onTop == 1);
+        EXPECT_EQ(app->MainDialog().Control<QWidget>(kPin)->isVisible(), onTop == 0);
     }
 }
 
@@ -159,9 +160,10 @@ TEST_F(TimerAppTest, SetupNumberInAutomaticModeArmsDetection) {
         EXPECT_EQ(app->Setups().CurrentSetup(), c.current);
         EXPECT_EQ(app->Account().TimerArmed(), c.armed);
         EXPECT_EQ(app->CommandLineNamedSetup(), !std::string(c.commandLine).empty());
-        auto* startStop = qobject_cast<QPushButton*>(app->MainDialog().Control(kStartStop));
+        auto* startStop =
+            qobject_cast<QPushButton*>(app->MainDialog().Control<QWidget>(kStartStop));
         EXPECT_EQ(startStop->text(), c.armed ? "Stop" : "Auto");
-        EXPECT_EQ(app->MainDialog().Control(kSetupList)->isEnabled(), !c.armed);
+        EXPECT_EQ(app->MainDialog().Control<QWidget>(kSetupList)->isEnabled(), !c.armed);
     }
 }
 
@@ -221,7 +223,8 @@ TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
         QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
         EXPECT_EQ(QCoreApplication::exec(), 1);
         EXPECT_EQ(app->ExitCode(), 1);
-        EXPECT_EQ(boxes_.captions, (std::vector<std::string>{"CONFIGURATION NOT SAVED"}));
+        EXPECT_EQ(boxes_.captions,
+                  (std::vector<std::string>{"CONFIGURATION NOT READ", "CONFIGURATION NOT SAVED"}));
     }
 }
 

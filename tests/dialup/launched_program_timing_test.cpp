@@ -1,0 +1,84 @@
+// A launched program timed by the tick for as long as it runs: the real launcher and process
+// table under an engine on a fake clock.
+#include <gtest/gtest.h>
+
+#include "dialup/launch_watch.h"
+#include "dialup/program_launch.h"
+#include "platform/posix_program_launcher.h"
+#include "platform/proc_process_table.h"
+#include "tests/platform/launched_programs.h"
+#include "tests/support/engine_rig.h"
+#include "tests/support/scripted_boxes.h"
+
+namespace dialtally {
+namespace {
+
+using namespace dialtally::testing;
+
+struct LaunchTimingRig : EngineRig {
+    LaunchTimingRig() : EngineRig(EngineParts{.processes = &watch}) {}
+
+    // Arms the watch and launches `target`, as the Launch command does for a program.
+    int Launch(const std::string& target) {
+        watch.Arm();
+        return launch.LaunchTarget(target);
+    }
+    WatchState Watch() const { return State().Watch().state; }
+
+    TempDir dir;
+    ProcProcessTable table;
+    LaunchWatch watch{table, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    PosixProgramLauncher launcher;
+    ScriptedBoxes boxes;
+    ProgramLaunch launch{launcher, boxes, watch};
+    StartedProcesses started;
+};
+
+TEST(LaunchedProgramTiming, TimingRunsFromTheFirstTickThatSeesTheProgramToItsEnd) {
+    LaunchTimingRig rig;
+    const auto program = MakeSleeper(rig.dir.path(), "timed-program");
+    ASSERT_EQ(rig.Launch(QuoteCommandWord(program.string()) + " 60"),
+              static_cast<int>(kLaunchStarted));
+    EXPECT_EQ(rig.Watch(), WatchState::Launched);
+    const int64_t pid = rig.started.Keep(rig.State().Watch().pid);
+    ASSERT_GT(pid, 0);
+
+    rig.Tick();
+    EXPECT_TRUE(rig.State().Timing());
+    EXPECT_EQ(rig.Watch(), WatchState::Running);
+    EXPECT_EQ(rig.Setup().TotalCalls, 1);
+    rig.RunFor(30);
+    EXPECT_TRUE(rig.State().Timing());
+
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(Eventually([&] { return !rig.watch.ProcessExists(pid); }));
+    rig.Tick(20);
+    EXPECT_FALSE(rig.State().Timing());
+    EXPECT_EQ(rig.Watch(), WatchState::Idle);
+    EXPECT_EQ(rig.Setup().TotalTime, 300);
+    EXPECT_EQ(rig.recorder.sessionEnds, 1);
+    EXPECT_TRUE(rig.boxes.texts.empty());
+}
+
+TEST(LaunchedProgramTiming, AProgramGoneBeforeTheTickLeavesTheWatchWaiting) {
+    LaunchTimingRig rig;
+    ASSERT_EQ(rig.Launch("/bin/true"), static_cast<int>(kLaunchStarted));
+    const int64_t pid = rig.State().Watch().pid;
+    ASSERT_TRUE(Eventually([&] { return !rig.watch.ProcessExists(pid); }));
+    rig.RunFor(5);
+    EXPECT_FALSE(rig.State().Timing());
+    EXPECT_EQ(rig.Watch(), WatchState::Launched);
+}
+
+TEST(LaunchedProgramTiming, AFailedLaunchIsToldAndWatchesNothing) {
+    LaunchTimingRig rig;
+    EXPECT_EQ(rig.Launch(QuoteCommandWord((rig.dir.path() / "missing.sh").string())), 2);
+    EXPECT_EQ(rig.boxes.texts, std::vector<std::string>{"File Not Found"});
+    EXPECT_TRUE(rig.watch.Armed());
+    rig.Tick();
+    EXPECT_EQ(rig.Watch(), WatchState::Idle);
+    EXPECT_FALSE(rig.State().Timing());
+}
+
+}  // namespace
+}  // namespace dialtally
