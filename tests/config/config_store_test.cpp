@@ -195,6 +195,9 @@ size_t PeakMemoryOfReadAndSave(const fs::path& file) {
 }
 
 TEST(ConfigStore, ALargeFileTakesASmallMultipleOfItsSizeInMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow, redzones and quarantine are in every peak";
+#endif
     TempDir dir;
     const fs::path file = dir.path() / "dialtally.INI";
     std::string bytes;
