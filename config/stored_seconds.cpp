@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/c_number.h"
+
 namespace dialtally {
 
 int64_t ParseCLong(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
-        ++i;
-    }
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    size_t i = SkipToCDigits(text, negative);
     // Gathered as a negative number, which reaches one further than a positive one.
     constexpr int64_t kLowest = std::numeric_limits<int64_t>::min();
     int64_t value = 0;

@@ -51,10 +51,4 @@ class EngineHost {
     virtual bool LaunchRequestedAtStart() const = 0;
 };
 
-// Until programs can be launched, no launched program is ever running.
-class NoProcesses final : public ProcessProbe {
-  public:
-    bool ProcessExists(int64_t) override { return false; }
-};
-
 }  // namespace dialtally

@@ -26,6 +26,10 @@ void TickEngine::ShowStartStopState() {
     }
 }
 
+void TickEngine::ArmLaunchWatch() {
+    account_.watch_ = {WatchState::Armed, 0};
+}
+
 void TickEngine::WatchLaunchedProcess(int64_t pid) {
     account_.watch_ = {WatchState::Launched, pid};
 }

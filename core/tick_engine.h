@@ -63,6 +63,8 @@ class TickEngine final : public TimerListener {
     void HangUpConnection();
     // A launched program's process: the tick starts timing once it sees it, and stops when
     // it has gone.
+    // The next launched program is to be watched; until it is known, nothing is looked for.
+    void ArmLaunchWatch();
     void WatchLaunchedProcess(int64_t pid);
     // The lamps, their labels, the Launch button and the box captions, as things stand now.
     void UpdateIndicators();

@@ -27,7 +27,10 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
         settings_.CarrierMode = 0;
     }
     if (connection_ != kNoConnection) {
-        connections_.GetConnectStatus(connection_, status_);
+        if (const RasResult<ConnectionStatus> status = connections_.GetConnectStatus(connection_);
+            status.ok()) {
+            status_ = status.value;
+        }
         return status_.state == ras::kConnected;
     }
     return ModemCarrier(portIndex);
@@ -59,9 +62,11 @@ void CarrierDetector::HangUpConnection() {
     connections_.HangUp(connection_);
     // Wait for the connection to go, but not for ever: one that stays is forgotten all the same.
     for (int requests = 0; requests < kHangUpStatusRequests; ++requests) {
-        if (connections_.GetConnectStatus(connection_, status_) != ras::kSuccess) {
+        const RasResult<ConnectionStatus> status = connections_.GetConnectStatus(connection_);
+        if (!status.ok()) {
             break;
         }
+        status_ = status.value;
         std::this_thread::yield();
     }
     connection_ = kNoConnection;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dialup/ras_result.h"
+
 namespace dialtally {
 
 // A dial-up connection of the remote-access service; 0 is none.
@@ -27,9 +29,9 @@ class ConnectDialogState {
 class ConnectionControl {
   public:
     virtual ~ConnectionControl() = default;
-    // 0 with the status filled while the service holds the connection, a dropped one included;
-    // an error, with `status` untouched, once it has been hung up and is gone.
-    virtual uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) = 0;
+    // The status while the service holds the connection, a dropped one included; an error once
+    // it has been hung up and is gone.
+    virtual RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) = 0;
     // Starts ending the connection; ras::kAlreadyDisconnecting while an earlier hang-up winds it
     // down.
     virtual uint32_t HangUp(ConnectionHandle handle) = 0;

@@ -6,17 +6,14 @@
 
 namespace dialtally {
 
-uint32_t FillEntryNames(const std::vector<std::string>& names, std::span<EntryName> records,
-                        std::size_t& needed, std::size_t& count) {
-    needed = names.size();
-    count = 0;
+RasResult<EntryCount> FillEntryNames(const std::vector<std::string>& names,
+                                     std::span<EntryName> records) {
     if (records.size() < names.size()) {
-        return ras::kBufferTooSmall;
+        return {ras::kBufferTooSmall, {names.size(), 0}};
     }
     std::transform(names.begin(), names.end(), records.begin(),
                    [](const std::string& name) { return EntryName{name}; });
-    count = names.size();
-    return ras::kSuccess;
+    return {ras::kSuccess, {names.size(), names.size()}};
 }
 
 }  // namespace dialtally

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dialup/ras_result.h"
+
 namespace dialtally {
 
 inline constexpr std::size_t kEntryNameLimit = 256;
@@ -15,10 +17,15 @@ struct EntryName {
     std::string name;
 };
 
-// Copies `names` into the caller's records. 0 when they fit, with `count` the number copied;
-// ras::kBufferTooSmall when they do not, with nothing copied, so the caller grows its records
-// to `needed` and asks again.
-uint32_t FillEntryNames(const std::vector<std::string>& names, std::span<EntryName> records,
-                        std::size_t& needed, std::size_t& count);
+// How many entries there are, and how many of them the caller's records received.
+struct EntryCount {
+    std::size_t needed = 0;
+    std::size_t count = 0;
+};
+
+// Copies `names` into the caller's records when they fit; ras::kBufferTooSmall when they do
+// not, with nothing copied, so the caller grows its records to `needed` and asks again.
+RasResult<EntryCount> FillEntryNames(const std::vector<std::string>& names,
+                                     std::span<EntryName> records);
 
 }  // namespace dialtally

@@ -50,24 +50,21 @@ PppdRemoteAccess::~PppdRemoteAccess() {
     }
 }
 
-uint32_t PppdRemoteAccess::ListEntries(std::span<EntryName> records, std::size_t& needed,
-                                       std::size_t& count) {
-    return FillEntryNames(ListPeerEntries(paths_.peers), records, needed, count);
+RasResult<EntryCount> PppdRemoteAccess::ListEntries(std::span<EntryName> records) {
+    return FillEntryNames(ListPeerEntries(paths_.peers), records);
 }
 
-uint32_t PppdRemoteAccess::Dial(const DialParams& params, QObject* receiver,
-                                ConnectionHandle& handle) {
-    handle = kNoConnection;
+RasResult<ConnectionHandle> PppdRemoteAccess::Dial(const DialParams& params, QObject* receiver) {
     // Only a listed entry is handed to pppd, never a path or a word it would read as an option.
     const std::vector<std::string> entries = ListPeerEntries(paths_.peers);
     if (std::find(entries.begin(), entries.end(), params.entryName) == entries.end()) {
-        return ras::kEntryNotFound;
+        return RasResult<ConnectionHandle>::Failed(ras::kEntryNotFound);
     }
     auto started = SpawnPppd(paths_.program, PppdArguments(params.entryName, params.userName),
                              params.password);
     if (const int* error = std::get_if<int>(&started)) {
         lastDetail_ = std::strerror(*error);
-        return StartError(*error);
+        return RasResult<ConnectionHandle>::Failed(StartError(*error));
     }
     auto call = std::make_unique<Call>();
     call->child = std::get<PppdChild>(started);
@@ -81,8 +78,7 @@ uint32_t PppdRemoteAccess::Dial(const DialParams& params, QObject* receiver,
                      call->exitNotifier.get(), [this, h] { CollectExit(h); });
     call->dial.Report(ras::kConnectDevice, 0);
     calls_.emplace(h, std::move(call));
-    handle = h;
-    return ras::kSuccess;
+    return {ras::kSuccess, h};
 }
 
 void PppdRemoteAccess::ReadLog(ConnectionHandle handle) {
@@ -144,15 +140,14 @@ void PppdRemoteAccess::CollectExit(ConnectionHandle handle) {
     call.dial.Report(call.transcript.State(), error);
 }
 
-uint32_t PppdRemoteAccess::GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) {
+RasResult<ConnectionStatus> PppdRemoteAccess::GetConnectStatus(ConnectionHandle handle) {
     // Asked in a loop while a hang-up winds down, so the end is looked for here too.
     CollectExit(handle);
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return ras::kInvalidHandle;
+        return RasResult<ConnectionStatus>::Failed(ras::kInvalidHandle);
     }
-    status = found->second->dial.status;
-    return ras::kSuccess;
+    return {ras::kSuccess, found->second->dial.status};
 }
 
 uint32_t PppdRemoteAccess::HangUp(ConnectionHandle handle) {

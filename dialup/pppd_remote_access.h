@@ -27,10 +27,9 @@ class PppdRemoteAccess final : public RemoteAccess {
     PppdRemoteAccess(const PppdRemoteAccess&) = delete;
     PppdRemoteAccess& operator=(const PppdRemoteAccess&) = delete;
 
-    uint32_t ListEntries(std::span<EntryName> records, std::size_t& needed,
-                         std::size_t& count) override;
-    uint32_t Dial(const DialParams& params, QObject* receiver, ConnectionHandle& handle) override;
-    uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) override;
+    RasResult<EntryCount> ListEntries(std::span<EntryName> records) override;
+    RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
+    RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     uint32_t HangUp(ConnectionHandle handle) override;
     // A device error carries pppd's own words of the last call that failed with one.
     bool ErrorString(uint32_t code, std::string& text) const override;

@@ -41,15 +41,13 @@ class DialEvent final : public QEvent {
 // The dial-up networking service: its entries, calls and their connections.
 class RemoteAccess : public ConnectionControl {
   public:
-    // The entries; ras::kBufferTooSmall, with the number of records `needed`, when they do not
+    // The entries; ras::kBufferTooSmall, with the number of records needed, when they do not
     // all fit into `records` (see FillEntryNames).
-    virtual uint32_t ListEntries(std::span<EntryName> records, std::size_t& needed,
-                                 std::size_t& count) = 0;
-    // Starts a call. 0 when it has started, with its handle; otherwise the error, and no handle.
-    // Its steps arrive later as DialEvents posted to `receiver`, the last one being the
-    // connection or the failure; a call that is hung up reports nothing more.
-    virtual uint32_t Dial(const DialParams& params, QObject* receiver,
-                          ConnectionHandle& handle) = 0;
+    virtual RasResult<EntryCount> ListEntries(std::span<EntryName> records) = 0;
+    // Starts a call: its handle, or the error and no call. Its steps arrive later as DialEvents
+    // posted to `receiver`, the last one being the connection or the failure; a call that is
+    // hung up reports nothing more.
+    virtual RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) = 0;
     // The text of an error code; false when the service does not know it.
     virtual bool ErrorString(uint32_t code, std::string& text) const;
 };

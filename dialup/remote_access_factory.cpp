@@ -1,17 +1,29 @@
 #include "dialup/remote_access_factory.h"
 
-#include <strings.h>
-
+#include "dialup/networkmanager_remote_access.h"
 #include "dialup/pppd_remote_access.h"
+#include "dialup/remote_access_choice.h"
 #include "dialup/simulated_remote_access.h"
 
 namespace dialtally {
 
-std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings) {
-    if (::strcasecmp(settings.RemoteAccess.c_str(), "simulated") == 0) {
-        return std::make_unique<SimulatedRemoteAccess>(settings.SimulatedModem);
+std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBus,
+                                                 const GeneralSettings& settings) {
+    const RemoteAccessKind kind = ChooseRemoteAccess(
+        settings.RemoteAccess, [&] { return NetworkManagerRemoteAccess::OffersDialUp(systemBus); });
+    switch (kind) {
+        case RemoteAccessKind::Simulated:
+            return std::make_unique<SimulatedRemoteAccess>(settings.SimulatedModem);
+        case RemoteAccessKind::NetworkManager:
+            return std::make_unique<NetworkManagerRemoteAccess>(systemBus);
+        case RemoteAccessKind::Pppd:
+            break;
     }
     return std::make_unique<PppdRemoteAccess>(PppdPaths{settings.PppdPath, settings.PppdPeers});
+}
+
+std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings) {
+    return MakeRemoteAccessOn(QDBusConnection::systemBus(), settings);
 }
 
 }  // namespace dialtally

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <memory>
 
 #include "core/general_settings.h"
@@ -7,8 +8,11 @@
 
 namespace dialtally {
 
-// The dial-up service that [LINUX] RemoteAccess names: "simulated" for the simulated modem,
-// anything else for pppd.
+// The dial-up service that [LINUX] RemoteAccess names (see ChooseRemoteAccess), NetworkManager
+// being looked for on `systemBus`.
+std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBus,
+                                                 const GeneralSettings& settings);
+// The same on the machine's system bus.
 std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings);
 
 }  // namespace dialtally

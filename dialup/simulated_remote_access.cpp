@@ -4,21 +4,19 @@
 
 namespace dialtally {
 
-uint32_t SimulatedRemoteAccess::ListEntries(std::span<EntryName> records, std::size_t& needed,
-                                            std::size_t& count) {
-    return FillEntryNames({kSimulatedEntry}, records, needed, count);
+RasResult<EntryCount> SimulatedRemoteAccess::ListEntries(std::span<EntryName> records) {
+    return FillEntryNames({kSimulatedEntry}, records);
 }
 
-uint32_t SimulatedRemoteAccess::Dial(const DialParams& params, QObject* receiver,
-                                     ConnectionHandle& handle) {
-    handle = kNoConnection;
+RasResult<ConnectionHandle> SimulatedRemoteAccess::Dial(const DialParams& params,
+                                                        QObject* receiver) {
     if (params.entryName != kSimulatedEntry) {
-        return ras::kEntryNotFound;
+        return RasResult<ConnectionHandle>::Failed(ras::kEntryNotFound);
     }
     auto parsed = ParseSimulatedCalls(script_);
     if (const std::string* unknown = std::get_if<std::string>(&parsed)) {
         scriptError_ = "the simulated modem's script does not understand \"" + *unknown + "\"";
-        return ras::kDeviceError;
+        return RasResult<ConnectionHandle>::Failed(ras::kDeviceError);
     }
     const auto& calls = std::get<std::vector<SimulatedCall>>(parsed);
     auto call = std::make_unique<Call>();
@@ -30,8 +28,7 @@ uint32_t SimulatedRemoteAccess::Dial(const DialParams& params, QObject* receiver
     call->answer.start(call->script.after);
     call->dial.Report(ras::kConnectDevice, 0);
     calls_.emplace(h, std::move(call));
-    handle = h;
-    return ras::kSuccess;
+    return {ras::kSuccess, h};
 }
 
 void SimulatedRemoteAccess::Answer(ConnectionHandle handle) {
@@ -59,14 +56,12 @@ void SimulatedRemoteAccess::Answer(ConnectionHandle handle) {
     }
 }
 
-uint32_t SimulatedRemoteAccess::GetConnectStatus(ConnectionHandle handle,
-                                                 ConnectionStatus& status) {
+RasResult<ConnectionStatus> SimulatedRemoteAccess::GetConnectStatus(ConnectionHandle handle) {
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return ras::kInvalidHandle;
+        return RasResult<ConnectionStatus>::Failed(ras::kInvalidHandle);
     }
-    status = found->second->dial.status;
-    return ras::kSuccess;
+    return {ras::kSuccess, found->second->dial.status};
 }
 
 uint32_t SimulatedRemoteAccess::HangUp(ConnectionHandle handle) {

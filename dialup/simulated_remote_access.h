@@ -18,10 +18,9 @@ class SimulatedRemoteAccess final : public RemoteAccess {
   public:
     explicit SimulatedRemoteAccess(std::string script) : script_(std::move(script)) {}
 
-    uint32_t ListEntries(std::span<EntryName> records, std::size_t& needed,
-                         std::size_t& count) override;
-    uint32_t Dial(const DialParams& params, QObject* receiver, ConnectionHandle& handle) override;
-    uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) override;
+    RasResult<EntryCount> ListEntries(std::span<EntryName> records) override;
+    RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
+    RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // The simulated line is free at once.
     uint32_t HangUp(ConnectionHandle handle) override;
     // A device error names the word of the script that was not understood.

@@ -12,6 +12,7 @@
 #include "platform/local_wall_clock.h"
 #include "platform/monotonic_clock.h"
 #include "platform/posix_program_launcher.h"
+#include "platform/proc_process_table.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_sound_player.h"
@@ -65,13 +66,14 @@ int main(int argc, char** argv) {
     dialtally::QtMessageBoxes boxes;
     dialtally::QtClipboard clipboard;
     dialtally::PosixProgramLauncher launcher;
+    dialtally::ProcProcessTable processes;
     dialtally::DeviceModemStatus portLines;
     const dialtally::ProgramPaths paths = dialtally::ResolveProgramPaths(
         QApplication::applicationFilePath().toStdString(), dialtally::ProcessEnvironment());
     dialtally::SystemDesktopProfile desktopProfile(paths.programDir);
     const dialtally::ProgramServices services{
-        clock,     wallClock, timers,         sounds,    boxes,
-        clipboard, launcher,  desktopProfile, portLines, dialtally::MakeRemoteAccess,
+        clock,    wallClock, timers,    sounds,         boxes,     clipboard,
+        launcher, launcher,  processes, desktopProfile, portLines, dialtally::MakeRemoteAccess,
         paths};
 
     dialtally::CTimerApp timerApp(services, commandLine);

@@ -11,6 +11,7 @@
 #include "platform/message_boxes.h"
 #include "platform/milli_clock.h"
 #include "platform/modem_status.h"
+#include "platform/process_table.h"
 #include "platform/program_launcher.h"
 #include "platform/sound_player.h"
 #include "platform/wall_clock.h"
@@ -28,6 +29,9 @@ struct ProgramServices {
     MessageBoxes& boxes;
     Clipboard& clipboard;
     ProgramLauncher& launcher;
+    // Starts the setups' programs and knows the processes it started.
+    ProcessStarter& starter;
+    ProcessTable& processes;
     DesktopProfile& desktopProfile;
     // The modem's lines read from its device (CarrierMode 0).
     ModemStatusReader& portLines;

@@ -50,6 +50,8 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       presenter_(account_, settings_, setups_, dialog_, commandLine.hidden),
       capture_(settings_, account_, services.clipboard, captureFile_,
                [this](const std::string& message) { ReportLater("CAPTURE ERROR", message); }),
+      launchWatch_(services.processes, [this](int64_t pid) { engine_.WatchLaunchedProcess(pid); }),
+      programLaunch_(services.starter, services.boxes, launchWatch_),
       recorder_(account_, setups_, settings_, store_, services.wallClock, services.desktopProfile,
                 services.paths.programDir,
                 [this](const std::string& message) { ReportLater("LOG ERROR", message); }),
@@ -57,8 +59,9 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       dialogs_(dialog_),
       engine_(settings_, setups_, account_,
               EngineServices{services.clock, services.wallClock, services.sounds, services.timers,
-                             presenter_, *this, carrier_, capture_, processes_, recorder_}),
-      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this) {
+                             presenter_, *this, carrier_, capture_, launchWatch_, recorder_}),
+      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this),
+      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_) {
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.
@@ -158,7 +161,9 @@ void CTimerApp::CloseRequest() {
     engine_.ExitProgram();
 }
 
-void CTimerApp::LaunchCommand() {}
+void CTimerApp::LaunchCommand() {
+    launchCommand_.Run();
+}
 
 void CTimerApp::FinishExit() {
     // Two requests in one turn of the event loop (a click and a signal) end the program once.

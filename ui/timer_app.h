@@ -12,6 +12,9 @@
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "dialup/carrier_detector.h"
+#include "dialup/launch_command.h"
+#include "dialup/launch_watch.h"
+#include "dialup/program_launch.h"
 #include "dialup/remote_access.h"
 #include "log/clipboard_capturer.h"
 #include "log/log_commands.h"
@@ -96,12 +99,14 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     CMainDlg dialog_;
     DisplayPresenter presenter_;
     ClipboardCapturer capture_;
-    NoProcesses processes_;
+    LaunchWatch launchWatch_;
+    ProgramLaunch programLaunch_;
     SessionLogRecorder recorder_;
     LogCommands logCommands_;
     QtModalDialogs dialogs_;
     TickEngine engine_;
     MainController controller_;
+    dialtally::LaunchCommand launchCommand_;
     bool saved_ = false;
     bool saveReported_ = false;
     int pendingReports_ = 0;

@@ -130,33 +130,40 @@ void WriteText(const QString& path, const QByteArray& text) {
     file.write(text);
 }
 
-// Automatic mode on a serial status table the test rewrites: the meter times exactly the
-// connected period, and a signal during the next one still books it.
-TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
-    const QString table = home_.Path() + QStringLiteral("/serial");
-    const QByteArray withCarrier =
-        "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR|CD\n";
-    const QByteArray withoutCarrier =
-        "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR\n";
-    WriteText(table, withCarrier);
-    WriteText(ConfigFile(),
+const QByteArray kWithCarrier =
+    "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR|CD\n";
+const QByteArray kWithoutCarrier =
+    "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR\n";
+
+// One setup "ISP" timed in automatic mode from the serial status table `table` (with the
+// carrier present), started minimized.
+void WriteCarrierSetup(const QString& configFile, const QString& table) {
+    WriteText(table, kWithCarrier);
+    WriteText(configFile,
               "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=0\nCarrierMode=1\n"
               "CDExit=0\nMinimized=1\nCmdLineMin=0\n[CONNECT1]\nTitle=ISP\n"
               "CDelay=0\n[LINUX]\nRemoteAccess=simulated\nSerialStatusTable=" +
                   table.toUtf8() + "\n");
+}
+
+// Automatic mode on a serial status table the test rewrites: the meter times exactly the
+// connected period, and a signal during the next one still books it.
+TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
+    const QString table = home_.Path() + QStringLiteral("/serial");
+    WriteCarrierSetup(ConfigFile(), table);
     first_.setProcessEnvironment(home_.Environment());
     first_.start(QStringLiteral(DIALTALLY_BINARY), {});
     ASSERT_TRUE(first_.waitForStarted(5000));
     // Minimized, the window's caption carries the time of today.
     ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:02 Today"), 20000));
 
-    WriteText(table, withoutCarrier);
+    WriteText(table, kWithoutCarrier);
     const QString log = home_.Path() + QStringLiteral("/DQX10.LOG");
     for (int waited = 0; waited < 20000 && !QFile::exists(log); waited += 100) {
         QThread::msleep(100);
     }
     ASSERT_TRUE(QFile::exists(log));
-    WriteText(table, withCarrier);
+    WriteText(table, kWithCarrier);
     ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:05 Today"), 20000));
     ::kill(static_cast<pid_t>(first_.processId()), SIGTERM);
     ASSERT_TRUE(first_.waitForFinished(10000));
@@ -172,13 +179,7 @@ TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
 // Killed outright during a session, the meter books the session at its next start and says so.
 TEST_F(ProgramTest, ASessionKilledWithSigkillIsRecoveredAtTheNextStart) {
     const QString table = home_.Path() + QStringLiteral("/serial");
-    WriteText(table,
-              "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR|CD\n");
-    WriteText(ConfigFile(),
-              "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=0\nCarrierMode=1\n"
-              "Minimized=1\nCmdLineMin=0\n[CONNECT1]\nTitle=ISP\n"
-              "CDelay=0\n[LINUX]\nRemoteAccess=simulated\nSerialStatusTable=" +
-                  table.toUtf8() + "\n");
+    WriteCarrierSetup(ConfigFile(), table);
     first_.setProcessEnvironment(home_.Environment());
     first_.start(QStringLiteral(DIALTALLY_BINARY), {});
     ASSERT_TRUE(first_.waitForStarted(5000));
@@ -187,7 +188,7 @@ TEST_F(ProgramTest, ASessionKilledWithSigkillIsRecoveredAtTheNextStart) {
     ASSERT_TRUE(first_.waitForFinished(5000));
     EXPECT_FALSE(Config().contains(QStringLiteral("TotalCalls=1")));
 
-    WriteText(table, "serinfo:1.0\n0: uart:16550A port:000003F8 irq:4 tx:0 rx:0 RTS|CTS|DTR|DSR\n");
+    WriteText(table, kWithoutCarrier);
     first_.start(QStringLiteral(DIALTALLY_BINARY), {});
     ASSERT_TRUE(first_.waitForStarted(5000));
     ASSERT_TRUE(WaitForWindow(QStringLiteral("SESSION RECOVERED"), 20000))

@@ -39,18 +39,16 @@ struct AutomaticRig : EngineRig {
                       std::string(carrier ? "|CD" : "") + "\n");
         std::filesystem::rename(next, dir.path() / "serial");
     }
-    ConnectionStatus StatusNow() {
-        ConnectionStatus status;
-        dialup.GetConnectStatus(detector.Connection(), status);
-        return status;
-    }
+    ConnectionStatus StatusNow() { return dialup.GetConnectStatus(detector.Connection()).value; }
     void WaitForState(uint32_t state) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return StatusNow().state == state; }, 10000));
     }
     ConnectionHandle Dial() {
         ConnectionHandle handle = kNoConnection;
-        EXPECT_EQ(dialup.Dial({kSimulatedEntry, "", "*", "user", "secret", "*"}, nullptr, handle),
-                  0U);
+        const RasResult<ConnectionHandle> dialled =
+            dialup.Dial({kSimulatedEntry, "", "*", "user", "secret", "*"}, nullptr);
+        handle = dialled.value;
+        EXPECT_EQ(dialled.error, 0U);
         return handle;
     }
 

@@ -23,14 +23,13 @@ class FakeModemLines final : public ModemStatusReader {
 // A connection service whose status requests answer from a list, the last answer repeating.
 class FakeConnections final : public ConnectionControl {
   public:
-    uint32_t GetConnectStatus(ConnectionHandle handle, ConnectionStatus& status) override {
+    RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override {
         lastAsked = handle;
         const size_t at = std::min(requests++, answers.size() - 1);
         if (answers[at].first != ras::kSuccess) {
-            return answers[at].first;
+            return RasResult<ConnectionStatus>::Failed(answers[at].first);
         }
-        status.state = answers[at].second;
-        return ras::kSuccess;
+        return {ras::kSuccess, ConnectionStatus{answers[at].second, 0, {}}};
     }
     uint32_t HangUp(ConnectionHandle handle) override {
         hungUp.push_back(handle);

@@ -31,13 +31,13 @@ TEST(PeerEntries, TheServiceListsThemWithTheGrowAndAskAgainRule) {
     }
     PppdRemoteAccess service({"/usr/sbin/pppd", dir.path()});
     std::vector<EntryName> records(2);
-    size_t needed = 0;
-    size_t count = 0;
-    EXPECT_EQ(service.ListEntries(records, needed, count), ras::kBufferTooSmall);
-    EXPECT_EQ(needed, 3U);
-    records.resize(needed);
-    EXPECT_EQ(service.ListEntries(records, needed, count), ras::kSuccess);
-    EXPECT_EQ(count, 3U);
+    RasResult<EntryCount> listed = service.ListEntries(records);
+    EXPECT_EQ(listed.error, ras::kBufferTooSmall);
+    EXPECT_EQ(listed.value.needed, 3U);
+    records.resize(listed.value.needed);
+    listed = service.ListEntries(records);
+    EXPECT_EQ(listed.error, ras::kSuccess);
+    EXPECT_EQ(listed.value.count, 3U);
     EXPECT_EQ(records[2].name, "c");
 }
 

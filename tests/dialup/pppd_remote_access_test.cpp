@@ -39,22 +39,21 @@ struct PppdRig {
 
     ConnectionHandle Dial(const std::string& entry, uint32_t expected = ras::kSuccess) {
         ConnectionHandle handle = kNoConnection;
-        EXPECT_EQ(service.Dial({entry, "", "*", "alice", kPassword, "*"}, &events, handle),
-                  expected);
+        const RasResult<ConnectionHandle> dialled =
+            service.Dial({entry, "", "*", "alice", kPassword, "*"}, &events);
+        handle = dialled.value;
+        EXPECT_EQ(dialled.error, expected);
         return handle;
     }
     uint32_t StateOf(ConnectionHandle handle) {
-        ConnectionStatus status;
-        return service.GetConnectStatus(handle, status) == ras::kSuccess ? status.state : 0;
+        return service.GetConnectStatus(handle).value.state;
     }
     bool WaitFor(const std::function<bool()>& condition) {
         return QTest::qWaitFor(condition, 15000);
     }
     bool WaitUntilGone(ConnectionHandle handle) {
-        return WaitFor([&] {
-            ConnectionStatus status;
-            return service.GetConnectStatus(handle, status) == ras::kInvalidHandle;
-        });
+        return WaitFor(
+            [&] { return service.GetConnectStatus(handle).error == ras::kInvalidHandle; });
     }
     std::string Recorded(const char* name) { return ReadFile(dir.path() / "record" / name); }
 
@@ -78,13 +77,14 @@ TEST(PppdReplay, FailedCallsReportTheStateReachedAndTheError) {
         const ConnectionHandle call = rig.Dial(c.transcript);
         ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == c.steps.size(); }));
         EXPECT_EQ(rig.events.steps, c.steps);
-        ConnectionStatus status;
-        ASSERT_EQ(rig.service.GetConnectStatus(call, status), ras::kSuccess);
+        const RasResult<ConnectionStatus> failed = rig.service.GetConnectStatus(call);
+        ASSERT_TRUE(failed.ok());
+        const ConnectionStatus& status = failed.value;
         EXPECT_EQ(status.state, ras::kDisconnected);
         EXPECT_EQ(status.error, c.steps.back().second);
         // A failed call waits for its hang-up, which frees it at once.
         EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
-        EXPECT_EQ(rig.service.GetConnectStatus(call, status), ras::kInvalidHandle);
+        EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
     }
 }
 
@@ -93,9 +93,7 @@ TEST(PppdReplay, ConnectedThenHungUpByUs) {
     const ConnectionHandle call = rig.Dial("hung-up");
     ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == 5; }));
     EXPECT_EQ(rig.events.steps, (Steps{{2, 0}, {4, 0}, {5, 0}, {14, 0}, {ras::kConnected, 0}}));
-    ConnectionStatus status;
-    rig.service.GetConnectStatus(call, status);
-    EXPECT_EQ(status.speed, "28800");
+    EXPECT_EQ(rig.service.GetConnectStatus(call).value.speed, "28800");
 
     EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
     EXPECT_EQ(rig.service.HangUp(call), ras::kAlreadyDisconnecting);
@@ -109,13 +107,11 @@ TEST(PppdReplay, ConnectedThenDroppedByThePeer) {
     const ConnectionHandle call = rig.Dial("dropped");
     ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kConnected; }));
     ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kDisconnected; }));
-    ConnectionStatus status;
-    rig.service.GetConnectStatus(call, status);
-    EXPECT_EQ(status.error, ras::kRemoteDisconnection);
+    EXPECT_EQ(rig.service.GetConnectStatus(call).value.error, ras::kRemoteDisconnection);
     // The connection's caller has gone: the drop is seen through the status, not as a step.
     EXPECT_EQ(rig.events.steps.back(), (std::pair<uint32_t, uint32_t>{ras::kConnected, 0}));
     EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
-    EXPECT_EQ(rig.service.GetConnectStatus(call, status), ras::kInvalidHandle);
+    EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
 }
 
 TEST(PppdReplay, HangUpWhileChatDialsIsNoFailure) {
@@ -172,8 +168,7 @@ TEST(PppdService, CallsThatCannotStartSayWhy) {
 
 TEST(PppdService, UnknownHandlesAreRefused) {
     PppdRig rig;
-    ConnectionStatus status;
-    EXPECT_EQ(rig.service.GetConnectStatus(77, status), ras::kInvalidHandle);
+    EXPECT_EQ(rig.service.GetConnectStatus(77).error, ras::kInvalidHandle);
     EXPECT_EQ(rig.service.HangUp(77), ras::kInvalidHandle);
 }
 

@@ -60,7 +60,10 @@ struct SimulatedRig {
     explicit SimulatedRig(std::string script) : service(std::move(script)) {}
     ConnectionHandle Dial(uint32_t expected = ras::kSuccess, std::string entry = kSimulatedEntry) {
         ConnectionHandle handle = kNoConnection;
-        EXPECT_EQ(service.Dial({entry, "", "*", "bob", "pw", "*"}, &events, handle), expected);
+        const RasResult<ConnectionHandle> dialled =
+            service.Dial({entry, "", "*", "bob", "pw", "*"}, &events);
+        handle = dialled.value;
+        EXPECT_EQ(dialled.error, expected);
         return handle;
     }
     bool WaitForSteps(size_t count) {
@@ -83,11 +86,12 @@ TEST(SimulatedModem, CallsGoAsTheScriptSaysTheLastOneRepeating) {
         const ConnectionHandle call = rig.Dial();
         ASSERT_TRUE(rig.WaitForSteps(steps.size()));
         EXPECT_EQ(rig.events.steps, steps);
-        ConnectionStatus status;
-        ASSERT_EQ(rig.service.GetConnectStatus(call, status), ras::kSuccess);
-        EXPECT_EQ(status.state, steps.back().second == 0 ? ras::kConnected : ras::kDisconnected);
+        const RasResult<ConnectionStatus> status = rig.service.GetConnectStatus(call);
+        ASSERT_TRUE(status.ok());
+        EXPECT_EQ(status.value.state,
+                  steps.back().second == 0 ? ras::kConnected : ras::kDisconnected);
         EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
-        EXPECT_EQ(rig.service.GetConnectStatus(call, status), ras::kInvalidHandle);
+        EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
     }
 }
 
@@ -97,7 +101,9 @@ TEST(SimulatedModem, ADroppedConnectionShowsInItsStatusOnly) {
     ConnectionStatus status;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            rig.service.GetConnectStatus(call, status);
+            if (const auto now = rig.service.GetConnectStatus(call); now.ok()) {
+                status = now.value;
+            }
             return status.state == ras::kDisconnected;
         },
         10000));
@@ -127,14 +133,14 @@ TEST(SimulatedModem, RefusesOtherEntriesAndAScriptItCannotRead) {
 TEST(SimulatedModem, ListsItsEntryAskingForMoreRoomWhenThereIsNone) {
     SimulatedRig rig("busy");
     std::vector<EntryName> records;
-    size_t needed = 0;
-    size_t count = 9;
-    EXPECT_EQ(rig.service.ListEntries(records, needed, count), ras::kBufferTooSmall);
-    EXPECT_EQ(needed, 1U);
-    EXPECT_EQ(count, 0U);
-    records.resize(needed);
-    EXPECT_EQ(rig.service.ListEntries(records, needed, count), ras::kSuccess);
-    EXPECT_EQ(count, 1U);
+    RasResult<EntryCount> listed = rig.service.ListEntries(records);
+    EXPECT_EQ(listed.error, ras::kBufferTooSmall);
+    EXPECT_EQ(listed.value.needed, 1U);
+    EXPECT_EQ(listed.value.count, 0U);
+    records.resize(listed.value.needed);
+    listed = rig.service.ListEntries(records);
+    EXPECT_EQ(listed.error, ras::kSuccess);
+    EXPECT_EQ(listed.value.count, 1U);
     EXPECT_EQ(records[0].name, kSimulatedEntry);
 }
 

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "dialup/remote_access_factory.h"
+#include "platform/posix_program_launcher.h"
+#include "platform/proc_process_table.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
 #include "tests/support/platform_fakes.h"
@@ -73,6 +75,8 @@ class TimerAppTest : public ::testing::Test {
     testing::RecordingLauncher launcher_;
     testing::FakeProfile profile_;
     NoModemLines lines_;
+    PosixProgramLauncher starter_;
+    ProcProcessTable processes_;
     ProgramServices services_{time_,
                               time_,
                               timers_,
@@ -80,6 +84,8 @@ class TimerAppTest : public ::testing::Test {
                               boxes_,
                               clipboard_,
                               launcher_,
+                              starter_,
+                              processes_,
                               profile_,
                               lines_,
                               MakeRemoteAccess,

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "dialup/networkmanager_secret_agent.h"
+#include "dialup/remote_access.h"
+
+namespace dialtally {
+
+// Dial-up networking through NetworkManager: the entries are its connections that dial (see
+// nm::IsDialUpConnection), a call activates one, its steps come from the device's and the
+// active connection's state changes, and hanging up deactivates it. The password of a call goes
+// to NetworkManager through our secret agent; without one the connection's own stored secrets
+// serve.
+class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
+    Q_OBJECT
+
+  public:
+    // `bus` is the system bus in the program, a private one in tests.
+    explicit NetworkManagerRemoteAccess(QDBusConnection bus);
+
+    RasResult<EntryCount> ListEntries(std::span<EntryName> records) override;
+    RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
+    RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
+    // NetworkManager winds the connection down on its own; the handle is gone at once.
+    uint32_t HangUp(ConnectionHandle handle) override;
+    // Adds what NetworkManager said where it refused or could not be reached.
+    bool ErrorString(uint32_t code, std::string& text) const override;
+
+    // Whether NetworkManager answers on `bus` and lists a connection that dials.
+    static bool OffersDialUp(const QDBusConnection& bus);
+
+  private slots:
+    void OnActiveStateChanged(uint state, uint reason, const QDBusMessage& message);
+    void OnDeviceStateChanged(uint newState, uint oldState, uint reason,
+                              const QDBusMessage& message);
+    // A NetworkManager that ends or restarts says nothing more of the calls it had.
+    void OnManagerGone();
+
+  private:
+    struct Call {
+        DialCall dial;
+        QString connection;
+        QString active;
+        QString device;
+        uint32_t lastStep = 0;
+        bool ended = false;
+    };
+
+    Call* FindCall(QString Call::*member, const QString& path);
+    void Step(Call& call, uint32_t state);
+    // `reason` is NetworkManager's, for the text of a device error.
+    void End(Call& call, uint32_t error, uint32_t reason);
+    std::string LinkSpeed(const QString& device) const;
+
+    QDBusConnection bus_;
+    NetworkManagerSecretAgent agent_;
+    QDBusServiceWatcher managerWatch_;
+    std::map<ConnectionHandle, Call> calls_;
+    ConnectionHandle nextHandle_ = 1;
+    std::string lastDetail_;
+};
+
+}  // namespace dialtally

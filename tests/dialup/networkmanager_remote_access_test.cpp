@@ -1,0 +1,317 @@
+// The NetworkManager dial-up service against a mock NetworkManager on a private bus.
+#include "dialup/networkmanager_remote_access.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QTest>
+
+#include "dialup/networkmanager_bus.h"
+#include "dialup/networkmanager_states.h"
+#include "dialup/pppd_remote_access.h"
+#include "dialup/remote_access_codes.h"
+#include "dialup/remote_access_factory.h"
+#include "tests/dialup/dial_event_log.h"
+#include "tests/dialup/private_bus.h"
+
+namespace dialtally {
+namespace {
+
+using testing::DialEventLog;
+using testing::PrivateBus;
+using Step = std::pair<uint32_t, uint32_t>;
+using Steps = std::vector<Step>;
+
+class MockNetworkManager {
+  public:
+    explicit MockNetworkManager(const QString& parameters = "{}") {
+        started_ = bus_.Running() && bus_.StartService(DBUSMOCK_PYTHON,
+                                                       {"-m", "dbusmock", "--session", "--template",
+                                                        NETWORKMANAGER_TEMPLATE, "-p", parameters},
+                                                       nm::kService, bus_.Environment());
+    }
+    bool Started() const { return started_; }
+    void Stop() { bus_.StopServices(); }
+    QDBusConnection Bus(const QString& peer = "main") { return bus_.Connection(peer); }
+
+    // A call to the mock's own control methods.
+    QDBusMessage Control(const QString& method, const QVariantList& args = {}) {
+        return nm::Call(bus_.Connection("control"), nm::kService, nm::kManagerPath,
+                        "org.freedesktop.DBus.Mock", method, args);
+    }
+    void DeviceState(const QString& entry, uint state, uint reason = 0) {
+        Control("SetCallDeviceState", {entry, state, reason});
+    }
+    void CallState(const QString& entry, uint state, uint reason = 0) {
+        Control("SetCallState", {entry, state, reason});
+    }
+    QStringList Active() {
+        return Control("ActiveConnectionIds").arguments().value(0).toStringList();
+    }
+    QMap<QString, QString> SecretsReceived(const QString& entry) {
+        const QDBusMessage reply = Control("ReceivedSecrets", {entry});
+        return qdbus_cast<QMap<QString, QString>>(
+            reply.arguments().value(0).value<QDBusArgument>());
+    }
+
+  private:
+    PrivateBus bus_;
+    bool started_ = false;
+};
+
+struct NetworkManagerRig {
+    explicit NetworkManagerRig(const QString& parameters = "{}")
+        : mock(parameters), service(mock.Bus()) {}
+
+    std::vector<std::string> Entries() {
+        std::vector<EntryName> records(16);
+        RasResult<EntryCount> listed = service.ListEntries(records);
+        EXPECT_EQ(listed.error, ras::kSuccess);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < listed.value.count; ++i) {
+            names.push_back(records[i].name);
+        }
+        return names;
+    }
+    ConnectionHandle Dial(const std::string& entry, const std::string& password = "s3cret") {
+        ConnectionHandle handle = kNoConnection;
+        const RasResult<ConnectionHandle> dialled =
+            service.Dial({entry, "", "*", "user", password, "*"}, &events);
+        handle = dialled.value;
+        EXPECT_EQ(dialled.error, ras::kSuccess);
+        return handle;
+    }
+    bool WaitForSteps(std::size_t count) {
+        return QTest::qWaitFor([&] { return events.steps.size() >= count; }, 10000);
+    }
+    ConnectionStatus Status(ConnectionHandle handle) {
+        const RasResult<ConnectionStatus> status = service.GetConnectStatus(handle);
+        EXPECT_TRUE(status.ok());
+        return status.value;
+    }
+
+    MockNetworkManager mock;
+    DialEventLog events;
+    NetworkManagerRemoteAccess service;
+};
+
+#define REQUIRE_MOCK(rig)                                                  \
+    if (!(rig).mock.Started()) {                                           \
+        GTEST_SKIP() << "dbus-daemon or python3-dbusmock could not start"; \
+    }
+
+TEST(NetworkManagerDialUp, ListsTheConnectionsThatDialAndGrowsAShortList) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    EXPECT_EQ(rig.Entries(), (std::vector<std::string>{"Mobile", "CDMA Card", "Phone Dial-Up",
+                                                       "DSL", "Modem Profile"}));
+    std::vector<EntryName> one(1);
+    RasResult<EntryCount> listed = rig.service.ListEntries(one);
+    EXPECT_EQ(listed.error, ras::kBufferTooSmall);
+    EXPECT_EQ(listed.value.needed, 5U);
+    EXPECT_EQ(listed.value.count, 0U);
+    EXPECT_TRUE(NetworkManagerRemoteAccess::OffersDialUp(rig.mock.Bus()));
+}
+
+TEST(NetworkManagerDialUp, WithoutDialUpConnectionsItOffersNone) {
+    NetworkManagerRig rig(R"({"DialUp": false})");
+    REQUIRE_MOCK(rig);
+    EXPECT_EQ(rig.Entries(), std::vector<std::string>{});
+    EXPECT_FALSE(NetworkManagerRemoteAccess::OffersDialUp(rig.mock.Bus()));
+}
+
+TEST(NetworkManagerDialUp, AnEmptySettingTakesItOnlyWhenItDials) {
+    GeneralSettings settings;
+    settings.RemoteAccess = "";
+    NetworkManagerRig dials;
+    REQUIRE_MOCK(dials);
+    const auto chosen = MakeRemoteAccessOn(dials.mock.Bus(), settings);
+    EXPECT_NE(dynamic_cast<NetworkManagerRemoteAccess*>(chosen.get()), nullptr);
+    NetworkManagerRig dialsNot(R"({"DialUp": false})");
+    REQUIRE_MOCK(dialsNot);
+    const auto fallback = MakeRemoteAccessOn(dialsNot.mock.Bus(), settings);
+    EXPECT_NE(dynamic_cast<PppdRemoteAccess*>(fallback.get()), nullptr);
+}
+
+TEST(NetworkManagerDialUp, WithoutNetworkManagerItSaysSo) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Running());
+    NetworkManagerRemoteAccess service(bus.Connection());
+    EXPECT_FALSE(NetworkManagerRemoteAccess::OffersDialUp(bus.Connection()));
+    std::vector<EntryName> records(4);
+    RasResult<EntryCount> listed = service.ListEntries(records);
+    EXPECT_EQ(listed.error, ras::kDiallerMissing);
+    DialEventLog events;
+    ConnectionHandle handle = 7;
+    const RasResult<ConnectionHandle> dialled =
+        service.Dial({"Mobile", "", "*", "u", "p", "*"}, &events);
+    handle = dialled.value;
+    EXPECT_EQ(dialled.error, ras::kDiallerMissing);
+    EXPECT_EQ(handle, kNoConnection);
+    std::string text;
+    ASSERT_TRUE(service.ErrorString(ras::kDiallerMissing, text));
+    EXPECT_NE(text.find("NetworkManager"), std::string::npos) << text;
+}
+
+TEST(NetworkManagerDialUp, DialsOnlyItsOwnEntriesByTheirExactName) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    for (const char* entry : {"mobile", "Wired connection 1", "Phone Network", ""}) {
+        SCOPED_TRACE(entry);
+        ConnectionHandle handle = 7;
+        const RasResult<ConnectionHandle> dialled =
+            rig.service.Dial({entry, "", "*", "u", "p", "*"}, &rig.events);
+        handle = dialled.value;
+        EXPECT_EQ(dialled.error, ras::kEntryNotFound);
+        EXPECT_EQ(handle, kNoConnection);
+    }
+    EXPECT_TRUE(rig.mock.Active().isEmpty());
+}
+
+TEST(NetworkManagerDialUp, ACallStepsThroughTheDeviceStatesToTheConnection) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    const ConnectionHandle call = rig.Dial("Mobile");
+    EXPECT_EQ(rig.mock.Active(), QStringList{"Mobile"});
+    // NetworkManager asked our agent for the password as it started the call.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
+    EXPECT_EQ(rig.mock.SecretsReceived("Mobile").value("password"), "s3cret");
+    // Asked for a new one after it failed, the agent has none.
+    rig.mock.Control("AskAgainForSecrets", {"Mobile", 3U});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
+    EXPECT_EQ(rig.mock.SecretsReceived("Mobile"),
+              (QMap<QString, QString>{
+                  {"error", "org.freedesktop.NetworkManager.SecretAgent.NoSecrets"}}));
+
+    rig.mock.DeviceState("Mobile", nm::kDeviceConfig);
+    rig.mock.DeviceState("Mobile", nm::kDeviceNeedAuth);
+    rig.mock.DeviceState("Mobile", nm::kDeviceIpConfig);
+    rig.mock.CallState("Mobile", nm::kActiveActivated);
+    ASSERT_TRUE(rig.WaitForSteps(5));
+    EXPECT_EQ(rig.events.steps, (Steps{{ras::kConnectDevice, 0},
+                                       {ras::kAllDevicesConnected, 0},
+                                       {ras::kAuthenticate, 0},
+                                       {ras::kAuthenticated, 0},
+                                       {ras::kConnected, 0}}));
+    const ConnectionStatus status = rig.Status(call);
+    EXPECT_EQ(status.state, ras::kConnected);
+    EXPECT_EQ(status.error, 0U);
+    EXPECT_EQ(status.speed, "");  // a modem's rate is not NetworkManager's to report
+
+    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_TRUE(rig.mock.Active().isEmpty());
+    EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
+    EXPECT_EQ(rig.service.HangUp(call), ras::kInvalidHandle);
+}
+
+TEST(NetworkManagerDialUp, AFailedDeviceEndsTheCallWithItsReason) {
+    const struct {
+        uint reason;
+        uint32_t error;
+    } cases[] = {
+        {23, ras::kLineBusy},
+        {26, ras::kNoAnswer},
+        {7, ras::kAuthenticationFailure},
+        {999, ras::kDeviceError},
+    };
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        rig.events.steps.clear();
+        const ConnectionHandle call = rig.Dial("CDMA Card");
+        rig.mock.DeviceState("CDMA Card", nm::kDeviceConfig);
+        rig.mock.DeviceState("CDMA Card", nm::kDeviceFailed, c.reason);
+        // NetworkManager then ends the active connection; that adds nothing.
+        rig.mock.CallState("CDMA Card", nm::kActiveDeactivated, 1);
+        ASSERT_TRUE(rig.WaitForSteps(3));
+        QTest::qWait(50);
+        EXPECT_EQ(rig.events.steps, (Steps{{ras::kConnectDevice, 0},
+                                           {ras::kAllDevicesConnected, 0},
+                                           {ras::kAllDevicesConnected, c.error}}));
+        const ConnectionStatus status = rig.Status(call);
+        EXPECT_EQ(status.state, ras::kDisconnected);
+        EXPECT_EQ(status.error, c.error);
+        EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    }
+    std::string text;
+    ASSERT_TRUE(rig.service.ErrorString(ras::kDeviceError, text));
+    EXPECT_NE(text.find("reason 999"), std::string::npos) << text;
+}
+
+TEST(NetworkManagerDialUp, ADroppedConnectionShowsInItsStatusOnly) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    const ConnectionHandle call = rig.Dial("DSL", "");
+    rig.mock.CallState("DSL", nm::kActiveActivated);
+    ASSERT_TRUE(rig.WaitForSteps(2));
+    EXPECT_EQ(rig.Status(call).speed, "100000000");
+    rig.mock.CallState("DSL", nm::kActiveDeactivated, 3);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rig.Status(call).state == ras::kDisconnected; }, 10000));
+    EXPECT_EQ(rig.Status(call).error, ras::kNoConnection);
+    EXPECT_EQ(rig.events.steps.back(), (Step{ras::kConnected, 0}));
+    // No password offered: the connection's own secrets were left to serve.
+    EXPECT_TRUE(rig.mock.SecretsReceived("DSL").isEmpty());
+    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+}
+
+TEST(NetworkManagerDialUp, AHungUpCallIsDeactivatedAndReportsNothingMore) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    const ConnectionHandle call = rig.Dial("Phone Dial-Up");
+    ASSERT_TRUE(rig.WaitForSteps(1));
+    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_TRUE(rig.mock.Active().isEmpty());
+    QTest::qWait(100);
+    EXPECT_EQ(rig.events.steps, (Steps{{ras::kConnectDevice, 0}}));
+}
+
+TEST(NetworkManagerDialUp, ACallEndsWhenNetworkManagerGoes) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    const ConnectionHandle connected = rig.Dial("Mobile");
+    rig.mock.CallState("Mobile", nm::kActiveActivated);
+    ASSERT_TRUE(rig.WaitForSteps(2));
+    const ConnectionHandle dialling = rig.Dial("DSL");
+    ASSERT_TRUE(rig.WaitForSteps(3));
+    rig.mock.Stop();
+    ASSERT_TRUE(rig.WaitForSteps(4));
+    EXPECT_EQ(rig.events.steps.back(), (Step{ras::kConnectDevice, ras::kNoConnection}));
+    EXPECT_EQ(rig.Status(connected).state, ras::kDisconnected);
+    EXPECT_EQ(rig.Status(connected).error, ras::kNoConnection);
+    EXPECT_EQ(rig.Status(dialling).error, ras::kNoConnection);
+    EXPECT_EQ(rig.service.HangUp(connected), ras::kSuccess);
+    EXPECT_EQ(rig.service.HangUp(dialling), ras::kSuccess);
+}
+
+TEST(NetworkManagerDialUp, ItsAgentTellsThePasswordToNetworkManagerAlone) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    const ConnectionHandle call = rig.Dial("Mobile");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !rig.mock.Control("RegisteredAgents").arguments().isEmpty(); }, 10000));
+    // Another program on the bus asks our agent for the password of the call being dialled.
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        rig.mock.Bus().baseService(), nm::kAgentPath, nm::kAgentInterface, "GetSecrets");
+    question.setArguments(
+        {QVariant::fromValue(nm::SettingsMap{}),
+         QVariant::fromValue(QDBusObjectPath("/org/freedesktop/NetworkManager/Settings/2")),
+         QString("gsm"), QStringList{}, 1U});
+    // Asked without blocking: the agent answers on this thread.
+    const QDBusPendingCall pending = rig.mock.Bus("other").asyncCall(question);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 10000));
+    const QDBusMessage asked = pending.reply();
+    EXPECT_EQ(asked.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(asked.errorName().toStdString(),
+              "org.freedesktop.NetworkManager.SecretAgent.PermissionDenied")
+        << asked.errorMessage().toStdString();
+    rig.service.HangUp(call);
+}
+
+}  // namespace
+}  // namespace dialtally

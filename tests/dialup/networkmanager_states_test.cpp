@@ -1,0 +1,120 @@
+// What NetworkManager's connections, states and reasons mean to a caller of the dial-up service,
+// and which service the setting chooses.
+#include "dialup/networkmanager_states.h"
+
+#include <gtest/gtest.h>
+
+#include "dialup/remote_access_choice.h"
+#include "dialup/remote_access_codes.h"
+
+namespace dialtally::nm {
+namespace {
+
+TEST(NetworkManagerConnections, DialUpKindsAndWhateverAModemCarries) {
+    const struct {
+        ConnectionKind kind;
+        bool dials;
+    } cases[] = {
+        {{"gsm", "", false}, true},
+        {{"cdma", "", false}, true},
+        {{"pppoe", "", false}, true},
+        {{"bluetooth", "dun", false}, true},
+        {{"bluetooth", "panu", false}, false},
+        {{"bluetooth", "", false}, false},
+        {{"802-3-ethernet", "", false}, false},
+        {{"802-11-wireless", "", false}, false},
+        {{"wwan", "", true}, true},
+        {{"", "", true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.type + "/" + c.kind.bluetoothType +
+                     (c.kind.onModem ? " on a modem" : ""));
+        EXPECT_EQ(IsDialUpConnection(c.kind), c.dials);
+    }
+}
+
+TEST(NetworkManagerStates, DeviceStatesBecomeTheStepsOfACall) {
+    const struct {
+        uint32_t deviceState;
+        std::optional<uint32_t> step;
+    } cases[] = {
+        {30, std::nullopt},  // disconnected
+        {40, std::nullopt},  // prepare: reported as the call starts
+        {kDeviceConfig, ras::kAllDevicesConnected},
+        {kDeviceNeedAuth, ras::kAuthenticate},
+        {kDeviceIpConfig, ras::kAuthenticated},
+        {80, std::nullopt},  // IP check
+        {kDeviceActivated, std::nullopt},
+        {kDeviceFailed, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deviceState);
+        EXPECT_EQ(DialStepOfDeviceState(c.deviceState), c.step);
+    }
+}
+
+TEST(NetworkManagerStates, ReasonsBecomeErrorCodesTheRedialKnows) {
+    const struct {
+        uint32_t reason;
+        uint32_t device;
+        uint32_t active;
+    } cases[] = {
+        {23, ras::kLineBusy, ras::kDeviceError},
+        {24, ras::kNoDialTone, ras::kDeviceError},
+        {25, ras::kNoCarrier, ras::kDeviceError},
+        {26, ras::kNoAnswer, ras::kDeviceError},
+        {7, ras::kAuthenticationFailure, ras::kDeviceError},
+        {9, ras::kDeviceError, ras::kAuthenticationFailure},
+        {10, ras::kDeviceError, ras::kAuthenticationFailure},
+        {40, ras::kNoConnection, ras::kDeviceError},
+        {3, ras::kDeviceError, ras::kNoConnection},
+        {0, ras::kDeviceError, ras::kDeviceError},
+        {1, ras::kDeviceError, ras::kDeviceError},
+        {100000, ras::kDeviceError, ras::kDeviceError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(DialErrorOfDeviceReason(c.reason), c.device);
+        EXPECT_EQ(DialErrorOfActiveReason(c.reason), c.active);
+    }
+    // A modem's own failures are worth a new call, a missing modem is not.
+    EXPECT_TRUE(ras::IsRedialable(DialErrorOfDeviceReason(23)));
+    EXPECT_FALSE(ras::IsRedialable(DialErrorOfDeviceReason(43)));
+}
+
+TEST(NetworkManagerStates, LinkRatesInBitsPerSecond) {
+    EXPECT_EQ(SpeedOfLinkRate(0), "");
+    EXPECT_EQ(SpeedOfLinkRate(100), "100000000");
+    EXPECT_EQ(SpeedOfLinkRate(100000), "100000000000");  // beyond 32 bits
+}
+
+TEST(RemoteAccessChoice, TheSettingNamesTheServiceAndAnEmptyOneLooksForNetworkManager) {
+    const struct {
+        const char* setting;
+        bool networkManagerDials;
+        RemoteAccessKind kind;
+        bool asked;
+    } cases[] = {
+        {"pppd", true, RemoteAccessKind::Pppd, false},
+        {"Simulated", true, RemoteAccessKind::Simulated, false},
+        {"NetworkManager", false, RemoteAccessKind::NetworkManager, false},
+        {"networkmanager", false, RemoteAccessKind::NetworkManager, false},
+        {"something else", true, RemoteAccessKind::Pppd, false},
+        {"", true, RemoteAccessKind::NetworkManager, true},
+        {"", false, RemoteAccessKind::Pppd, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.setting + "\"");
+        bool asked = false;
+        EXPECT_EQ(ChooseRemoteAccess(c.setting,
+                                     [&] {
+                                         asked = true;
+                                         return c.networkManagerDials;
+                                     }),
+                  c.kind);
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
+}  // namespace
+}  // namespace dialtally::nm
