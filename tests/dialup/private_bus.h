@@ -19,6 +19,12 @@ class PrivateBus {
   public:
     PrivateBus() {
         EndWithTheTest(daemon_);
+        // What the bus starts on demand (the desktop's keyring daemon, its password prompt) gets
+        // no display: a prompt there would wait for an answer that nobody gives.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        daemon_.setProcessEnvironment(env);
         daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
         if (daemon_.waitForStarted() && daemon_.waitForReadyRead(10000)) {
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
