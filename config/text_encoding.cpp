@@ -125,6 +125,16 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+size_t CharacterCount(std::string_view utf8) {
+    size_t count = 0;
+    for (const char c : utf8) {
+        if (!IsContinuation(static_cast<unsigned char>(c))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::string_view CutToCharacters(std::string_view utf8, int limit) {
     int characters = 0;
     for (size_t i = 0; i < utf8.size(); ++i) {

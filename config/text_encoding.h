@@ -16,6 +16,9 @@ std::string DecodeProfileText(std::string_view bytes);
 // a surrogate without its partner, which no conversion could keep.
 std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
+// Characters, not bytes: continuation bytes belong to the character before them.
+size_t CharacterCount(std::string_view utf8);
+
 // The longest prefix of at most `limit` characters; never splits a UTF-8 sequence.
 std::string_view CutToCharacters(std::string_view utf8, int limit);
 

@@ -8,17 +8,6 @@ namespace dialtally {
 
 namespace {
 
-// Characters, not bytes: a picture from a UTF-8 locale may hold other letters than ASCII.
-size_t CharacterCount(std::string_view utf8) {
-    size_t count = 0;
-    for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 // The second character, when it is one byte.
 char SecondCharacter(std::string_view utf8) {
     const std::string_view first = CutToCharacters(utf8, 1);

@@ -1,6 +1,9 @@
 #include "log/log_file_name.h"
 
 #include <cstdio>
+#include <system_error>
+
+#include "core/setup_table.h"
 
 namespace dialtally {
 
@@ -17,6 +20,22 @@ std::string LogFileName(int32_t logMode, bool primeTime, int setupIndex) {
         number[0] = '0';
     }
     return std::string("DQX10_") + number + ".LOG";
+}
+
+std::vector<std::filesystem::path> ExistingLogFiles(const std::filesystem::path& directory) {
+    std::vector<std::string> names{LogFileName(0, false, 0), LogFileName(1, true, 0),
+                                   LogFileName(1, false, 0)};
+    for (int setup = 0; setup < SetupTable::kMaxEntries; ++setup) {
+        names.push_back(LogFileName(2, false, setup));
+    }
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : names) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(directory / name, error)) {
+            files.push_back(directory / name);
+        }
+    }
+    return files;
 }
 
 }  // namespace dialtally

@@ -4,23 +4,10 @@
 #include <string>
 
 #include "log/log_date.h"
+#include "log/log_layout.h"
 #include "platform/wall_clock.h"
 
 namespace dialtally {
-
-enum class RecordKind { Session = 0, Reset = 1 };
-
-// LogOpt's items, one bit each.
-namespace log_item {
-inline constexpr uint32_t kDate = 1;
-inline constexpr uint32_t kTime = 2;
-inline constexpr uint32_t kSetupName = 4;
-inline constexpr uint32_t kSession = 8;
-inline constexpr uint32_t kTotal = 16;
-inline constexpr uint32_t kPrime = 32;
-inline constexpr uint32_t kToday = 64;
-inline constexpr uint32_t kCallCount = 128;
-}  // namespace log_item
 
 // Everything one record shows, taken at the moment it is written.
 struct LogRecordValues {

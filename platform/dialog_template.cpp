@@ -1,5 +1,7 @@
 #include "platform/dialog_template.h"
 
+#include <QPixmapCache>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -81,7 +83,15 @@ QWidget* MakeStandard(const ControlSpec& row, QWidget* parent) {
 }  // namespace
 
 QPixmap ResourceImage(int number) {
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(number));
+    // Found by number: a load by name asks the resource for its time stamp, which costs the C
+    // library a look at the time zone file on every paint of a lamp.
+    const QString key = QStringLiteral("dialtally-image-%1").arg(number);
+    QPixmap image;
+    if (!QPixmapCache::find(key, &image)) {
+        image.load(QStringLiteral(":/images/%1.png").arg(number));
+        QPixmapCache::insert(key, image);
+    }
+    return image;
 }
 
 std::map<int, QWidget*> BuildDialog(QWidget& dialog, std::span<const ControlSpec> controls,

@@ -13,6 +13,7 @@ namespace {
 
 int pipeEnds[2] = {-1, -1};
 constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
+struct sigaction pipeBefore {};
 
 // Only async-signal-safe work here: pass the number on to the event loop.
 void OnSignal(int number) {
@@ -23,6 +24,11 @@ void OnSignal(int number) {
 }  // namespace
 
 TerminationSignals::TerminationSignals() {
+    // A reader that went away must not end the meter: the write reports EPIPE instead.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &pipeBefore);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
         return;
     }
@@ -43,6 +49,7 @@ TerminationSignals::~TerminationSignals() {
     for (int number : kSignals) {
         ::signal(number, SIG_DFL);
     }
+    ::sigaction(SIGPIPE, &pipeBefore, nullptr);
     notifier_.reset();
     for (int& end : pipeEnds) {
         if (end >= 0) {

@@ -7,7 +7,8 @@
 namespace dialtally {
 
 // SIGTERM, SIGHUP and SIGINT reach the event loop as a signal of this object, so that ending
-// the program that way runs the same orderly end as the Exit command.
+// the program that way runs the same orderly end as the Exit command. SIGPIPE is ignored
+// meanwhile.
 class TerminationSignals final : public QObject {
     Q_OBJECT
   public:

@@ -34,17 +34,6 @@ std::string MaxCharsMessage(int maxChars) {
     return "Please enter no more than " + std::to_string(maxChars) + " characters.";
 }
 
-size_t CharacterCount(std::string_view utf8) {
-    size_t count = 0;
-    for (const char c : utf8) {
-        // Continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 std::string IntegerRule::Text(int64_t value) const {
     return std::to_string(value);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/text_encoding.h"
+
 namespace dialtally {
 
 // What a control's text stands for, or the message that refuses the text. The messages are
@@ -38,6 +40,5 @@ struct DurationRule {
 
 std::string IntegerRangeMessage(int64_t min, int64_t max);
 std::string MaxCharsMessage(int maxChars);
-size_t CharacterCount(std::string_view utf8);
 
 }  // namespace dialtally

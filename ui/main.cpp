@@ -9,13 +9,13 @@
 #include "dialup/remote_access_factory.h"
 #include "platform/desktop_locale.h"
 #include "platform/device_modem_status.h"
+#include "platform/event_sound_player.h"
 #include "platform/local_wall_clock.h"
 #include "platform/monotonic_clock.h"
 #include "platform/posix_program_launcher.h"
 #include "platform/proc_process_table.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_message_boxes.h"
-#include "platform/qt_sound_player.h"
 #include "platform/qt_window_timers.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
@@ -24,6 +24,22 @@
 #include "ui/timer_app.h"
 
 using dialtally::SingleInstance;
+
+namespace {
+
+// On standard error always, and in a box where the user may have started us from a menu.
+int ReportRefusal(const SingleInstance& instance, int argc, char** argv) {
+    std::fprintf(stderr, "dialtally: %s\n", instance.Refusal().c_str());
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        QApplication application(argc, argv);
+        QMessageBox::critical(nullptr, QStringLiteral("Dialtally"),
+                              QString::fromStdString(instance.Refusal()));
+    }
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const dialtally::CommandLine commandLine =
@@ -36,33 +52,27 @@ int main(int argc, char** argv) {
         std::printf("%s\n", dialtally::WindowTitle().c_str());
         return 0;
     }
-    // A second start hands over to the running meter, touching no file.
-    const auto request = commandLine.closeRequest ? SingleInstance::Request::Close
-                                                  : SingleInstance::Request::Restore;
-    if (SingleInstance::SendToRunning(request)) {
-        return 0;
+    // Before anything else: a second start hands over to the running meter, touching no file
+    // and needing no display.
+    SingleInstance instance;
+    const auto claim = instance.Take(commandLine.closeRequest ? SingleInstance::Request::Close
+                                                              : SingleInstance::Request::Restore);
+    if (claim != SingleInstance::Claim::First) {
+        return claim == SingleInstance::Claim::HandedOver ? 0 : ReportRefusal(instance, argc, argv);
     }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dialtally"));
+    // The desktop matches the windows to the installed launcher and its icon by this name.
+    QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally"));
     QApplication::setQuitOnLastWindowClosed(false);
-    SingleInstance instance;
-    if (!instance.Listen()) {
-        if (SingleInstance::SendToRunning(request)) {
-            return 0;
-        }
-        QMessageBox::critical(nullptr, QStringLiteral("Dialtally"),
-                              QStringLiteral("Dialtally cannot start: its private socket %1 "
-                                             "cannot be made.")
-                                  .arg(SingleInstance::SocketPath()));
-        return 1;
-    }
+    instance.Serve();
 
     // The services of the system, made here and nowhere else.
     dialtally::MonotonicClock clock;
     dialtally::LocalWallClock wallClock;
     dialtally::QtWindowTimers timers;
-    dialtally::QtSoundPlayer sounds(QUrl(QStringLiteral("qrc:/sounds/20017.wav")));
+    dialtally::EventSoundPlayer sounds(QStringLiteral(":/sounds/20017.wav"));
     dialtally::QtMessageBoxes boxes;
     dialtally::QtClipboard clipboard;
     dialtally::PosixProgramLauncher launcher;

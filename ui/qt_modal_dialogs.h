@@ -13,6 +13,7 @@ class QtModalDialogs final : public ModalDialogs {
     explicit QtModalDialogs(QWidget& owner) : owner_(owner) {}
     void ShowAbout() override;
     void ShowHelpContents() override { help_.ShowContents(); }
+    void ShowHelpTopic(int topic) override { help_.ShowTopic(topic); }
 
   private:
     QWidget& owner_;

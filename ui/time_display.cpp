@@ -6,6 +6,9 @@ namespace dialtally {
 
 TimeDisplay::TimeDisplay(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // It paints its whole rectangle, so a new time repaints the display alone, not the window
+    // beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TimeDisplay::SetTime(const QString& text, bool warning) {
@@ -18,6 +21,7 @@ void TimeDisplay::SetTime(const QString& text, bool warning) {
 
 void TimeDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
     painter.setFont(font());
     painter.setPen(warning_ ? QColor(255, 0, 0) : palette().color(foregroundRole()));
     painter.drawText(contentsRect(), static_cast<int>(alignment()), text());

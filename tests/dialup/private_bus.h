@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QUuid>
 #include <memory>
@@ -19,13 +20,16 @@ class PrivateBus {
   public:
     PrivateBus() {
         EndWithTheTest(daemon_);
-        // What the bus starts on demand (the desktop's keyring daemon, its password prompt) gets
-        // no display: a prompt there would wait for an answer that nobody gives.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        daemon_.setProcessEnvironment(env);
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        // No service is started on demand: a test's bus has just what the test puts on it,
+        // never one of the machine's own daemons (a keyring that would wait for a display).
+        config_.open();
+        config_.write(
+            "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+            "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+        config_.flush();
+        daemon_.start("dbus-daemon",
+                      {"--config-file=" + config_.fileName(), "--nofork", "--print-address=1"});
         if (daemon_.waitForStarted() && daemon_.waitForReadyRead(10000)) {
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
         }
@@ -92,6 +96,7 @@ class PrivateBus {
     }
 
   private:
+    QTemporaryFile config_;
     // A test that crashes leaves no daemon behind on a machine that others share.
     static void EndWithTheTest(QProcess& process) {
         process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });

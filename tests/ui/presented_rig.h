@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tests/support/engine_rig.h"
 #include "tests/support/scripted_boxes.h"
 #include "ui/display_presenter.h"
@@ -11,8 +13,10 @@ class CountingDialogs final : public ModalDialogs {
   public:
     void ShowAbout() override { ++abouts; }
     void ShowHelpContents() override { ++helps; }
+    void ShowHelpTopic(int topic) override { helpTopics.push_back(topic); }
     int abouts = 0;
     int helps = 0;
+    std::vector<int> helpTopics;
 };
 
 class FakeConnectDialog final : public ConnectDialogState {

@@ -1,0 +1,69 @@
+#include "log/log_csv.h"
+
+#include <cstdio>
+
+namespace dialtally {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string Seconds(int32_t tenths) {
+    // Rounded as the duration text rounds them.
+    const int64_t magnitude = tenths < 0 ? -int64_t{tenths} : tenths;
+    const int64_t seconds = magnitude / 10 + (magnitude % 10 >= 5 ? 1 : 0);
+    return std::to_string(tenths < 0 ? -seconds : seconds);
+}
+
+std::string IsoDate(const LocalTime& t) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year + 1900, t.month + 1, t.mday);
+    return text;
+}
+
+std::string ClockTime(const LocalTime& t) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return text;
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string out = "\"";
+    for (const char c : text) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    out += '"';
+    return out;
+}
+
+void WriteCsvHeader(std::ostream& out) {
+    out << "kind,date,time,setup,session_seconds,total_seconds,prime_seconds,today_seconds,calls"
+        << kLineEnd;
+}
+
+void WriteCsvRow(std::ostream& out, const LogEntry& entry) {
+    const LogRecordValues& v = entry.values;
+    const auto field = [&](LogField f, const std::string& text) {
+        out << ',' << (entry.Has(f) ? text : std::string());
+    };
+    out << (v.kind == RecordKind::Session ? "session" : "reset");
+    field(LogField::Date, IsoDate(v.now));
+    field(LogField::Time, ClockTime(v.now));
+    field(LogField::Name, CsvField(v.setupName));
+    field(LogField::Session, Seconds(v.session));
+    field(LogField::Total, Seconds(v.total));
+    field(LogField::Prime, v.primeEnabled ? Seconds(v.prime) : std::string());
+    field(LogField::Today, Seconds(v.today));
+    field(LogField::Calls, std::to_string(v.calls));
+    out << kLineEnd;
+}
+
+}  // namespace dialtally

@@ -1,0 +1,58 @@
+# Installation as a desktop program: the two programs, their menu entries, the icon in the
+# hicolor theme, the AppStream metainfo, the man pages (compressed, as Debian has them), the
+# pppd example files and the documents. Included once every program target exists.
+include(GNUInstallDirs)
+install(TARGETS dialtally dialtly RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/org.dialtally.Dialtally.desktop
+              ${CMAKE_SOURCE_DIR}/resources/desktop/org.dialtally.Dialtally.LogViewer.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/org.dialtally.Dialtally.metainfo.xml
+               ${CMAKE_BINARY_DIR}/org.dialtally.Dialtally.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/org.dialtally.Dialtally.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(DIALTALLY_MAINTAINER "The Dialtally developers <maintainers@example.org>"
+    CACHE STRING "The maintainer the Debian package names")
+
+# Compressed as Debian ships them, without a time stamp so builds are alike.
+function(dialtally_gzip source output)
+  add_custom_command(OUTPUT ${output} COMMAND gzip -9n -c ${source} > ${output}
+                     DEPENDS ${source} COMMENT "Compressing ${source}")
+endfunction()
+foreach(page dialtally dialtly)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/man/${page}.1 ${CMAKE_BINARY_DIR}/man/${page}.1
+                 @ONLY)
+  dialtally_gzip(${CMAKE_BINARY_DIR}/man/${page}.1 ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/changelog ${CMAKE_BINARY_DIR}/changelog
+               @ONLY)
+dialtally_gzip(${CMAKE_BINARY_DIR}/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_target(install_files ALL DEPENDS ${man_pages} ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/ppp/analog-modem.chat
+              ${CMAKE_SOURCE_DIR}/resources/ppp/example-peer
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/dialtally/ppp)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# A Debian package: cpack -G DEB in the build directory. Its dependencies are computed from the
+# programs' shared libraries (dpkg-shlibdeps).
+set(CPACK_PACKAGE_NAME dialtally)
+set(CPACK_PACKAGE_VENDOR "The Dialtally developers")
+set(CPACK_PACKAGE_CONTACT "${DIALTALLY_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "meter of the time you are on line")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Dialtally meters the time you spend on line, for connections paid by the\n"
+       "minute: dial-up, metered mobile or satellite links. Each connection profile\n"
+       "keeps its session, today, prime-time and total times and its calls, with\n"
+       "warnings, resets, a session log and a log viewer with charts and CSV export.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ppp, xdg-utils")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+include(CPack)

@@ -1,0 +1,60 @@
+// `dialtly --csv FILE` as a script runs it: no display, the date settings of the program
+// directory, the CSV on standard output.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "tests/support/temp_dir.h"
+
+namespace dialtally {
+namespace {
+
+const std::filesystem::path kData = DIALTALLY_TEST_DATA;
+
+struct ViewerRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+ViewerRun Viewer(const QStringList& arguments, const std::filesystem::path& home) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DIALTALLY_HOME", QString::fromStdString(home.string()));
+    process.setProcessEnvironment(env);
+    process.start(DIALTALLY_VIEWER, arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(CsvMode, WritesEveryRecordOfTheFileWithoutADisplay) {
+    TempDir home;
+    WriteFile(home.path() / "win.ini", "[Intl]\nsDate=.\nsShortDate=dd/MM/yy\n");
+    const ViewerRun run =
+        Viewer({"--csv", QString::fromStdString((kData / "sample.log").string())}, home.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, ReadFile(kData / "sample.csv"));
+    EXPECT_NE(run.err.find("1 record(s) could not be read, the first at line 5"), std::string::npos)
+        << run.err;
+}
+
+TEST(CsvMode, WithoutAFileReadsTheProgramDirectorysLogsAndAMissingFileFails) {
+    TempDir home;
+    WriteFile(home.path() / "win.ini", "[Intl]\nsDate=.\nsShortDate=dd/MM/yy\n");
+    WriteFile(home.path() / "DQX10_02.LOG", ReadFile(kData / "sample.log"));
+    const ViewerRun all = Viewer({"--csv"}, home.path());
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_EQ(all.out, ReadFile(kData / "sample.csv"));
+
+    const ViewerRun missing = Viewer({"--csv", "/nonexistent/DQX10.LOG"}, home.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("cannot read /nonexistent/DQX10.LOG"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dialtally

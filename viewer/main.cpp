@@ -1,0 +1,78 @@
+// dialtly: the companion log viewer of the meter.
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/version.h"
+#include "log/pace_history.h"
+#include "platform/local_wall_clock.h"
+#include "viewer/csv_mode.h"
+#include "viewer/log_follower.h"
+#include "viewer/log_window.h"
+#include "viewer/viewer_source.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: dialtly [LOGFILE]\n"
+    "       dialtly --csv [LOGFILE]\n"
+    "Shows the meter's session log: the sessions of a month, their sums and a chart.\n"
+    "Without LOGFILE the log files in the program directory are read.\n"
+    "  --csv      write every record as CSV to standard output; no window\n"
+    "  --version  print the version\n"
+    "  --help     print this text\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool csv = false;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("dialtly (%s) %s\n", std::string(dialtally::kProductName).c_str(),
+                        std::string(dialtally::kVersionNumber).c_str());
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--csv") == 0) {
+            csv = true;
+        } else {
+            words.emplace_back(argv[i]);
+        }
+    }
+    // The viewer's own path, before Qt is there to tell it: CSV mode needs no display.
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    const dialtally::ViewerSource source =
+        dialtally::ResolveViewerSource(self, words, dialtally::ProcessEnvironment());
+    if (csv) {
+        return dialtally::WriteCsvOfFiles(source.files, source.hints, std::cout, std::cerr);
+    }
+
+    QApplication application(argc, argv);
+    dialtally::LocalWallClock clock;
+    QApplication::setApplicationName(QStringLiteral("dialtly"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Dialtally Log Viewer"));
+    QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally.LogViewer"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dialtally.Dialtally")));
+    dialtally::LogFollower follower(source.files, source.hints);
+    follower.ReadOn();
+    // The forecast from the total the meter last saved, read again at each reading.
+    const auto forecast = [&source, &clock](const std::vector<dialtally::LogRow>& rows) {
+        const dialtally::LocalTime now = clock.LocalNow();
+        const auto setup = dialtally::ReadCurrentSetup(source.configFile, now);
+        return setup ? dialtally::PaceForecastText(rows, setup->title, setup->entry,
+                                                   setup->entry.TotalTime, now, source.dates)
+                     : std::nullopt;
+    };
+    dialtally::LogWindow window(follower, forecast);
+    window.show();
+    return QApplication::exec();
+}
