@@ -27,8 +27,10 @@ fs::path FollowLinks(fs::path file) {
 
 }  // namespace
 
-ConfigStore::ConfigStore(fs::path file, Reporter reportFailure)
-    : file_(FollowLinks(file)), reportFailure_(std::move(reportFailure)) {
+ConfigStore::ConfigStore(fs::path file, Reporter reportFailure, Diagnostics& diagnostics)
+    : file_(FollowLinks(file)),
+      reportFailure_(std::move(reportFailure)),
+      diagnostics_(diagnostics) {
     RemoveStaleTemporaries(file_);
     ProfileFile read = ReadProfileFile(file_, kConfigurationFileLimit);
     if (read.status == GuardedRead::Status::Refused) {
@@ -55,6 +57,10 @@ std::optional<std::string> ConfigStore::TakeInOutsideChanges() {
     }
     doc_ = doc_.WithChangesOnto(std::move(newer.document));
     stamp_ = newer.stamp;
+    if (diagnostics_.Enabled(DiagnosticTopic::Save)) {
+        diagnostics_.Write(DiagnosticTopic::Save,
+                           "took in changes made to " + file_.string() + " by another program");
+    }
     return std::nullopt;
 }
 
@@ -75,6 +81,10 @@ WriteResult ConfigStore::SaveOverCurrentFile() {
 
 bool ConfigStore::Save() {
     const WriteResult result = SaveOverCurrentFile();
+    if (diagnostics_.Enabled(DiagnosticTopic::Save)) {
+        diagnostics_.Write(DiagnosticTopic::Save,
+                           result.ok ? "saved " + file_.string() : "not saved: " + result.error);
+    }
     if (result.ok) {
         return true;
     }

@@ -7,6 +7,7 @@
 
 #include "config/profile_document.h"
 #include "config/profile_file.h"
+#include "core/diagnostics.h"
 
 namespace dialtally {
 
@@ -21,7 +22,8 @@ class ConfigStore {
     using Reporter = std::function<void(const std::string& message)>;
 
     // Also removes what killed saves of the file left behind.
-    ConfigStore(std::filesystem::path file, Reporter reportFailure);
+    ConfigStore(std::filesystem::path file, Reporter reportFailure,
+                Diagnostics& diagnostics = NoDiagnostics());
 
     ProfileDocument& Document() { return doc_; }
     // Why the file could not be read at start-up ("Cannot read <path>: <reason>"), empty when it
@@ -40,6 +42,7 @@ class ConfigStore {
 
     std::filesystem::path file_;
     Reporter reportFailure_;
+    Diagnostics& diagnostics_;
     ProfileDocument doc_;
     FileStamp stamp_;         // of the file as last read or written
     std::string unreadable_;  // why the file could not be read at start-up

@@ -30,4 +30,10 @@ class SilentDiagnostics final : public Diagnostics {
     void Write(DiagnosticTopic, std::string_view) override {}
 };
 
+// The one silent log, for code that was handed none.
+inline Diagnostics& NoDiagnostics() {
+    static SilentDiagnostics silent;
+    return silent;
+}
+
 }  // namespace dialtally

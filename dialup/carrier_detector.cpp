@@ -9,12 +9,23 @@ namespace dialtally {
 CarrierDetector::CarrierDetector(GeneralSettings& settings,
                                  const std::array<SerialPort, kSerialPortCount>& ports,
                                  ModemLines lines, ConnectionControl& connections,
-                                 const ConnectDialogState& connectDialog)
+                                 const ConnectDialogState& connectDialog, Diagnostics& diagnostics)
     : settings_(settings),
       ports_(ports),
       lines_(lines),
       connections_(connections),
-      connectDialog_(connectDialog) {}
+      connectDialog_(connectDialog),
+      diagnostics_(diagnostics) {}
+
+bool CarrierDetector::Noted(bool carrier, const char* source) {
+    if (lastCarrier_ != carrier && diagnostics_.Enabled(DiagnosticTopic::Carrier)) {
+        diagnostics_.Write(
+            DiagnosticTopic::Carrier,
+            std::string(carrier ? "carrier on" : "carrier off") + " (" + source + ")");
+    }
+    lastCarrier_ = carrier;
+    return carrier;
+}
 
 void CarrierDetector::SetConnection(ConnectionHandle handle, std::string speedText) {
     connection_ = handle;
@@ -31,9 +42,10 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
             status.ok()) {
             status_ = status.value;
         }
-        return status_.state == ras::kConnected;
+        return Noted(status_.state == ras::kConnected, "the dial-up connection");
     }
-    return ModemCarrier(portIndex);
+    return Noted(ModemCarrier(portIndex),
+                 settings_.CarrierMode == 0 ? "the modem's lines" : "the serial status table");
 }
 
 bool CarrierDetector::ModemCarrier(int portIndex) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/diagnostics.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
 #include "dialup/connection_control.h"
@@ -28,7 +30,8 @@ class CarrierDetector final : public CarrierSource {
 
     CarrierDetector(GeneralSettings& settings,
                     const std::array<SerialPort, kSerialPortCount>& ports, ModemLines lines,
-                    ConnectionControl& connections, const ConnectDialogState& connectDialog);
+                    ConnectionControl& connections, const ConnectDialogState& connectDialog,
+                    Diagnostics& diagnostics = NoDiagnostics());
 
     bool CarrierPresent(int portIndex) override;
     bool HasConnection() const override { return connection_ != kNoConnection; }
@@ -43,6 +46,7 @@ class CarrierDetector final : public CarrierSource {
 
   private:
     bool ModemCarrier(int portIndex);
+    bool Noted(bool carrier, const char* source);
 
     GeneralSettings& settings_;
     std::array<SerialPort, kSerialPortCount> ports_;
@@ -53,6 +57,8 @@ class CarrierDetector final : public CarrierSource {
     std::string speedText_{kNotConnected};
     // A status request that fails leaves the last state here, and that state decides.
     ConnectionStatus status_;
+    Diagnostics& diagnostics_;
+    std::optional<bool> lastCarrier_;  // what the diagnostic log last said
 };
 
 }  // namespace dialtally

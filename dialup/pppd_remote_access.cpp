@@ -69,6 +69,7 @@ RasResult<ConnectionHandle> PppdRemoteAccess::Dial(const DialParams& params, QOb
     auto call = std::make_unique<Call>();
     call->child = std::get<PppdChild>(started);
     call->dial.receiver = receiver;
+    call->password = params.password;
     const ConnectionHandle h = nextHandle_++;
     call->logNotifier.reset(new QSocketNotifier(call->child.logFd, QSocketNotifier::Read));
     QObject::connect(call->logNotifier.get(), &QSocketNotifier::activated, call->logNotifier.get(),
@@ -104,6 +105,9 @@ void PppdRemoteAccess::ReadLog(ConnectionHandle handle) {
         while ((end = call.partialLine.find('\n')) != std::string::npos) {
             const std::string line = call.partialLine.substr(0, end);
             call.partialLine.erase(0, end + 1);
+            if (diagnostics_.Enabled(DiagnosticTopic::Pppd)) {
+                diagnostics_.Write(DiagnosticTopic::Pppd, MaskSecret(line, call.password));
+            }
             if (const auto state = call.transcript.ReadLine(line)) {
                 call.dial.status.speed = call.transcript.Speed();
                 call.dial.Report(*state, 0);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "core/diagnostics.h"
 #include "dialup/pppd_spawn.h"
 #include "dialup/pppd_transcript.h"
 #include "dialup/remote_access.h"
@@ -21,7 +22,8 @@ struct PppdPaths {
 // hanging up ends our pppd with SIGTERM.
 class PppdRemoteAccess final : public RemoteAccess {
   public:
-    explicit PppdRemoteAccess(PppdPaths paths) : paths_(std::move(paths)) {}
+    explicit PppdRemoteAccess(PppdPaths paths, Diagnostics& diagnostics = NoDiagnostics())
+        : paths_(std::move(paths)), diagnostics_(diagnostics) {}
     // Calls still running are ended; nobody would be left to hang them up.
     ~PppdRemoteAccess() override;
     PppdRemoteAccess(const PppdRemoteAccess&) = delete;
@@ -46,6 +48,8 @@ class PppdRemoteAccess final : public RemoteAccess {
         DialCall dial;
         PppdTranscript transcript;
         std::string partialLine;
+        // Kept out of the diagnostic log, whatever the entry's own options make pppd print.
+        std::string password;
         NotifierPtr logNotifier;
         NotifierPtr exitNotifier;
         bool ended = false;
@@ -57,6 +61,7 @@ class PppdRemoteAccess final : public RemoteAccess {
     void CollectExit(ConnectionHandle handle);
 
     PppdPaths paths_;
+    Diagnostics& diagnostics_;
     std::map<ConnectionHandle, std::unique_ptr<Call>> calls_;
     ConnectionHandle nextHandle_ = 1;
     std::string lastDetail_;

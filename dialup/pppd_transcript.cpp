@@ -162,4 +162,16 @@ std::string PppdTranscript::DetailAtExit(int exitStatus) const {
     return "pppd ended with status " + std::to_string(exitStatus);
 }
 
+std::string MaskSecret(std::string line, std::string_view secret) {
+    if (secret.empty()) {
+        return line;
+    }
+    constexpr std::string_view kMask = "********";
+    for (size_t at = line.find(secret); at != std::string::npos;
+         at = line.find(secret, at + kMask.size())) {
+        line.replace(at, secret.size(), kMask);
+    }
+    return line;
+}
+
 }  // namespace dialtally

@@ -37,4 +37,7 @@ class PppdTranscript {
     std::string speed_;
 };
 
+// `line` with every copy of `secret` masked, for logs that must never hold it.
+std::string MaskSecret(std::string line, std::string_view secret);
+
 }  // namespace dialtally

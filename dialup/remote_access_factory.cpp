@@ -8,7 +8,8 @@
 namespace dialtally {
 
 std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBus,
-                                                 const GeneralSettings& settings) {
+                                                 const GeneralSettings& settings,
+                                                 Diagnostics& diagnostics) {
     const RemoteAccessKind kind = ChooseRemoteAccess(
         settings.RemoteAccess, [&] { return NetworkManagerRemoteAccess::OffersDialUp(systemBus); });
     switch (kind) {
@@ -19,11 +20,13 @@ std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBu
         case RemoteAccessKind::Pppd:
             break;
     }
-    return std::make_unique<PppdRemoteAccess>(PppdPaths{settings.PppdPath, settings.PppdPeers});
+    return std::make_unique<PppdRemoteAccess>(PppdPaths{settings.PppdPath, settings.PppdPeers},
+                                              diagnostics);
 }
 
-std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings) {
-    return MakeRemoteAccessOn(QDBusConnection::systemBus(), settings);
+std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings,
+                                               Diagnostics& diagnostics) {
+    return MakeRemoteAccessOn(QDBusConnection::systemBus(), settings, diagnostics);
 }
 
 }  // namespace dialtally

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <memory>
 
+#include "core/diagnostics.h"
 #include "core/general_settings.h"
 #include "dialup/remote_access.h"
 
@@ -11,8 +12,10 @@ namespace dialtally {
 // The dial-up service that [LINUX] RemoteAccess names (see ChooseRemoteAccess), NetworkManager
 // being looked for on `systemBus`.
 std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBus,
-                                                 const GeneralSettings& settings);
+                                                 const GeneralSettings& settings,
+                                                 Diagnostics& diagnostics = NoDiagnostics());
 // The same on the machine's system bus.
-std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings);
+std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings,
+                                               Diagnostics& diagnostics = NoDiagnostics());
 
 }  // namespace dialtally

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 #include <mutex>
 
 namespace dialtally {
@@ -15,6 +16,13 @@ void SubstituteFaces() {
         const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
         QFont::insertSubstitutions(QStringLiteral("Helvetica"), sans);
+        QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+        const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+        QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
+        const QStringList mono{QStringLiteral("Liberation Mono"),
+                               QStringLiteral("DejaVu Sans Mono")};
+        QFont::insertSubstitutions(QStringLiteral("Courier New"), mono);
     });
 }
 
@@ -25,6 +33,32 @@ QFont DialogFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
+    return font;
+}
+
+QFont LogicalFont(const LogicalFontSpec& spec) {
+    SubstituteFaces();
+    QFont font(QString::fromStdString(spec.face));
+    if (spec.weight > 0) {
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    }
+    font.setItalic(spec.italic);
+    if (spec.height < 0) {
+        font.setPixelSize(-spec.height);
+    } else if (spec.height > 0) {
+        // A positive height is the whole character cell, internal leading included.
+        int size = spec.height;
+        font.setPixelSize(size);
+        while (size > 1 && QFontMetrics(font).height() > spec.height) {
+            font.setPixelSize(--size);
+        }
+    }
+    if (spec.averageWidth > 0) {
+        const int natural = QFontMetrics(font).averageCharWidth();
+        if (natural > 0) {
+            font.setStretch(std::clamp(100 * spec.averageWidth / natural, 1, 4000));
+        }
+    }
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/dialog_template.h"
 
+#include <QImageReader>
 #include <QPixmapCache>
 
 #include <QCheckBox>
@@ -88,7 +89,10 @@ QPixmap ResourceImage(int number) {
     const QString key = QStringLiteral("dialtally-image-%1").arg(number);
     QPixmap image;
     if (!QPixmapCache::find(key, &image)) {
-        image.load(QStringLiteral(":/images/%1.png").arg(number));
+        // Read as the PNG it is: guessing the format would load every image plugin there is.
+        QImageReader reader(QStringLiteral(":/images/%1.png").arg(number), "png");
+        reader.setAutoDetectImageFormat(false);
+        image = QPixmap::fromImage(reader.read());
         QPixmapCache::insert(key, image);
     }
     return image;

@@ -152,8 +152,20 @@ void PropertySheet::Enter(int index) {
     stack_->setCurrentWidget(page);
     active_ = index;
     page->OnSetActive();
+    FocusFirstControl(*page);
     emit PageActivated(index);
     pageSound_.PageShown();
+}
+
+void PropertySheet::FocusFirstControl(QWidget& page) {
+    // As on the sheets users know, the keyboard starts at the page's first control.
+    for (QWidget* w = page.nextInFocusChain(); w != &page; w = w->nextInFocusChain()) {
+        if (page.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() &&
+            w->isVisibleTo(&page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool PropertySheet::Leave() {

@@ -75,6 +75,7 @@ class PropertySheet : public QDialog {
   private:
     QPushButton* AddButton(int id, const QString& text);
     void Enter(int index);
+    static void FocusFirstControl(QWidget& page);
     bool Leave();
 
     SheetOptions options_;

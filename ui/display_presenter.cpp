@@ -1,5 +1,7 @@
 #include "ui/display_presenter.h"
 
+#include <algorithm>
+
 #include "core/counter.h"
 #include "core/version.h"
 
@@ -17,14 +19,61 @@ size_t Index(Lamp lamp) {
 
 }  // namespace
 
+DisplayState MinimizedStateFor(int32_t floatIcon) {
+    switch (floatIcon) {
+        case 1:
+            return DisplayState::Floating;
+        case 2:
+            return DisplayState::Tray;
+        default:
+            return DisplayState::Iconic;
+    }
+}
+
 DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
-                                   const SetupTable& setups, MainSurface& surface, bool hiddenMode)
+                                   const SetupTable& setups, MainSurface& surface,
+                                   FloatSurface& floating, TraySurface& tray, bool hiddenMode)
     : account_(account),
       settings_(settings),
       setups_(setups),
       surface_(surface),
+      floating_(floating),
+      tray_(tray),
       hidden_(hiddenMode),
       selected_(settings.IconMode == 1 ? DisplaySide::Left : DisplaySide::Right) {}
+
+DisplayState DisplayPresenter::State() const {
+    if (standIn_ != DisplayState::Shown) {
+        return standIn_;
+    }
+    return surface_.IsMinimized() ? DisplayState::Iconic : DisplayState::Shown;
+}
+
+bool DisplayPresenter::ShowMinimizedDisplay(DisplayState display) {
+    if (display == DisplayState::Tray) {
+        tray_.Add(iconKind_);
+        trayTip_ = std::string();
+        standIn_ = DisplayState::Tray;
+    } else {
+        if (!floating_.Open()) {
+            return false;
+        }
+        floatTime_.reset();
+        standIn_ = DisplayState::Floating;
+        UpdateBoxLabels();
+    }
+    RefreshDisplay(DisplaySide::Left);
+    return true;
+}
+
+void DisplayPresenter::RemoveMinimizedDisplay() {
+    if (standIn_ == DisplayState::Tray) {
+        tray_.Remove();
+    } else if (standIn_ == DisplayState::Floating) {
+        floating_.Close();
+    }
+    standIn_ = DisplayState::Shown;
+}
 
 void DisplayPresenter::ShowSetupList() {
     std::vector<std::string> titles;
@@ -87,7 +136,7 @@ void DisplayPresenter::ShowTime(DisplaySide side, Counter counter) {
 
 void DisplayPresenter::RefreshDisplay(DisplaySide side) {
     const SetupEntry& setup = account_.Current();
-    if (!IsIconic() && !IconicDisplayActive()) {
+    if (State() == DisplayState::Shown) {
         ShowTime(side, side == DisplaySide::Left ? LeftCounter(settings_)
                                                  : RightCounter(settings_, setup));
         if (!titleShown_) {
@@ -95,17 +144,46 @@ void DisplayPresenter::RefreshDisplay(DisplaySide side) {
         }
         return;
     }
-    if (side == DisplaySide::Left && IsIconic()) {
-        // Minimized to an icon: the caption carries the followed time.
-        const Counter followed = FollowedCounter(settings_, setup);
-        surface_.SetTitle(DisplayText(account_.Live(followed)) +
-                          std::string(CounterLabel(followed)));
-        titleShown_ = false;
+    if (side != DisplaySide::Left) {
+        return;
+    }
+    if (IconicDisplayActive()) {
+        ShowMinimizedTime();
+        return;
+    }
+    // Minimized to an icon: the caption carries the followed time.
+    const Counter followed = FollowedCounter(settings_, setup);
+    surface_.SetTitle(DisplayText(account_.Live(followed)) + std::string(CounterLabel(followed)));
+    titleShown_ = false;
+}
+
+void DisplayPresenter::ShowMinimizedTime() {
+    const std::string text =
+        DisplayText(account_.Live(FollowedCounter(settings_, account_.Current())));
+    if (standIn_ == DisplayState::Floating) {
+        const TimeShown wanted{text, WarningColour()};
+        if (floatTime_ != wanted) {
+            floatTime_ = wanted;
+            floating_.ShowTime(wanted.text, wanted.warning);
+        }
+        return;
+    }
+    std::string tip = !text.empty() && text.front() == ' ' ? text.substr(1) : text;
+    tip.resize(std::min(tip.size(), kTrayTipLimit));
+    if (trayTip_ != tip) {
+        tray_.SetTip(tip);
+        trayTip_ = std::move(tip);
     }
 }
 
 void DisplayPresenter::UpdateBoxLabels() {
-    if (IconicDisplayActive()) {
+    if (standIn_ == DisplayState::Tray) {
+        return;
+    }
+    if (standIn_ == DisplayState::Floating) {
+        const Counter followed = FollowedCounter(settings_, account_.Current());
+        floating_.SetCaption(CounterLabel(followed).substr(1));
+        RefreshDisplay(DisplaySide::Left);
         return;
     }
     const bool followsLeft = settings_.IconMode == 1;
@@ -128,10 +206,18 @@ void DisplayPresenter::ShowCallCounts() {
 
 void DisplayPresenter::UpdateWindowIcon() {
     const IconKind wanted = account_.WantedIconKind();
+    // The tray icon goes only once the new icon is there, so that a failed load never leaves
+    // the hidden window without its way back.
     if (wanted == iconKind_ || !surface_.SetIcon(wanted)) {
         return;
     }
     iconKind_ = wanted;
+    if (standIn_ == DisplayState::Tray) {
+        tray_.Remove();
+        tray_.Add(iconKind_);
+        trayTip_ = std::string();
+        RefreshDisplay(DisplaySide::Left);
+    }
 }
 
 void DisplayPresenter::PostMinimize() {
@@ -139,15 +225,15 @@ void DisplayPresenter::PostMinimize() {
 }
 
 bool DisplayPresenter::IsIconic() const {
-    return surface_.IsMinimized();
+    return State() == DisplayState::Iconic;
 }
 
 bool DisplayPresenter::IconicDisplayActive() const {
-    return false;
+    return standIn_ != DisplayState::Shown;
 }
 
 bool DisplayPresenter::MainDisplaysShown() const {
-    return !hidden_ && !IsIconic() && !IconicDisplayActive();
+    return !hidden_ && State() == DisplayState::Shown;
 }
 
 }  // namespace dialtally

@@ -15,6 +15,7 @@
 #include "platform/posix_program_launcher.h"
 #include "platform/proc_process_table.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_diagnostics.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_window_timers.h"
 #include "platform/single_instance.h"
@@ -75,16 +76,19 @@ int main(int argc, char** argv) {
     dialtally::EventSoundPlayer sounds(QStringLiteral(":/sounds/20017.wav"));
     dialtally::QtMessageBoxes boxes;
     dialtally::QtClipboard clipboard;
+    dialtally::QtDiagnostics diagnostics;
     dialtally::PosixProgramLauncher launcher;
     dialtally::ProcProcessTable processes;
     dialtally::DeviceModemStatus portLines;
     const dialtally::ProgramPaths paths = dialtally::ResolveProgramPaths(
         QApplication::applicationFilePath().toStdString(), dialtally::ProcessEnvironment());
     dialtally::SystemDesktopProfile desktopProfile(paths.programDir);
+    const auto remoteAccess = [&diagnostics](const dialtally::GeneralSettings& settings) {
+        return dialtally::MakeRemoteAccess(settings, diagnostics);
+    };
     const dialtally::ProgramServices services{
-        clock,    wallClock, timers,    sounds,         boxes,     clipboard,
-        launcher, launcher,  processes, desktopProfile, portLines, dialtally::MakeRemoteAccess,
-        paths};
+        clock,    wallClock, timers,         sounds,    boxes,        clipboard, launcher,
+        launcher, processes, desktopProfile, portLines, remoteAccess, paths,     diagnostics};
 
     dialtally::CTimerApp timerApp(services, commandLine);
     QObject::connect(&instance, &SingleInstance::Requested, &application,

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/version.h"
+
 namespace dialtally {
 
 MainController::MainController(TickEngine& engine, DisplayPresenter& presenter,
@@ -29,6 +31,10 @@ void MainController::BoxClicked(DisplaySide side) {
     } else {
         settings_.IconMode = 0;
     }
+    DisplayChosen(side);
+}
+
+void MainController::DisplayChosen(DisplaySide side) {
     presenter_.SelectDisplay(side);
     presenter_.UpdateBoxLabels();
     engine_.RefreshDisplays();
@@ -63,12 +69,58 @@ void MainController::UnsolicitedDialEvent(uint32_t error) {
 }
 
 void MainController::WindowStateChanged(bool minimized) {
-    if (!minimized) {
-        // Back from the icon: the lamp and the times are drawn again.
-        presenter_.ForgetPrimeLamp();
-        engine_.UpdatePrimeLamp();
+    if (minimized) {
+        MinimizeRequest();
+        return;
     }
+    // Back from the icon: the lamp and the times are drawn again.
+    presenter_.ForgetPrimeLamp();
+    engine_.UpdatePrimeLamp();
     engine_.RefreshDisplays();
+}
+
+void MainController::MinimizeRequest() {
+    DisplayState wanted = MinimizedStateFor(settings_.FloatIcon);
+    if (wanted == DisplayState::Iconic) {
+        // The window manager has minimized it; its title carries the time from now on.
+        engine_.RefreshDisplays();
+        return;
+    }
+    if (presenter_.IconicDisplayActive()) {
+        return;
+    }
+    if (wanted == DisplayState::Tray && !presenter_.TrayAvailable()) {
+        // With no tray on the desktop the icon would be nowhere, and the window with it.
+        wanted = DisplayState::Floating;
+        if (!noTrayTold_) {
+            noTrayTold_ = true;
+            boxes_.Show("NO TRAY",
+                        "No notification area is running on this desktop, so the meter is "
+                        "minimized to the floating window instead.",
+                        BoxIcon::Information);
+        }
+    }
+    surface_.ShowStayOnTop(settings_.StayOnTop == 1);
+    surface_.HideWindow();
+    if (!presenter_.ShowMinimizedDisplay(wanted)) {
+        boxes_.Show(kProductName, "Could Not Create Dialog", BoxIcon::Exclamation);
+        // Not left hidden with no way back but a second start.
+        surface_.ShowNormally();
+    }
+}
+
+void MainController::RestoreRequest(uint32_t parameter) {
+    const bool standIn = presenter_.IconicDisplayActive();
+    if (standIn && parameter == kRestoreFromMinimizedDisplay) {
+        presenter_.RemoveMinimizedDisplay();
+    }
+    surface_.ShowNormally();
+    surface_.ShowStayOnTop(settings_.StayOnTop == 1);
+    if (standIn) {
+        presenter_.ForgetPrimeLamp();
+        engine_.UpdateIndicators();
+        engine_.RefreshDisplays();
+    }
 }
 
 }  // namespace dialtally

@@ -11,6 +11,10 @@
 
 namespace dialtally {
 
+// The restore request of the floating window, the tray icon and a second start: it also
+// takes the minimized display away. Any other restore only shows the window.
+inline constexpr uint32_t kRestoreFromMinimizedDisplay = 0xFFFF;
+
 // The main window's commands: what a button, a click or the window manager asks for, in the
 // program's terms. The window only reports what the user did.
 class MainController {
@@ -24,6 +28,9 @@ class MainController {
     // A first click on a box makes its counter the minimized display's; a further click on
     // the same box switches what it shows.
     void BoxClicked(DisplaySide side);
+    // After a change of the display settings: `side` becomes the selected display, and the
+    // box captions and both displays show the new choice.
+    void DisplayChosen(DisplaySide side);
     // The Exit command: asks first where it must, then ends the program.
     void ExitCommand();
     void SetStayOnTop(bool onTop);
@@ -33,6 +40,9 @@ class MainController {
     void UnsolicitedDialEvent(uint32_t error);
     // The window was minimized to its icon or shown again.
     void WindowStateChanged(bool minimized);
+    // The window is to go to the minimized display that FloatIcon names now.
+    void MinimizeRequest();
+    void RestoreRequest(uint32_t parameter);
 
   private:
     TickEngine& engine_;
@@ -42,6 +52,7 @@ class MainController {
     MessageBoxes& boxes_;
     ModalDialogs& dialogs_;
     const ConnectDialogState& connectDialog_;
+    bool noTrayTold_ = false;
 };
 
 }  // namespace dialtally

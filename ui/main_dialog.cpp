@@ -16,6 +16,7 @@
 #include "platform/dialog_template.h"
 #include "platform/fixed_frame.h"
 #include "platform/qt_text.h"
+#include "ui/icon_resources.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/main_dialog_layout.h"
 #include "ui/time_display.h"
@@ -35,20 +36,6 @@ constexpr int kPrimeOnBitmap = 6002;
 constexpr int kPrimeOffBitmap = 6003;
 constexpr int kLampWidth = 15;
 constexpr int kLampHeight = 10;
-
-int IconResource(IconKind kind) {
-    switch (kind) {
-        case IconKind::PrimeOff:
-            return 3000;
-        case IconKind::PrimeOn:
-            return 3001;
-        case IconKind::Warning:
-            return 3002;
-        case IconKind::Plain:
-            break;
-    }
-    return 4002;
-}
 
 }  // namespace
 
@@ -95,6 +82,7 @@ void CMainDlg::ConnectCommands() {
     connect(button(kClose), &QAbstractButton::clicked, this, &CMainDlg::ExitRequested);
     connect(button(kHelp), &QAbstractButton::clicked, this, &CMainDlg::HelpClicked);
     connect(button(kAbout), &QAbstractButton::clicked, this, &CMainDlg::AboutClicked);
+    connect(button(kConfigure), &QAbstractButton::clicked, this, &CMainDlg::ConfigureClicked);
     connect(button(kPin), &QAbstractButton::clicked, this, [this] { emit StayOnTopClicked(true); });
     connect(button(kPinned), &QAbstractButton::clicked, this,
             [this] { emit StayOnTopClicked(false); });
@@ -192,6 +180,10 @@ bool CMainDlg::SetIcon(IconKind kind) {
 void CMainDlg::ShowStayOnTop(bool onTop) {
     Control<QWidget>(kPinned)->setVisible(onTop);
     Control<QWidget>(kPin)->setVisible(!onTop);
+    SetTopmost(onTop);
+}
+
+void CMainDlg::SetTopmost(bool onTop) {
     Qt::WindowFlags flags = windowFlags();
     if (onTop == flags.testFlag(Qt::WindowStaysOnTopHint)) {
         return;
@@ -210,6 +202,26 @@ void CMainDlg::PostMinimize() {
     QMetaObject::invokeMethod(this, &QWidget::showMinimized, Qt::QueuedConnection);
 }
 
+void CMainDlg::HideWindow() {
+    // After the show or the minimize being handled, which would show it again; unless it is
+    // to be shown again by then.
+    hideWanted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hideWanted_) {
+                hideWanted_ = false;
+                hide();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CMainDlg::ShowNormally() {
+    hideWanted_ = false;
+    RestoreRequest();
+}
+
 void CMainDlg::BoxClick(QPoint point) {
     // Both boxes are taken at the height of the left one.
     const QRect left = Box(DisplaySide::Left)->geometry();
@@ -220,6 +232,18 @@ void CMainDlg::BoxClick(QPoint point) {
                point.y() <= left.bottom()) {
         emit BoxClicked(DisplaySide::Right);
     }
+}
+
+void CMainDlg::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    // Buttons and the setup list pass the right button on; their place is not the window's.
+    const QWidget* under = childAt(point);
+    if (event->button() == Qt::RightButton &&
+        (under == nullptr || under->testAttribute(Qt::WA_TransparentForMouseEvents))) {
+        emit ContextMenuRequested(event->globalPosition().toPoint());
+        return;
+    }
+    QDialog::mousePressEvent(event);
 }
 
 void CMainDlg::mouseReleaseEvent(QMouseEvent* event) {

@@ -48,16 +48,23 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void SetTitle(std::string_view title) override;
     bool SetIcon(IconKind kind) override;
     void ShowStayOnTop(bool onTop) override;
+    // The keep-above state alone, the pin buttons left as they are.
+    void SetTopmost(bool onTop);
     void PostMinimize() override;
+    void HideWindow() override;
+    void ShowNormally() override;
     bool IsMinimized() const override { return isMinimized(); }
 
   signals:
     void StartStopClicked();
     void SetupChosen(int index);
     void BoxClicked(dialtally::DisplaySide side);
+    // A right press on the window's background, a time display or a label.
+    void ContextMenuRequested(QPoint global);
     void ExitRequested();
     void StayOnTopClicked(bool onTop);
     void AboutClicked();
+    void ConfigureClicked();
     void HelpClicked();
     void MinimizedChanged(bool minimized);
     void DialEventArrived(unsigned state, unsigned error);
@@ -69,6 +76,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void reject() override;
@@ -93,6 +101,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     std::array<std::optional<bool>, 2> lamps_;
     bool closeAllowed_ = false;
     bool frameKnown_ = false;
+    bool hideWanted_ = false;
 };
 
 }  // namespace dialtally

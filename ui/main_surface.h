@@ -31,6 +31,10 @@ class MainSurface {
     virtual void ShowStayOnTop(bool onTop) = 0;
     // After the current handler, through the window's own minimize.
     virtual void PostMinimize() = 0;
+    // Off the screen and the taskbar, while the floating window or the tray icon stands in.
+    virtual void HideWindow() = 0;
+    // Shown normally, in front, whatever it was.
+    virtual void ShowNormally() = 0;
     virtual bool IsMinimized() const = 0;
 };
 

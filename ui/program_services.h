@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/program_paths.h"
+#include "core/diagnostics.h"
 #include "core/general_settings.h"
 #include "dialup/remote_access.h"
 #include "platform/clipboard.h"
@@ -38,6 +39,8 @@ struct ProgramServices {
     // The dial-up service that the loaded settings choose.
     std::function<std::unique_ptr<RemoteAccess>(const GeneralSettings&)> remoteAccess;
     ProgramPaths paths;
+    // The diagnostic log, off unless a logging rule switches a topic on.
+    Diagnostics& diagnostics;
 };
 
 }  // namespace dialtally

@@ -4,6 +4,13 @@
 
 namespace dialtally {
 
+HelpWindow& QtModalDialogs::Help() {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+    }
+    return *help_;
+}
+
 void QtModalDialogs::ShowAbout() {
     CAboutDlg about(&owner_);
     about.exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "ui/help_window.h"
 #include "ui/modal_dialogs.h"
@@ -12,12 +13,15 @@ class QtModalDialogs final : public ModalDialogs {
   public:
     explicit QtModalDialogs(QWidget& owner) : owner_(owner) {}
     void ShowAbout() override;
-    void ShowHelpContents() override { help_.ShowContents(); }
-    void ShowHelpTopic(int topic) override { help_.ShowTopic(topic); }
+    void ShowHelpContents() override { Help().ShowContents(); }
+    void ShowHelpTopic(int topic) override { Help().ShowTopic(topic); }
 
   private:
+    // Made when first asked for: most runs never open it.
+    HelpWindow& Help();
+
     QWidget& owner_;
-    HelpWindow help_;
+    std::unique_ptr<HelpWindow> help_;
 };
 
 }  // namespace dialtally

@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
 #include "config/configuration.h"
+#include "settings/reset_dialog.h"
 #include "settings/summary_dialog.h"
+#include "ui/popup_menu.h"
+#include "ui/save_context.h"
 #include "ui/window_commands.h"
 #include "ui/window_placement.h"
 
@@ -28,11 +32,13 @@ LoadedConfiguration Load(const ConfigStore& store, WallClock& wallClock,
 CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& commandLine)
     : services_(services),
       commandLine_(commandLine),
-      store_(services.paths.configFile,
-             [this](const std::string& message) {
-                 saveReported_ = true;
-                 ReportLater("CONFIGURATION NOT SAVED", message);
-             }),
+      store_(
+          services.paths.configFile,
+          [this](const std::string& message) {
+              saveReported_ = true;
+              ReportLater("CONFIGURATION NOT SAVED", message);
+          },
+          services.diagnostics),
       config_(Load(store_, services.wallClock, commandLine)),
       settings_(config_.settings),
       setups_(config_.setups),
@@ -44,10 +50,12 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
           settings_.SerialStatusTable,
           [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
-      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this),
+      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_, *this,
+               services.diagnostics),
       account_(setups_),
       dialog_(commandLine.hidden),
-      presenter_(account_, settings_, setups_, dialog_, commandLine.hidden),
+      floating_(settings_, [this](const std::string& iconPos) { KeepIconPos(iconPos); }),
+      presenter_(account_, settings_, setups_, dialog_, floating_, tray_, commandLine.hidden),
       capture_(settings_, account_, services.clipboard, captureFile_,
                [this](const std::string& message) { ReportLater("CAPTURE ERROR", message); }),
       launchWatch_(services.processes, [this](int64_t pid) { engine_.WatchLaunchedProcess(pid); }),
@@ -61,7 +69,11 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
               EngineServices{services.clock, services.wallClock, services.sounds, services.timers,
                              presenter_, *this, carrier_, capture_, launchWatch_, recorder_}),
       controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_, *this),
-      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_) {
+      launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_),
+      configure_(settings_, ProgramConfigure::Parts{account_, dialog_, captureFile_, recorder_,
+                                                    logCommands_, engine_, store_, setups_,
+                                                    services.boxes, services.sounds, dialogs_}),
+      menus_(controller_, engine_, presenter_, settings_, logCommands_, *this, *this) {
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.
@@ -73,8 +85,33 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
     RecoverInterruptedSession();
     ApplyCommandLine();
     ConnectCommands(dialog_, controller_);
-    // Placed again by its real outer size once the window manager has framed it.
-    QObject::connect(&dialog_, &CMainDlg::FrameKnown, &dialog_, [this] { PlaceWindow(); });
+    QObject::connect(&dialog_, &CMainDlg::ConfigureClicked, &dialog_,
+                     [this] { configure_.Command().Run(); });
+    ConnectPopupMenu(dialog_, menus_);
+    QObject::connect(&floating_, &QtFloatDisplay::MenuRequested, &dialog_, [this](QPoint at) {
+        OpenPopupMenu(menus_, MenuOrigin::FloatingDialog, at, &dialog_);
+    });
+    QObject::connect(&tray_, &QtTrayIcon::MenuRequested, &dialog_,
+                     [this](QPoint at) { OpenPopupMenu(menus_, MenuOrigin::Tray, at, &dialog_); });
+    // Placed again by its real outer size once the window manager has framed it; the floating
+    // window opens by the same frame.
+    QObject::connect(&dialog_, &CMainDlg::FrameKnown, &dialog_, [this] {
+        PlaceWindow();
+        if (const QWindow* window = dialog_.windowHandle();
+            window != nullptr && !window->frameMargins().isNull()) {
+            floating_.RememberFrame(FrameFromMargins(window->frameMargins()));
+        }
+    });
+    QObject::connect(&floating_, &QtFloatDisplay::RestoreRequested, &dialog_,
+                     [this] { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); });
+    QObject::connect(&tray_, &QtTrayIcon::RestoreRequested, &dialog_,
+                     [this] { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); });
+}
+
+void CTimerApp::KeepIconPos(const std::string& iconPos) {
+    constexpr const SettingKey& key = KeyOf(&GeneralSettings::IconPos);
+    store_.Document().WriteText(key.section, key.name, iconPos);
+    store_.Save();
 }
 
 void CTimerApp::RecoverInterruptedSession() {
@@ -178,6 +215,8 @@ void CTimerApp::FinishExit() {
             if (settings_.ShowSummary != 0 && !quietExit_ && !saved_) {
                 ShowSummary();
             }
+            // The floating window keeps its position as it closes.
+            presenter_.RemoveMinimizedDisplay();
             if (!SaveEverything()) {
                 exitCode_ = 1;
             }
@@ -208,6 +247,13 @@ void CTimerApp::ExitOnceReported() {
         Qt::QueuedConnection);
 }
 
+void CTimerApp::ResetTimersCommand() {
+    CResetDlg reset(&dialog_, account_.Current().PrimeEnable != 0, services_.boxes);
+    if (const std::optional<ResetChoice> choice = reset.Run()) {
+        engine_.ResetTimers(*choice);
+    }
+}
+
 void CTimerApp::ShowSummary() {
     CSummaryDlg summary(&dialog_, SummaryOf(account_, carrier_.ConnectSpeedText()));
     summary.exec();
@@ -217,12 +263,8 @@ bool CTimerApp::SaveEverything() {
     if (saved_) {
         return exitCode_ == 0;
     }
-    SaveContext context{setups_.RealCount(), setups_.CurrentSetup(), std::nullopt};
-    if (!dialog_.isMinimized() && dialog_.isVisible() && settings_.SaveWinPos != 0) {
-        const QRect frame = dialog_.frameGeometry();
-        context.windowPosition = WindowRect{frame.x(), frame.y(), frame.width(), frame.height()};
-    }
-    WriteConfiguration(store_.Document(), settings_, setups_, context, true);
+    WriteConfiguration(store_.Document(), settings_, setups_,
+                       ProgramSaveContext(dialog_, settings_, setups_), true);
     saveReported_ = false;
     const bool ok = store_.Save();
     saved_ = true;

@@ -22,10 +22,15 @@
 #include "platform/serial_table_modem_status.h"
 #include "ui/command_line.h"
 #include "ui/display_presenter.h"
+#include "ui/float_display.h"
 #include "ui/main_controller.h"
 #include "ui/main_dialog.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_host.h"
+#include "ui/program_configure.h"
 #include "ui/program_services.h"
 #include "ui/qt_modal_dialogs.h"
+#include "ui/tray_icon.h"
 
 namespace dialtally {
 
@@ -37,7 +42,7 @@ struct LoadedConfiguration {
 
 // The application: reads the configuration, owns the settings, the setups, the engine and the
 // main window with its presenter and controller, and wires them together.
-class CTimerApp final : public EngineHost, private ConnectDialogState {
+class CTimerApp final : public EngineHost, private ConnectDialogState, private MenuHost {
   public:
     CTimerApp(const ProgramServices& services, const CommandLine& commandLine);
     // Opens the window and starts the tick, in the start-up order.
@@ -46,15 +51,20 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     // A close from outside (a second start with -X, a signal, the desktop ending the session):
     // the running session is ended and saved like at Exit, without the summary.
     void CloseRequest();
-    void RestoreRequest() { dialog_.RestoreRequest(); }
+    void RestoreRequest() { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); }
 
     CMainDlg& MainDialog() { return dialog_; }
     MainController& Commands() { return controller_; }
+    // The two stand-ins for the hidden window; each asks for menu 4001 by MenuRequested.
+    QtFloatDisplay& FloatingDisplay() { return floating_; }
+    QtTrayIcon& TrayIcon() { return tray_; }
     const SessionAccount& Account() const { return account_; }
     SetupTable& Setups() { return setups_; }
     GeneralSettings& Settings() { return settings_; }
     // Edit and View of the session log, for the menus and the Log page.
     LogCommands& Log() { return logCommands_; }
+    // The Configure button and the menu's page commands.
+    dialtally::ConfigureCommand& Configure() { return configure_.Command(); }
     // The full save has run; the program is ending.
     bool Saved() const { return saved_; }
     // What the program ends with: 1 when the full save failed.
@@ -70,11 +80,21 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
 
   private:
     bool ConnectDialogActive() const override { return false; }
+    // MenuHost
+    void ConfigureCommand(int startPage) override { configure_.Command().RunAtPage(startPage); }
+    // The Edit sheet and its command come with the Edit pages.
+    void EditCommand(int) override {}
+    void ResetTimersCommand() override;
+    void SessionSummaryCommand() override { ShowSummary(); }
+    void ToggleFloatingTitleBar() override { floating_.ToggleTitleBar(); }
+    void ToggleFloatingOnTop() override { floating_.ToggleAlwaysOnTop(); }
     // A session that a crash interrupted in an earlier run is booked before anything else.
     void RecoverInterruptedSession();
     void ApplyCommandLine();
     void InitialiseWindow();
     void PlaceWindow();
+    // IconPos, written to the file at once as the floating window closes.
+    void KeepIconPos(const std::string& iconPos);
     void ShowFirstDisplay();
     void ShowSummary();
     // The full save of settings and setups, once per run; false when it failed.
@@ -97,6 +117,8 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     CarrierDetector carrier_;
     SessionAccount account_;
     CMainDlg dialog_;
+    QtFloatDisplay floating_;
+    QtTrayIcon tray_;
     DisplayPresenter presenter_;
     ClipboardCapturer capture_;
     LaunchWatch launchWatch_;
@@ -107,6 +129,8 @@ class CTimerApp final : public EngineHost, private ConnectDialogState {
     TickEngine engine_;
     MainController controller_;
     dialtally::LaunchCommand launchCommand_;
+    ProgramConfigure configure_;
+    MenuCommands menus_;
     bool saved_ = false;
     bool saveReported_ = false;
     int pendingReports_ = 0;

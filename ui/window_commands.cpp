@@ -1,5 +1,7 @@
 #include "ui/window_commands.h"
 
+#include "ui/popup_menu.h"
+
 namespace dialtally {
 
 void ConnectCommands(CMainDlg& window, MainController& controller) {
@@ -18,6 +20,13 @@ void ConnectCommands(CMainDlg& window, MainController& controller) {
                      [&c](bool minimized) { c.WindowStateChanged(minimized); });
     QObject::connect(&window, &CMainDlg::DialEventArrived, &window,
                      [&c](unsigned, unsigned error) { c.UnsolicitedDialEvent(error); });
+}
+
+void ConnectPopupMenu(CMainDlg& window, MenuCommands& menus) {
+    QObject::connect(&window, &CMainDlg::ContextMenuRequested, &window,
+                     [&window, &menus](QPoint global) {
+                         OpenPopupMenu(menus, MenuOrigin::MainWindow, global, &window);
+                     });
 }
 
 }  // namespace dialtally

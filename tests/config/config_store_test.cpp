@@ -10,6 +10,7 @@
 
 #include <fstream>
 
+#include "tests/support/recording_diagnostics.h"
 #include "tests/support/temp_dir.h"
 
 namespace dialtally {
@@ -26,7 +27,8 @@ TEST(ConfigStore, EditsMadeWhileRunningAreKeptAndOurKeysWin) {
     const fs::path file = dir.path() / "dialtally.INI";
     WriteFile(file, "[GENERAL]\nMode=0\n\n[CONNECT1]\nTotalTime=10\n");
     std::vector<std::string> reports;
-    ConfigStore store(file, Collect(reports));
+    testing::RecordingDiagnostics diagnostics;
+    ConfigStore store(file, Collect(reports), diagnostics);
     store.Document().WriteText("CONNECT1", "TotalTime", "20");
 
     // Someone edits the file while the meter runs: a comment, a new section, our key and theirs.
@@ -38,6 +40,12 @@ TEST(ConfigStore, EditsMadeWhileRunningAreKeptAndOurKeysWin) {
               "; mine\n[GENERAL]\nMode=1\nNote=kept\n\n[CONNECT1]\nTotalTime=20\n\n"
               "[Other]\nA=1\n");
     EXPECT_EQ(store.Document().ReadInt("GENERAL", "Mode", 9), 1);
+    // For the curious: what happened, in the diagnostic log.
+    EXPECT_EQ(diagnostics.lines,
+              (std::vector<testing::RecordingDiagnostics::Line>{
+                  {DiagnosticTopic::Save,
+                   "took in changes made to " + file.string() + " by another program"},
+                  {DiagnosticTopic::Save, "saved " + file.string()}}));
 
     // A second edit: what we wrote before is not written again over it.
     WriteFile(file, "[GENERAL]\nMode=1\n\n[CONNECT1]\nTotalTime=99\n");

@@ -199,6 +199,44 @@ TEST_F(ProgramTest, ASessionKilledWithSigkillIsRecoveredAtTheNextStart) {
     EXPECT_TRUE(QString::fromUtf8(logFile.readAll()).contains(QStringLiteral("Call #1 ISP")));
 }
 
+// xdotool's answer to `arguments`, after it has done what they say.
+QString Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    xdotool.waitForFinished(10000);
+    QThread::msleep(300);  // for the program to handle what was sent
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// The user opens the Configure sheet from the main window's menu, changes a setting on two of
+// its pages with the keyboard and presses OK: both reach the file at once.
+TEST_F(ProgramTest, ChangesMadeOnTheConfigureSheetReachTheFile) {
+    WriteText(ConfigFile(),
+              "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=1\nMinimized=0\n"
+              "[CONNECT1]\nTitle=ISP\n");
+    StartFirst();
+    const QString window =
+        Xdotool({"search", "--name", "^Dialtally Max v1.1$"}).section('\n', 0, 0);
+    ASSERT_FALSE(window.isEmpty());
+    // A right click on the left time display, then "&Configure Dialog", "&General Page".
+    Xdotool({"mousemove", "--window", window, "58", "81", "click", "3"});
+    Xdotool({"key", "c"});
+    Xdotool({"key", "g"});
+    ASSERT_TRUE(WaitForWindow(QStringLiteral("General Configuration"), 10000));
+    const QString sheet = Xdotool({"search", "--name", "^General Configuration$"});
+    Xdotool({"windowfocus", "--sync", sheet});
+    Xdotool({"key", "Down"});      // Manual to "Auto Detect Using COM:"
+    Xdotool({"key", "ctrl+Tab"});  // the Start page
+    Xdotool({"key", "space"});     // "Start Program Minimized As An Icon"
+    Xdotool({"key", "Return"});    // OK
+    for (int waited = 0; waited < 5000 && !Config().contains(QStringLiteral("Minimized=1"));
+         waited += 100) {
+        QThread::msleep(100);
+    }
+    EXPECT_TRUE(Config().contains(QStringLiteral("Mode=0"))) << Config().toStdString();
+    EXPECT_TRUE(Config().contains(QStringLiteral("Minimized=1"))) << Config().toStdString();
+}
+
 // The running program captures text another program put on the clipboard.
 TEST_F(ProgramTest, CapturesClipboardTextIntoItsFile) {
     const QString capture = home_.Path() + QStringLiteral("/captured.txt");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialup/remote_access_codes.h"
+#include "tests/support/recording_diagnostics.h"
 
 namespace dialtally {
 namespace {
@@ -55,13 +56,15 @@ struct FakeConnectDialog final : ConnectDialogState {
 };
 
 struct DetectorRig {
+    testing::RecordingDiagnostics diagnostics;
     GeneralSettings settings;
     std::array<SerialPort, kSerialPortCount> ports = NumberedPorts();
     FakeModemLines portLines;
     FakeModemLines tableLines;
     FakeConnections connections;
     FakeConnectDialog connectDialog;
-    CarrierDetector detector{settings, ports, {portLines, tableLines}, connections, connectDialog};
+    CarrierDetector detector{settings,    ports,         {portLines, tableLines},
+                             connections, connectDialog, diagnostics};
 };
 
 TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
@@ -163,6 +166,22 @@ TEST(HangUpConnection, LeavesTheConnectDialogsCallAndNoCallAlone) {
     EXPECT_EQ(rig.connections.requests, 0U);
     EXPECT_EQ(rig.detector.Connection(), 3U);
     EXPECT_EQ(rig.detector.ConnectSpeedText(), "28800");
+}
+
+TEST(CarrierPresent, TheDiagnosticLogHearsOfEachChangeOnce) {
+    DetectorRig rig;
+    rig.settings.CarrierMode = 1;
+    for (const std::optional<uint8_t> lines :
+         {std::optional<uint8_t>(kCarrierDetectBit), std::optional<uint8_t>(kCarrierDetectBit),
+          std::optional<uint8_t>(0), std::optional<uint8_t>()}) {
+        rig.tableLines.status = lines;
+        rig.detector.CarrierPresent(0);
+    }
+    using Line = testing::RecordingDiagnostics::Line;
+    EXPECT_EQ(
+        rig.diagnostics.lines,
+        (std::vector<Line>{{DiagnosticTopic::Carrier, "carrier on (the serial status table)"},
+                           {DiagnosticTopic::Carrier, "carrier off (the serial status table)"}}));
 }
 
 }  // namespace

@@ -106,3 +106,27 @@ TEST(PppdTranscript, AFailureBeforeTheConnectionIsNoReasonForItsEnd) {
 
 }  // namespace
 }  // namespace dialtally
+
+namespace dialtally {
+namespace {
+
+TEST(MaskSecret, NoCopyOfThePasswordReachesTheLog) {
+    const struct {
+        const char* line;
+        const char* secret;
+        const char* logged;
+    } cases[] = {
+        {"sent [PAP AuthReq id=0x1 user=\"bob\" password=\"s3cret\"]", "s3cret",
+         "sent [PAP AuthReq id=0x1 user=\"bob\" password=\"********\"]"},
+        {"s3crets3cret", "s3cret", "****************"},
+        {"a password of *", "*", "a password of ********"},
+        {"nothing secret here", "", "nothing secret here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(MaskSecret(c.line, c.secret), c.logged);
+    }
+}
+
+}  // namespace
+}  // namespace dialtally

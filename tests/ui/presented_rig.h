@@ -4,6 +4,7 @@
 
 #include "tests/support/engine_rig.h"
 #include "tests/support/scripted_boxes.h"
+#include "tests/ui/recording_surface.h"
 #include "ui/display_presenter.h"
 #include "ui/main_controller.h"
 
@@ -32,7 +33,9 @@ struct PresentedRig : EngineRig {
     PresentedRig() : EngineRig(EngineParts{nullptr, nullptr, &presenter}) {}
 
     Surface surface;
-    DisplayPresenter presenter{account, settings, setups, surface, false};
+    RecordingFloat floating;
+    RecordingTray tray;
+    DisplayPresenter presenter{account, settings, setups, surface, floating, tray, false};
     ScriptedBoxes boxes;
     CountingDialogs dialogs;
     FakeConnectDialog connectDialog;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/main_surface.h"
+#include "ui/minimized_surfaces.h"
 
 namespace dialtally::testing {
 
@@ -58,6 +59,11 @@ class RecordingSurface final : public MainSurface {
     }
     void ShowStayOnTop(bool shownOnTop) override { onTop = shownOnTop; }
     void PostMinimize() override { ++minimizes; }
+    void HideWindow() override { visible = false; }
+    void ShowNormally() override {
+        visible = true;
+        minimized = false;
+    }
     bool IsMinimized() const override { return minimized; }
 
     static size_t Index(DisplaySide side) { return side == DisplaySide::Left ? 0 : 1; }
@@ -83,6 +89,63 @@ class RecordingSurface final : public MainSurface {
     bool onTop = false;
     int minimizes = 0;
     bool minimized = false;
+    bool visible = true;
+};
+
+// A floating window that remembers what it shows.
+class RecordingFloat final : public FloatSurface {
+  public:
+    bool Open() override {
+        if (!opens) {
+            return false;
+        }
+        open = true;
+        return true;
+    }
+    void Close() override {
+        open = false;
+        ++closes;
+    }
+    void SetCaption(std::string_view text) override { caption = text; }
+    void ShowTime(std::string_view text, bool red) override {
+        time = text;
+        warning = red;
+        ++draws;
+    }
+
+    bool opens = true;
+    bool open = false;
+    int closes = 0;
+    std::string caption;
+    std::string time;
+    bool warning = false;
+    int draws = 0;
+};
+
+// A tray that logs each call, so that an order of calls can be checked.
+class RecordingTray final : public TraySurface {
+  public:
+    bool Available() const override { return available; }
+    void Add(IconKind kind) override {
+        shown = true;
+        icon = kind;
+        tip.clear();
+        calls.push_back("add " + std::to_string(static_cast<int>(kind)));
+    }
+    void SetTip(std::string_view text) override {
+        tip = text;
+        calls.push_back("tip " + tip);
+    }
+    void Remove() override {
+        shown = false;
+        calls.push_back("remove");
+    }
+
+    bool available = true;
+    bool shown = false;
+    IconKind icon = IconKind::Plain;
+    std::string tip;
+    std::vector<std::string> calls;
 };
 
 }  // namespace dialtally::testing

@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "dialup/remote_access_factory.h"
+#include "platform/control.h"
 #include "platform/posix_program_launcher.h"
 #include "platform/proc_process_table.h"
+#include "settings/cfg_general_ids.h"
+#include "settings/property_sheet.h"
+#include "settings/reset_dialog_ids.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
 #include "tests/support/platform_fakes.h"
@@ -77,19 +86,21 @@ class TimerAppTest : public ::testing::Test {
     NoModemLines lines_;
     PosixProgramLauncher starter_;
     ProcProcessTable processes_;
-    ProgramServices services_{time_,
-                              time_,
-                              timers_,
-                              sounds_,
-                              boxes_,
-                              clipboard_,
-                              launcher_,
-                              starter_,
-                              processes_,
-                              profile_,
-                              lines_,
-                              MakeRemoteAccess,
-                              ProgramPaths{Home(), Home() / "dialtally.INI", {}}};
+    ProgramServices services_{
+        time_,
+        time_,
+        timers_,
+        sounds_,
+        boxes_,
+        clipboard_,
+        launcher_,
+        starter_,
+        processes_,
+        profile_,
+        lines_,
+        [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
+        ProgramPaths{Home(), Home() / "dialtally.INI", {}},
+        NoDiagnostics()};
 };
 
 TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
@@ -173,6 +184,46 @@ TEST_F(TimerAppTest, SetupNumberInAutomaticModeArmsDetection) {
     }
 }
 
+TEST_F(TimerAppTest, WithoutATrayTheFloatingWindowStandsInAndTheEndClosesIt) {
+    // The offscreen platform has no notification area.
+    WriteConfig("[GENERAL]\nFloatIcon=2\nMinimized=0\nExitPrompt=0\nShowSummary=0\n");
+    auto app = Start();
+    CMainDlg& window = app->MainDialog();
+    for (int minimize = 0; minimize < 2; ++minimize) {
+        window.showMinimized();
+        QCoreApplication::processEvents();
+        ASSERT_NE(app->FloatingDisplay().Window(), nullptr);
+        EXPECT_TRUE(app->FloatingDisplay().Window()->isVisible());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(app->TrayIcon().Shown());
+        if (minimize == 0) {
+            QTest::mouseClick(app->FloatingDisplay().Window(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_NE(ConfigFile().find("IconPos=141,159"), std::string::npos) << ConfigFile();
+        }
+    }
+    EXPECT_EQ(boxes_.captions, std::vector<std::string>{"NO TRAY"});  // told once
+
+    app->Commands().ExitCommand();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app->Saved());
+    EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
+}
+
+TEST_F(TimerAppTest, AMeterThatStartsMinimizedStartsBehindTheFloatingWindow) {
+    WriteConfig("[GENERAL]\nFloatIcon=1\nMinimized=1\nCmdLineMin=0\n");
+    auto app = Start();
+    QCoreApplication::processEvents();
+    ASSERT_NE(app->FloatingDisplay().Window(), nullptr);
+    EXPECT_TRUE(app->FloatingDisplay().Window()->isVisible());
+    EXPECT_FALSE(app->MainDialog().isVisible());
+    app->RestoreRequest();  // as a second start asks
+    EXPECT_EQ(app->FloatingDisplay().Window(), nullptr);
+    EXPECT_TRUE(app->MainDialog().isVisible());
+}
+
 TEST_F(TimerAppTest, ACloseRequestEndsTheRunningSessionAndSaves) {
     auto app = Start();
     Click(*app, kStartStop);
@@ -232,6 +283,64 @@ TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
         EXPECT_EQ(boxes_.captions,
                   (std::vector<std::string>{"CONFIGURATION NOT READ", "CONFIGURATION NOT SAVED"}));
     }
+}
+
+TEST_F(TimerAppTest, TheConfigureButtonOpensTheSheetAndOkSavesTheSettings) {
+    WriteConfig("[GENERAL]\nMode=1\nNumEntries=1\n[CONNECT1]\nTitle=ISP\nTotalTime=60\n");
+    auto app = Start();
+    // The user turns the meter to automatic timing on the General page and presses OK.
+    QTimer::singleShot(0, [] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        ASSERT_NE(sheet, nullptr);
+        QTest::mouseClick(FindControl<QRadioButton>(*sheet, cfg_general::kAutoDetect),
+                          Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(*sheet, property_sheet::kOk), Qt::LeftButton);
+    });
+    Click(*app, kConfigure);
+    EXPECT_EQ(app->Settings().Mode, 0);
+    EXPECT_EQ(qobject_cast<QPushButton*>(app->MainDialog().Control<QWidget>(kStartStop))->text(),
+              "Auto");
+    const std::string saved = ConfigFile();
+    EXPECT_NE(saved.find("Mode=0"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("TotalTime=60"), std::string::npos);  // the settings alone were saved
+}
+
+// Once a modal dialog opens (later, from a posted command), `answer` runs on it.
+void AnswerModalDialog(std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+TEST_F(TimerAppTest, TheMainPopupReachesTheResetTimersDialog) {
+    WriteConfig("[GENERAL]\nNumEntries=1\n[CONNECT1]\nTitle=ISP\nTotalTime=60\n");
+    auto app = Start();
+    ASSERT_EQ(app->Setups().Entry(0).TotalTime, 600);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), "4000");
+        QTest::keyClick(menu, 'r');  // "&Reset Timers"
+    });
+    bool asked = false;
+    AnswerModalDialog([&asked](QWidget& reset) {
+        asked = true;
+        EXPECT_EQ(reset.objectName(), "2005");
+        FindControl<QCheckBox>(reset, reset_dialog::kTotal)->setChecked(true);
+        QTest::mouseClick(FindControl<QPushButton>(reset, reset_dialog::kOk), Qt::LeftButton);
+    });
+    QWidget* display = app->MainDialog().Control<QWidget>(kLeftDisplay);
+    QTest::mousePress(display, Qt::RightButton, {}, display->rect().center());
+    QTest::mouseRelease(display, Qt::RightButton, {}, display->rect().center());
+    QTest::qWait(200);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(app->Setups().Entry(0).TotalTime, app->Setups().Entry(0).TotalReset);
 }
 
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "settings/configure_services.h"
+#include "settings/configure_values.h"
+#include "settings/property_page.h"
+
+namespace dialtally {
+
+// Display: the minimized display and the main window's behaviour. A font chosen here is the
+// floating display's at once, whatever the sheet ends with.
+class CCfgPg3 final : public BoundPage<ConfigureValues> {
+    Q_OBJECT
+  public:
+    CCfgPg3(ConfigureValues& owner, const ConfigureServices& services);
+    void OnInitDialog() override;
+
+  private:
+    void EnableFloatingChoices(bool enabled);
+    void SelectFont();
+
+    FontChooser& fonts_;
+    GeneralSettings& settings_;
+    std::function<void()> fontChanged_;
+};
+
+}  // namespace dialtally

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "settings/choosers.h"
+#include "settings/configure_values.h"
+#include "settings/property_page.h"
+
+namespace dialtally {
+
+// General: how timing starts, the serial port of the carrier detection, and clipboard capture.
+class CCfgPg1 final : public BoundPage<ConfigureValues> {
+    Q_OBJECT
+  public:
+    CCfgPg1(ConfigureValues& owner, FileChooser& files);
+    void OnInitDialog() override;
+
+  private:
+    void EnablePorts(bool enabled);
+    void EnableCaptureFile(bool enabled);
+    void Browse();
+
+    FileChooser& files_;
+};
+
+}  // namespace dialtally

@@ -1,0 +1,73 @@
+#include "settings/cfg_log_page.h"
+
+#include <QAbstractButton>
+
+#include "settings/bit_binding.h"
+#include "settings/cfg_log_ids.h"
+#include "settings/configure_layouts.h"
+#include "settings/control_enabling.h"
+
+namespace dialtally {
+
+using namespace cfg_log;
+
+namespace {
+
+using V = ConfigureValues;
+
+const Bindings<V>& LogBindings() {
+    static const Bindings<V> table{
+        BindCheckBox(&V::LogFile, kLogFile),
+        BindRadioGroup(&V::LogRecFmt, {kThreeLine, kOneLineText, kOneLineData}),
+        BindRadioGroup(&V::LogMode, {kOneFile, kPrimeFiles, kConnectionFiles}),
+        BindBit(&V::logItems, 0, kDate),
+        BindBit(&V::logItems, 1, kTime),
+        BindBit(&V::logItems, 2, kSetupName),
+        BindBit(&V::logItems, 3, kSessionTotal),
+        BindBit(&V::logItems, 4, kTotalTime),
+        BindBit(&V::logItems, 5, kPrimeTotal),
+        BindBit(&V::logItems, 6, kDailyTotal),
+        BindBit(&V::logItems, 7, kCallCount),
+    };
+    return table;
+}
+
+}  // namespace
+
+CCfgPg4::CCfgPg4(ConfigureValues& owner, const ConfigureServices& services)
+    : BoundPage(Layout(), LogBindings(), owner),
+      editLog_(services.editLog),
+      viewLog_(services.viewLog) {
+    // The viewer's button is kept for its rules, but not offered.
+    Control<QWidget>(kViewLog)->hide();
+    connect(Control<QAbstractButton>(kLogFile), &QAbstractButton::clicked, this,
+            &CCfgPg4::EnableLogControls);
+    for (size_t mode = 0; mode < kFileModes.size(); ++mode) {
+        connect(Control<QAbstractButton>(kFileModes[mode]), &QAbstractButton::clicked, this,
+                [this, mode] { Working().LogMode = static_cast<int32_t>(mode); });
+    }
+    connect(Control<QAbstractButton>(kEditLog), &QAbstractButton::clicked, this, [this] {
+        if (editLog_) {
+            editLog_(Working().LogMode);
+        }
+    });
+    connect(Control<QAbstractButton>(kViewLog), &QAbstractButton::clicked, this, [this] {
+        if (viewLog_) {
+            viewLog_(Working().LogMode);
+        }
+    });
+}
+
+void CCfgPg4::OnInitDialog() {
+    EnableLogControls(Control<QAbstractButton>(kLogFile)->isChecked());
+}
+
+void CCfgPg4::EnableLogControls(bool logging) {
+    EnableControls(*this, {kEditLog, kItemsLabel}, logging);
+    EnableControls(*this, kStyles, logging);
+    EnableControls(*this, kFileModes, logging);
+    EnableControls(*this, kItems, logging);
+    EnableControls(*this, {kViewLog}, logging && viewLog_);
+}
+
+}  // namespace dialtally

@@ -1,0 +1,109 @@
+#include "settings/cfg_sound_page.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <array>
+#include <vector>
+
+#include "platform/qt_text.h"
+#include "settings/cfg_sound_ids.h"
+#include "settings/configure_layouts.h"
+#include "settings/control_enabling.h"
+
+namespace dialtally {
+
+using namespace cfg_sound;
+
+namespace {
+
+using V = ConfigureValues;
+using S = GeneralSettings;
+
+const Bindings<V>& SoundBindings() {
+    static const Bindings<V> table{
+        BindCheckBox(&V::EnabWarnSnd, kWarnSound),
+        BindText(&V::WavFile, kWarnFile, KeyOf(&S::WavFile).textLimit),
+        BindInteger(&V::WarnInt, kInterval, KeyOf(&S::WarnInt).range.min,
+                    KeyOf(&S::WarnInt).range.max),
+        BindCheckBox(&V::EnabStrtSnd, kStartSound),
+        BindText(&V::StartSound, kStartFile, KeyOf(&S::StartSound).textLimit),
+        BindCheckBox(&V::EnabStopSnd, kStopSound),
+        BindText(&V::EndSound, kStopFile, KeyOf(&S::EndSound).textLimit),
+    };
+    return table;
+}
+
+// One sound: its box, its file and the controls that count only while the box is checked.
+struct SoundRow {
+    int box;
+    int edit;
+    int browse;
+    int test;
+    std::string ConfigureValues::*file;
+    std::vector<int> dependants;
+};
+
+const std::array<SoundRow, 3>& Rows() {
+    static const std::array<SoundRow, 3> rows{{
+        {kWarnSound,
+         kWarnFile,
+         kWarnBrowse,
+         kWarnTest,
+         &V::WavFile,
+         {kWarnFile, kWarnTest, kWarnBrowse, kInterval, kIntervalLabel}},
+        {kStartSound,
+         kStartFile,
+         kStartBrowse,
+         kStartTest,
+         &V::StartSound,
+         {kStartFile, kStartTest, kStartBrowse}},
+        {kStopSound,
+         kStopFile,
+         kStopBrowse,
+         kStopTest,
+         &V::EndSound,
+         {kStopFile, kStopTest, kStopBrowse}},
+    }};
+    return rows;
+}
+
+}  // namespace
+
+CCfgPg5::CCfgPg5(ConfigureValues& owner, const ConfigureServices& services)
+    : BoundPage(Layout(), SoundBindings(), owner),
+      files_(services.files),
+      sounds_(services.sounds) {
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        const SoundRow& row = Rows()[i];
+        connect(Control<QAbstractButton>(row.box), &QAbstractButton::clicked, this,
+                [this, &row](bool checked) { EnableControls(*this, row.dependants, checked); });
+        connect(Control<QAbstractButton>(row.browse), &QAbstractButton::clicked, this,
+                [this, i] { Browse(i); });
+        connect(Control<QAbstractButton>(row.test), &QAbstractButton::clicked, this,
+                [this, i] { Test(i); });
+    }
+}
+
+void CCfgPg5::OnInitDialog() {
+    for (const SoundRow& row : Rows()) {
+        EnableControls(*this, row.dependants, Control<QAbstractButton>(row.box)->isChecked());
+    }
+}
+
+void CCfgPg5::Browse(size_t index) {
+    const SoundRow& row = Rows()[index];
+    if (std::optional<std::string> file =
+            files_.ChooseExistingFile(this, kWaveFiles, Working().*row.file)) {
+        Working().*row.file = *file;
+        Control<QLineEdit>(row.edit)->setText(Qs(*file));
+    }
+}
+
+// The working copy, not the edit: a typed name counts once the page has taken it in.
+void CCfgPg5::Test(size_t index) {
+    if (const std::string& file = Working().*Rows()[index].file; !file.empty()) {
+        sounds_.PlayFile(file);
+    }
+}
+
+}  // namespace dialtally

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "settings/configure_values.h"
+#include "settings/property_page.h"
+
+namespace dialtally {
+
+// Start: the start-up and exit behaviour and what Start and Launch do besides timing.
+class CCfgPg2 final : public BoundPage<ConfigureValues> {
+    Q_OBJECT
+  public:
+    explicit CCfgPg2(ConfigureValues& owner);
+    void OnInitDialog() override;
+};
+
+}  // namespace dialtally

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/general_settings.h"
+#include "settings/configure_values.h"
+#include "settings/password_gate.h"
+
+namespace dialtally {
+
+// What the Configure command changes outside the settings once the sheet has closed.
+class ConfigureHost {
+  public:
+    virtual ~ConfigureHost() = default;
+    virtual bool Timing() const = 0;
+    // The main window's layer alone, so that the sheet is not covered while it is open.
+    virtual void KeepOnTop(bool onTop) = 0;
+    // The layer together with the pin button that matches it.
+    virtual void ShowStayOnTop(bool onTop) = 0;
+    virtual void SetStartStopText(std::string_view text) = 0;
+    // The capture file the program writes to, and a new one chosen on the sheet.
+    virtual std::string CaptureFile() const = 0;
+    virtual void SetCaptureFile(const std::string& path) = 0;
+    virtual void RemakeLogPath() = 0;
+    virtual void UpdateIndicators() = 0;
+    // The full save of the general settings alone.
+    virtual void SaveSettings() = 0;
+};
+
+// Runs the sheet modally over the working copy: the pages' values after OK, nothing after
+// Cancel. `startPage` is where it opens, and it follows every page the user turns to.
+class ConfigureSheetRunner {
+  public:
+    virtual ~ConfigureSheetRunner() = default;
+    virtual std::optional<ConfigureValues> Run(const ConfigureValues& values, int& startPage) = 0;
+};
+
+// The Configure command: the button and the menu's page commands.
+class ConfigureCommand {
+  public:
+    static constexpr int kPageCount = 6;
+    // The menu's page commands, General to Sound; Security has none.
+    static constexpr int kFirstPageCommand = 8006;
+    static constexpr int kLastPageCommand = 8010;
+
+    ConfigureCommand(GeneralSettings& settings, ConfigureHost& host, PasswordPrompt& password,
+                     ConfigureSheetRunner& sheet)
+        : settings_(settings), host_(host), password_(password), sheet_(sheet) {}
+
+    // True when the sheet ended with OK.
+    bool Run();
+    // The sheet opens at `page` and reopens there, as after a menu's page command.
+    bool RunAtPage(int page);
+    // A page command from kFirstPageCommand to kLastPageCommand.
+    bool RunFromMenu(int command) { return RunAtPage(command - kFirstPageCommand); }
+    int StartPage() const { return startPage_; }
+
+  private:
+    void Apply(const ConfigureValues& values);
+
+    GeneralSettings& settings_;
+    ConfigureHost& host_;
+    PasswordPrompt& password_;
+    ConfigureSheetRunner& sheet_;
+    int startPage_ = 0;
+};
+
+}  // namespace dialtally

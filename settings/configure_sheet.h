@@ -1,0 +1,33 @@
+#pragma once
+
+#include "settings/configure_command.h"
+#include "settings/configure_services.h"
+#include "settings/configure_values.h"
+#include "settings/property_sheet.h"
+
+namespace dialtally {
+
+// General Configuration: the six pages over one working copy, which OK fills with the pages'
+// values and Cancel leaves as it was.
+class CConfigureSheet final : public PropertySheet {
+    Q_OBJECT
+  public:
+    static constexpr int kHelpTopic = 22;
+
+    CConfigureSheet(QWidget* parent, ConfigureValues& values, int startPage,
+                    const ConfigureServices& services);
+};
+
+// The sheet over the main window, run modally for the Configure command.
+class QtConfigureSheet final : public ConfigureSheetRunner {
+  public:
+    QtConfigureSheet(QWidget* parent, ConfigureServices services)
+        : parent_(parent), services_(std::move(services)) {}
+    std::optional<ConfigureValues> Run(const ConfigureValues& values, int& startPage) override;
+
+  private:
+    QWidget* parent_;
+    ConfigureServices services_;
+};
+
+}  // namespace dialtally

@@ -1,0 +1,102 @@
+// The floating window itself under a real window manager, whose frame it must measure and
+// honour: placing, the title bar coming and going, and keep-above.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "tests/desktop/framed_desktop.h"
+#include "ui/float_display.h"
+
+namespace dialtally::testing {
+namespace {
+
+FramedDesktop* desktop = nullptr;
+
+QString Id(const QWidget& window) {
+    return QStringLiteral("0x") + QString::number(window.winId(), 16);
+}
+
+// The outer rectangle as the X server and the window manager have it.
+std::optional<QRect> OuterOf(const QWidget& window) {
+    return desktop->FrameOf(Id(window));
+}
+
+bool Above(const QWidget& window) {
+    return desktop
+        ->Run(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), Id(window), QStringLiteral("_NET_WM_STATE")})
+        .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+}
+
+TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
+    if (desktop == nullptr) {
+        GTEST_SKIP() << "needs Xvfb and openbox";
+    }
+    GeneralSettings settings;
+    settings.IconPos = "100,500";
+    settings.FDTitle = 1;
+    settings.FDOnTop = 1;
+    std::vector<std::string> kept;
+    QtFloatDisplay display(settings, [&](const std::string& pos) { kept.push_back(pos); });
+    ASSERT_TRUE(display.Open());
+    const CFloatDlg& window = *display.Window();
+    std::optional<QRect> outer;
+    // Where the X server has it, once the program has heard of it too: the commands start
+    // from the program's idea of the window.
+    const auto settlesAt = [&](const std::function<bool(const QRect&)>& wanted) {
+        return QTest::qWaitFor([&] {
+            outer = OuterOf(window);
+            return outer && wanted(*outer) && window.frameGeometry() == *outer;
+        });
+    };
+    ASSERT_TRUE(settlesAt([](const QRect& r) { return r.topLeft() == QPoint(100, 500); }))
+        << (outer ? outer->y() : -1);
+    const QMargins frame = *desktop->FrameExtents(Id(window));
+    const int titleBar = frame.top() - frame.bottom();
+    ASSERT_GT(titleBar, 0);
+    const int bottom = outer->bottom();
+    EXPECT_TRUE(Above(window));
+
+    display.ToggleTitleBar();
+    EXPECT_EQ(settings.FDTitle, 0);
+    EXPECT_TRUE(settlesAt([&](const QRect& r) {
+        return r.left() == 100 && r.top() == 500 + titleBar && r.bottom() == bottom;
+    })) << (outer ? outer->y() : -1)
+        << ' ' << (outer ? outer->bottom() : -1);
+    EXPECT_EQ(desktop->FrameExtents(Id(window))->top(), 0);
+
+    display.ToggleTitleBar();
+    EXPECT_TRUE(settlesAt([&](const QRect& r) {
+        return r.topLeft() == QPoint(100, 500) && r.bottom() == bottom;
+    })) << (outer ? outer->y() : -1)
+        << ' ' << (outer ? outer->bottom() : -1);
+
+    display.ToggleAlwaysOnTop();
+    EXPECT_EQ(settings.FDOnTop, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Above(window); }));
+
+    display.Close();
+    EXPECT_EQ(kept, std::vector<std::string>{"100,500"});
+}
+
+}  // namespace
+}  // namespace dialtally::testing
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no X server.
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    dialtally::testing::FramedDesktop framed;
+    if (framed.Ready()) {
+        dialtally::testing::desktop = &framed;
+        qputenv("DISPLAY", framed.Display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,42 @@
+// Fonts as the configuration file describes them, made from the faces installed here.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "platform/dialog_font.h"
+
+namespace dialtally {
+namespace {
+
+TEST(LogicalFont, TheStoredDescriptionGivesAnInstalledFontOfItsKind) {
+    const struct {
+        LogicalFontSpec spec;
+        const char* family;
+    } cases[] = {
+        {{"Times New Roman", -40, 700, false, 0}, "Liberation Serif"},
+        {{"MS Sans Serif", 24, 400, true, 0}, "Liberation Sans"},
+        {{"Courier New", -13, 0, false, 0}, "Liberation Mono"},
+        {{"Arial", -20, 400, false, 20}, "Liberation Sans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec.face);
+        const QFont font = LogicalFont(c.spec);
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), c.family);
+        const QFontMetrics metrics(font);
+        if (c.spec.height < 0) {
+            EXPECT_EQ(font.pixelSize(), -c.spec.height);  // the character height
+        } else {
+            EXPECT_LE(metrics.height(), c.spec.height);  // the whole cell
+            EXPECT_GE(metrics.height(), c.spec.height - 2);
+        }
+        EXPECT_EQ(font.bold(), c.spec.weight >= 700);
+        EXPECT_EQ(font.italic(), c.spec.italic);
+        if (c.spec.averageWidth > 0) {
+            EXPECT_NEAR(metrics.averageCharWidth(), c.spec.averageWidth, 2);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dialtally

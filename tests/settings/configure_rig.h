@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/page_sound.h"
+#include "platform/control.h"
+#include "settings/configure_sheet.h"
+#include "settings/property_page.h"
+#include "tests/support/engine_fakes.h"
+#include "tests/support/scripted_boxes.h"
+
+namespace dialtally::testing {
+
+// Open-file dialogs answered from a script; each kind asked for is remembered.
+class ScriptedFiles final : public FileChooser {
+  public:
+    std::optional<std::string> ChooseExistingFile(QWidget*, const FileKind& kind,
+                                                  const std::string& current) override {
+        kinds.emplace_back(kind.extension);
+        startedAt.push_back(current);
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> kinds;
+    std::vector<std::string> startedAt;
+};
+
+class ScriptedFonts final : public FontChooser {
+  public:
+    std::optional<QFont> ChooseFont(QWidget*, const QFont& initial) override {
+        offered.push_back(initial);
+        return answer;
+    }
+    std::optional<QFont> answer;
+    std::vector<QFont> offered;
+};
+
+// The Configure sheet over settings that a test sets first, with every service recorded.
+struct ConfigureRig {
+    GeneralSettings settings;
+    std::string captureFile = "/home/user/capture.txt";
+    ScriptedBoxes boxes;
+    RecordingSounds sounds;
+    PageSoundGate pageSound{sounds};
+    ScriptedFiles files;
+    ScriptedFonts fonts;
+    bool withViewer = true;
+    int fontChanges = 0;
+    std::vector<int> helpTopics;
+    std::vector<int32_t> edited, viewed;
+
+    ConfigureValues values;
+    std::unique_ptr<CConfigureSheet> sheet;
+
+    ConfigureServices Services() {
+        ConfigureServices services{boxes,
+                                   sounds,
+                                   pageSound,
+                                   files,
+                                   fonts,
+                                   settings,
+                                   [this](int topic) { helpTopics.push_back(topic); },
+                                   [this] { ++fontChanges; },
+                                   [this](int32_t mode) { edited.push_back(mode); },
+                                   {}};
+        if (withViewer) {
+            services.viewLog = [this](int32_t mode) { viewed.push_back(mode); };
+        }
+        return services;
+    }
+
+    // The sheet at `page`, showing the settings as they are now.
+    void Open(int page) {
+        values = ConfigureValuesOf(settings, captureFile);
+        sheet = std::make_unique<CConfigureSheet>(nullptr, values, page, Services());
+        sheet->show();
+    }
+
+    template <class T>
+    T* On(int id) const {
+        return FindControl<T>(*sheet->Page(sheet->ActivePage()), id);
+    }
+    void Click(int id) const { On<QAbstractButton>(id)->click(); }
+    bool Enabled(int id) const { return On<QWidget>(id)->isEnabled(); }
+    bool Checked(int id) const { return On<QAbstractButton>(id)->isChecked(); }
+
+    // OK, and the copy back into the settings when the sheet took it.
+    bool Ok() {
+        FindControl<QPushButton>(*sheet, property_sheet::kOk)->click();
+        if (sheet->result() != QDialog::Accepted) {
+            return false;
+        }
+        ApplyConfigureValues(values, settings);
+        return true;
+    }
+};
+
+}  // namespace dialtally::testing

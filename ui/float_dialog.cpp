@@ -1,0 +1,179 @@
+#include "ui/float_dialog.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/dialog_font.h"
+#include "ui/time_display.h"
+
+namespace dialtally {
+
+namespace {
+
+constexpr int kTimeText = 7048;
+
+QFont FloatingDisplayFont(const GeneralSettings& settings) {
+    return LogicalFont(LogicalFontSpec{settings.FDface, settings.FDheight, settings.FDweight,
+                                       settings.FDitalic != 0, settings.FDwidth});
+}
+
+constexpr int kFrameLookMs = 50;
+// Without a window manager no frame ever comes.
+constexpr int kFrameLooks = 40;
+
+}  // namespace
+
+FloatFrame FrameFromMargins(const QMargins& margins) {
+    return {margins.left(), margins.bottom(), margins.top() - margins.bottom()};
+}
+
+CFloatDlg::CFloatDlg(GeneralSettings& settings, const FloatFrame& frame)
+    : QDialog(nullptr), settings_(settings), frame_(frame) {
+    setObjectName(QStringLiteral("2012"));
+    time_ = new TimeDisplay(QStringLiteral("000:00:00"), this);
+    time_->setObjectName(QString::number(kTimeText));
+    time_->setAlignment(Qt::AlignCenter);
+    time_->setFont(FloatingDisplayFont(settings_));
+    // Clicks on the text are clicks on the window.
+    time_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QFontMetrics metrics(time_->font());
+    textSize_ = QSize(metrics.horizontalAdvance(QStringLiteral("000:00:00 ")), metrics.height());
+    frameWait_ = new QTimer(this);
+    frameWait_->setInterval(kFrameLookMs);
+    connect(frameWait_, &QTimer::timeout, this, &CFloatDlg::MeasureFrame);
+    ApplyFlags();
+}
+
+ScreenSize CFloatDlg::Screen() const {
+    const QRect screen = this->screen()->geometry();
+    return {screen.width(), screen.height()};
+}
+
+void CFloatDlg::ApplyFlags() {
+    // A tool window: no taskbar entry, and no buttons on its title bar.
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint;
+    flags |= TitleBar() ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
+    flags.setFlag(Qt::WindowStaysOnTopHint, settings_.FDOnTop != 0);
+    if (QWindow* window = windowHandle()) {
+        // Told to the existing window: new widget flags would make a new native window.
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+void CFloatDlg::Open() {
+    titleBarHeight_ = frame_.titleBar;
+    Place();
+    show();
+    if (TitleBar()) {
+        frameLooks_ = 0;
+        frameWait_->start();
+    }
+}
+
+void CFloatDlg::Place() {
+    const FloatPlacement placed = PlaceFloatWindow(
+        settings_.IconPos, textSize_.width(), textSize_.height(), frame_, Screen(), TitleBar());
+    SetOuterBox({placed.at.x, placed.at.y, placed.at.x + placed.box.Width(),
+                 placed.at.y + placed.box.Height()});
+}
+
+void CFloatDlg::SetOuterBox(const WindowBox& box) {
+    // With a title bar the window manager draws the frame; without one the window is frameless
+    // and draws its own border inside the same outer rectangle.
+    const int left = TitleBar() ? frame_.side : 0;
+    const int top = TitleBar() ? frame_.bottom + frame_.titleBar : 0;
+    const int bottom = TitleBar() ? frame_.bottom : 0;
+    const QRect client(box.left + left, box.top + top, box.Width() - 2 * left,
+                       box.Height() - top - bottom);
+    setFixedSize(client.size());
+    setGeometry(client);
+    const int inset = TitleBar() ? 0 : 1;
+    time_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
+}
+
+void CFloatDlg::SetTime(const QString& text, bool warning) {
+    time_->SetTime(text, warning);
+}
+
+std::string CFloatDlg::KeptPosition() const {
+    const QRect outer = frameGeometry();
+    return KeptIconPos(
+        {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()},
+        TitleBar(), titleBarHeight_, Screen());
+}
+
+void CFloatDlg::ToggleTitleBar() {
+    const QRect outer = frameGeometry();
+    const bool turnOn = !TitleBar();
+    frameWait_->stop();
+    const WindowBox toggled = ToggledTitleBarBox(
+        {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()},
+        turnOn, titleBarHeight_, Screen());
+    settings_.FDTitle = turnOn ? 1 : 0;
+    ApplyFlags();
+    // The window manager keeps the client or the frame where it was as it adds or drops the
+    // frame; the window is then put where the rules want it.
+    SetOuterBox(toggled);
+}
+
+void CFloatDlg::ToggleAlwaysOnTop() {
+    settings_.FDOnTop = settings_.FDOnTop != 0 ? 0 : 1;
+    ApplyFlags();
+}
+
+void CFloatDlg::MeasureFrame() {
+    const QWindow* window = windowHandle();
+    if (window == nullptr || window->frameMargins().isNull()) {
+        if (++frameLooks_ >= kFrameLooks) {
+            frameWait_->stop();
+        }
+        return;
+    }
+    frameWait_->stop();
+    const FloatFrame measured = FrameFromMargins(windowHandle()->frameMargins());
+    if (measured == frame_) {
+        return;
+    }
+    // Opened by a guess: placed again by the frame it really has, before anyone moved it.
+    frame_ = measured;
+    titleBarHeight_ = frame_.titleBar;
+    Place();
+    emit FrameMeasured(frame_);
+}
+
+void CFloatDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit RestoreClicked();
+    } else if (event->button() == Qt::RightButton) {
+        emit MenuRequested(event->globalPosition().toPoint());
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+void CFloatDlg::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!TitleBar()) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void CFloatDlg::closeEvent(QCloseEvent* event) {
+    // Closing it by the window manager brings the main window back, as a click does.
+    event->ignore();
+    emit RestoreClicked();
+}
+
+void CFloatDlg::reject() {
+    emit RestoreClicked();
+}
+
+}  // namespace dialtally

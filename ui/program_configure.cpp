@@ -1,0 +1,41 @@
+#include "ui/program_configure.h"
+
+#include "config/configuration.h"
+#include "ui/save_context.h"
+
+namespace dialtally {
+
+namespace {
+
+ConfigureServices SheetServices(GeneralSettings& settings, const ProgramConfigure::Parts& parts,
+                                PageSoundGate& pageSound, FileChooser& files, FontChooser& fonts) {
+    LogCommands& log = parts.log;
+    ModalDialogs& dialogs = parts.dialogs;
+    std::function<void(int32_t)> viewLog;
+    if (log.HasViewer()) {
+        viewLog = [&log](int32_t mode) { log.ViewLogOfMode(mode); };
+    }
+    return ConfigureServices{parts.boxes, parts.sounds, pageSound, files, fonts, settings,
+                             [&dialogs](int topic) { dialogs.ShowHelpTopic(topic); },
+                             // The floating display takes its font from the settings whenever
+                             // it opens.
+                             [] {}, [&log](int32_t mode) { log.EditLogOfMode(mode); }, viewLog};
+}
+
+}  // namespace
+
+ProgramConfigure::ProgramConfigure(GeneralSettings& settings, Parts parts)
+    : settings_(settings),
+      parts_(parts),
+      pageSound_(parts.sounds),
+      password_(&parts.window, parts.boxes),
+      sheet_(&parts.window, SheetServices(settings, parts, pageSound_, files_, fonts_)),
+      command_(settings, *this, password_, sheet_) {}
+
+void ProgramConfigure::SaveSettings() {
+    WriteConfiguration(parts_.store.Document(), settings_, parts_.setups,
+                       ProgramSaveContext(parts_.window, settings_, parts_.setups), false);
+    parts_.store.Save();
+}
+
+}  // namespace dialtally

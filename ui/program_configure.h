@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "config/config_store.h"
+#include "core/page_sound.h"
+#include "core/session_account.h"
+#include "core/setup_table.h"
+#include "core/tick_engine.h"
+#include "log/log_commands.h"
+#include "log/session_log_recorder.h"
+#include "platform/message_boxes.h"
+#include "settings/choosers.h"
+#include "settings/configure_command.h"
+#include "settings/configure_sheet.h"
+#include "settings/password_gate.h"
+#include "ui/main_dialog.h"
+#include "ui/modal_dialogs.h"
+
+namespace dialtally {
+
+// The Configure command as the program runs it: its sheet with the choosers and the password
+// prompt, and what it changes outside the settings once the sheet closes with OK.
+class ProgramConfigure final : private ConfigureHost {
+  public:
+    struct Parts {
+        const SessionAccount& account;
+        CMainDlg& window;
+        std::filesystem::path& captureFile;
+        SessionLogRecorder& recorder;
+        LogCommands& log;
+        TickEngine& engine;
+        ConfigStore& store;
+        const SetupTable& setups;
+        MessageBoxes& boxes;
+        SoundPlayer& sounds;
+        ModalDialogs& dialogs;
+    };
+
+    ProgramConfigure(GeneralSettings& settings, Parts parts);
+
+    ConfigureCommand& Command() { return command_; }
+
+  private:
+    bool Timing() const override { return parts_.account.Timing(); }
+    void KeepOnTop(bool onTop) override { parts_.window.SetTopmost(onTop); }
+    void ShowStayOnTop(bool onTop) override { parts_.window.ShowStayOnTop(onTop); }
+    void SetStartStopText(std::string_view text) override { parts_.window.SetStartStopText(text); }
+    std::string CaptureFile() const override { return parts_.captureFile.string(); }
+    void SetCaptureFile(const std::string& path) override { parts_.captureFile = path; }
+    void RemakeLogPath() override { parts_.recorder.RemakeLogPath(); }
+    void UpdateIndicators() override { parts_.engine.UpdateIndicators(); }
+    void SaveSettings() override;
+
+    GeneralSettings& settings_;
+    Parts parts_;
+    PageSoundGate pageSound_;
+    QtFileChooser files_;
+    QtFontChooser fonts_;
+    DialogPasswordPrompt password_;
+    QtConfigureSheet sheet_;
+    ConfigureCommand command_;
+};
+
+}  // namespace dialtally

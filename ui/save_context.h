@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+#include "config/configuration.h"
+#include "core/general_settings.h"
+#include "core/setup_table.h"
+
+namespace dialtally {
+
+// What a save writes besides the settings and setups: the setup count, the current setup and,
+// when it is to be kept, the main window's place with its frame.
+SaveContext ProgramSaveContext(const QWidget& window, const GeneralSettings& settings,
+                               const SetupTable& setups);
+
+}  // namespace dialtally
