@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/billing_countdown.h"
 #include "core/counter.h"
 #include "core/version.h"
 
@@ -132,6 +133,14 @@ void DisplayPresenter::ShowTime(DisplaySide side, Counter counter) {
         shown = wanted;
         surface_.ShowTime(side, wanted.text, wanted.warning);
     }
+    // The session's display tells when the next billing unit starts.
+    const std::optional<int64_t> untilNextUnit =
+        counter == Counter::Session ? MillisecondsToNextUnit(account_) : std::nullopt;
+    std::string tip = untilNextUnit ? NextUnitText(*untilNextUnit) : std::string();
+    if (tips_[Index(side)] != tip) {
+        surface_.SetTimeTip(side, tip);
+        tips_[Index(side)] = std::move(tip);
+    }
 }
 
 void DisplayPresenter::RefreshDisplay(DisplaySide side) {
@@ -170,6 +179,8 @@ void DisplayPresenter::ShowMinimizedTime() {
     }
     std::string tip = !text.empty() && text.front() == ' ' ? text.substr(1) : text;
     tip.resize(std::min(tip.size(), kTrayTipLimit));
+    // The countdown to the next billing unit, as a second line the limit does not cut.
+    tip = TipWithCountdown(tip, account_);
     if (trayTip_ != tip) {
         tray_.SetTip(tip);
         trayTip_ = std::move(tip);

@@ -95,6 +95,7 @@ class DisplayPresenter final : public EngineView {
     bool titleShown_ = true;
     std::array<std::optional<bool>, 2> lamps_;
     std::array<std::optional<TimeShown>, 2> times_;
+    std::array<std::string, 2> tips_;
 };
 
 }  // namespace dialtally

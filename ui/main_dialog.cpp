@@ -151,6 +151,10 @@ void CMainDlg::ShowTime(DisplaySide side, std::string_view text, bool warning) {
     Display(side)->SetTime(Qs(text), warning);
 }
 
+void CMainDlg::SetTimeTip(DisplaySide side, std::string_view tip) {
+    Display(side)->setToolTip(Qs(tip));
+}
+
 void CMainDlg::ShowBoxCaption(DisplaySide side, std::string_view caption, bool highlighted) {
     QGroupBox* box = Box(side);
     box->setTitle(Qs(caption));

@@ -43,6 +43,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void EnableLampLabel(Lamp lamp, bool enabled) override;
     void ShowLamp(Lamp lamp, bool on) override;
     void ShowTime(DisplaySide side, std::string_view text, bool warning) override;
+    void SetTimeTip(DisplaySide side, std::string_view tip) override;
     void ShowBoxCaption(DisplaySide side, std::string_view caption, bool highlighted) override;
     void ShowCallCounts(std::string_view totalCalls, std::string_view callsToday) override;
     void SetTitle(std::string_view title) override;

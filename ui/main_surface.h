@@ -22,6 +22,8 @@ class MainSurface {
     virtual void EnableLampLabel(Lamp lamp, bool enabled) = 0;
     virtual void ShowLamp(Lamp lamp, bool on) = 0;
     virtual void ShowTime(DisplaySide side, std::string_view text, bool warning) = 0;
+    // The display's tooltip; empty for none.
+    virtual void SetTimeTip(DisplaySide side, std::string_view tip) = 0;
     virtual void ShowBoxCaption(DisplaySide side, std::string_view caption, bool highlighted) = 0;
     virtual void ShowCallCounts(std::string_view totalCalls, std::string_view callsToday) = 0;
     virtual void SetTitle(std::string_view title) = 0;

@@ -8,6 +8,10 @@
 #include <cstdio>
 
 #include "config/configuration.h"
+#include "log/log_date.h"
+#include "log/log_file_name.h"
+#include "log/log_parser.h"
+#include "log/pace_history.h"
 #include "settings/reset_dialog.h"
 #include "settings/summary_dialog.h"
 #include "ui/popup_menu.h"
@@ -261,6 +265,16 @@ void CTimerApp::ResetTimersCommand() {
 
 void CTimerApp::ShowSummary() {
     CSummaryDlg summary(&dialog_, SummaryOf(account_, carrier_.ConnectSpeedText()));
+    // When the warning or the time left will be reached at the pace of the log's sessions.
+    DesktopProfile& profile = services_.desktopProfile;
+    const DateStyle date = MakeDateStyle(profile.ProfileString("Intl", "sDate"),
+                                         profile.ProfileString("Intl", "sShortDate"));
+    if (const std::optional<std::string> forecast = PaceForecastOfFiles(
+            ExistingLogFiles(services_.paths.programDir), MakeReadHints(settings_.LogOpt, date),
+            recorder_.SetupName(setups_.CurrentSetup()), setups_.Current(), account_.LiveTotal(),
+            services_.wallClock.LocalNow(), date)) {
+        summary.setToolTip(QString::fromStdString(*forecast));
+    }
     summary.exec();
 }
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "config/profile_document.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

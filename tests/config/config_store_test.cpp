@@ -10,8 +10,8 @@
 
 #include <fstream>
 
-#include "tests/config/temp_dir.h"
 #include "tests/support/recording_diagnostics.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {
@@ -203,6 +203,9 @@ size_t PeakMemoryOfReadAndSave(const fs::path& file) {
 }
 
 TEST(ConfigStore, ALargeFileTakesASmallMultipleOfItsSizeInMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow, redzones and quarantine are in every peak";
+#endif
     TempDir dir;
     const fs::path file = dir.path() / "dialtally.INI";
     std::string bytes;

@@ -5,7 +5,7 @@
 #include "config/config_store.h"
 #include "config/lock_password.h"
 #include "config/setup_sections.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -7,7 +7,7 @@
 #include "config/running_totals.h"
 #include "config/setup_sections.h"
 #include "core/duration.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

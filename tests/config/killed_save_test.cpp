@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "config/profile_document.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

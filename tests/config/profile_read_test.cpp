@@ -5,7 +5,7 @@
 
 #include "config/profile_document.h"
 #include "config/profile_file.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

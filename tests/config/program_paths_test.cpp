@@ -5,7 +5,7 @@
 #include <map>
 
 #include "config/serial_ports.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

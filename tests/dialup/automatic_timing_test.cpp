@@ -10,9 +10,9 @@
 #include "dialup/simulated_remote_access.h"
 #include "platform/device_modem_status.h"
 #include "platform/serial_table_modem_status.h"
-#include "tests/config/temp_dir.h"
 #include "tests/support/engine_rig.h"
 #include "tests/support/fake_time.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "dialup/pppd_remote_access.h"
 #include "dialup/remote_access_codes.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTest>
 #include <functional>
 
 #include "dialup/remote_access_codes.h"
-#include "tests/config/temp_dir.h"
 #include "tests/dialup/dial_event_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {
@@ -171,14 +172,24 @@ TEST(PppdService, UnknownHandlesAreRefused) {
     EXPECT_EQ(rig.service.HangUp(77), ras::kInvalidHandle);
 }
 
-// The real pppd takes our words and reports through our log pipe; it stops at the entry, which
-// it reads from its own peers directory, where this test put none.
+// The real pppd, as far as each user gets with it on a machine without PPP. Debian installs it
+// 4754 root:dip: a user outside that group may not start it at all.
+const std::filesystem::path kRealPppd = "/usr/sbin/pppd";
+
+bool ThisUserMayRun(const std::filesystem::path& program) {
+    return ::access(program.c_str(), X_OK) == 0;
+}
+
+// It takes our words and reports through our log pipe; it stops at the entry, which it reads
+// from its own peers directory, where this test put none.
 TEST(RealPppd, AnEntryItCannotReadFailsWithItsOwnWords) {
-    const std::filesystem::path pppd = "/usr/sbin/pppd";
-    if (!std::filesystem::exists(pppd)) {
+    if (!std::filesystem::exists(kRealPppd)) {
         GTEST_SKIP() << "pppd is not installed";
     }
-    PppdRig rig(pppd);
+    if (!ThisUserMayRun(kRealPppd)) {
+        GTEST_SKIP() << "this user may not run " << kRealPppd;
+    }
+    PppdRig rig(kRealPppd);
     const std::string entry = "dialtally-test-" + std::to_string(::getpid());
     WriteFile(rig.dir.path() / "peers" / entry, "# not in /etc/ppp/peers\n");
     rig.Dial(entry);
@@ -187,6 +198,21 @@ TEST(RealPppd, AnEntryItCannotReadFailsWithItsOwnWords) {
     std::string text;
     rig.service.ErrorString(ras::kDeviceError, text);
     EXPECT_NE(text.find("/etc/ppp/peers/" + entry), std::string::npos) << text;
+}
+
+TEST(RealPppd, AUserWhoMayNotRunItIsToldSoAtTheCall) {
+    if (!std::filesystem::exists(kRealPppd)) {
+        GTEST_SKIP() << "pppd is not installed";
+    }
+    if (ThisUserMayRun(kRealPppd)) {
+        GTEST_SKIP() << "this user may run " << kRealPppd;
+    }
+    PppdRig rig(kRealPppd);
+    EXPECT_EQ(rig.Dial("busy", ras::kDiallerNotPermitted), kNoConnection);
+    EXPECT_TRUE(rig.events.steps.empty());
+    std::string text;
+    ASSERT_TRUE(rig.service.ErrorString(ras::kDiallerNotPermitted, text));
+    EXPECT_EQ(text, "You are not allowed to run the dialler program (/usr/sbin/pppd).");
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ class PrivateBus {
             "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
             "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
         config_.flush();
-        daemon_.start("dbus-daemon", {"--config-file=" + config_.fileName(), "--nofork",
-                                      "--print-address=1"});
+        daemon_.start("dbus-daemon",
+                      {"--config-file=" + config_.fileName(), "--nofork", "--print-address=1"});
         if (daemon_.waitForStarted() && daemon_.waitForReadyRead(10000)) {
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
         }

@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "log/append_file.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "log/clipboard_capturer.h"
-#include "tests/config/temp_dir.h"
-#include "tests/log/log_fakes.h"
 #include "tests/support/engine_rig.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {
@@ -63,7 +63,7 @@ TEST(ClipboardCapture, ATextAClipboardManagerPutsBackIsNotCapturedAgain) {
     c.clipboard.PutText("abc");
     c.Capture();
     for (int i = 0; i < 3; ++i) {
-        c.Capture();                  // still empty
+        c.Capture();                 // still empty
         c.clipboard.PutText("abc");  // the manager restores the last text
         c.Capture();
     }

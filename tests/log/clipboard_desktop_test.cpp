@@ -14,8 +14,8 @@
 
 #include "log/clipboard_capturer.h"
 #include "platform/qt_clipboard.h"
-#include "tests/config/temp_dir.h"
 #include "tests/support/engine_rig.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "log/log_book.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

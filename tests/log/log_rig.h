@@ -9,9 +9,9 @@
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "log/session_log_recorder.h"
-#include "tests/config/temp_dir.h"
-#include "tests/log/log_fakes.h"
 #include "tests/support/engine_rig.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally::testing {
 

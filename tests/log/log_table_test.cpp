@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "log/log_table.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "log/log_file_name.h"
 #include "log/pace_history.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

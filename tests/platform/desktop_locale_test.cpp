@@ -6,7 +6,7 @@
 
 #include "log/log_date.h"
 #include "platform/desktop_locale.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

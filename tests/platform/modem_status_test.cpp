@@ -10,7 +10,7 @@
 #include "config/guarded_read.h"
 #include "platform/device_modem_status.h"
 #include "platform/serial_table_modem_status.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -116,7 +116,9 @@ TEST(ProcessTable, WithoutAnImageLinkTheFirstWordOfTheCommandLineIsTheImagePath)
         WriteFile(dir / "cmdline", cmdline);
         std::string stat = std::to_string(pid) + " (name) " + state;
         for (int field = 4; field < 22; ++field) {
-            stat += " " + std::to_string(field);
+            // Not " " + number, which GCC 12 at -O3 takes for an overlapping copy.
+            stat += ' ';
+            stat += std::to_string(field);
         }
         WriteFile(dir / "stat", stat + " " + std::to_string(pid * 1000) + " 23 24\n");
     };

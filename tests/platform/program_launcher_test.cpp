@@ -12,9 +12,9 @@
 #include "log/log_commands.h"
 #include "platform/desktop_locale.h"
 #include "platform/posix_program_launcher.h"
-#include "tests/config/temp_dir.h"
 #include "tests/log/log_rig.h"
 #include "tests/platform/launched_programs.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {

@@ -10,7 +10,7 @@ namespace dialtally::testing {
 
 // Message boxes answered from a script; every box shown is remembered by its caption.
 class ScriptedBoxes final : public MessageBoxes {
-public:
+  public:
     bool AskYesNo(std::string_view caption, std::string_view text, BoxIcon icon) override {
         Remember(caption, text, icon);
         if (answers.empty()) {
@@ -29,7 +29,7 @@ public:
     std::vector<std::string> texts;
     std::vector<BoxIcon> icons;
 
-private:
+  private:
     void Remember(std::string_view caption, std::string_view text, BoxIcon icon) {
         captions.emplace_back(caption);
         texts.emplace_back(text);

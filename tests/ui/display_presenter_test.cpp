@@ -146,5 +146,19 @@ TEST(DisplayPresenter, AnIconThatCannotBeLoadedIsTriedAgain) {
     EXPECT_EQ(rig.presenter.ShownIcon(), IconKind::PrimeOff);
 }
 
+TEST(DisplayPresenter, TheSessionDisplayTellsWhenTheNextBillingUnitStarts) {
+    Rig rig;
+    rig.settings.SessMode = 1;  // the left display shows the session
+    rig.Setup().RoundupSec = 60;
+    rig.presenter.RefreshDisplay(DisplaySide::Left);
+    EXPECT_EQ(rig.surface.tips[0], "");  // nothing while not timing
+    rig.engine.StartStopCommand();
+    rig.RunFor(40);
+    EXPECT_EQ(rig.surface.tips[0], "next unit in 0:21");  // as of the last tick, at 39.2 s
+    EXPECT_EQ(rig.surface.tips[1], "");                   // the total's display says nothing
+    rig.engine.StartStopCommand();
+    EXPECT_EQ(rig.surface.tips[0], "");
+}
+
 }  // namespace
 }  // namespace dialtally

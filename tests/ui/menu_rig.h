@@ -7,8 +7,8 @@
 #include "config/config_store.h"
 #include "log/log_commands.h"
 #include "log/session_log_recorder.h"
-#include "tests/config/temp_dir.h"
-#include "tests/log/log_fakes.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui/presented_rig.h"
 #include "ui/menu_commands.h"
 

@@ -43,6 +43,7 @@ class RecordingSurface final : public MainSurface {
         t.warning = warning;
         ++t.draws;
     }
+    void SetTimeTip(DisplaySide side, std::string_view tip) override { tips[Index(side)] = tip; }
     void ShowBoxCaption(DisplaySide side, std::string_view text, bool highlighted) override {
         captions[Index(side)] = Caption{std::string(text), highlighted};
     }
@@ -82,6 +83,7 @@ class RecordingSurface final : public MainSurface {
     int lampDraws = 0;
     std::array<Time, 2> times;
     std::array<Caption, 2> captions;
+    std::array<std::string, 2> tips;
     std::string calls;
     std::string title;
     IconKind icon = IconKind::Plain;

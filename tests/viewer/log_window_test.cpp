@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "log/pace_history.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui/qt_printers.h"
 #include "viewer/log_window.h"
 

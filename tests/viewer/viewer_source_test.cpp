@@ -1,7 +1,7 @@
 // What the viewer reads and how, from the meter's program directory.
 #include <gtest/gtest.h>
 
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "viewer/viewer_source.h"
 
 namespace dialtally {
