@@ -165,11 +165,17 @@ void TickEngine::CarrierStop() {
 void TickEngine::LaunchStart() {
     EngineView& view = services_.view;
     account_.watch_.state = WatchState::Running;
+    const bool alreadyTiming = account_.timing_;
     account_.timing_ = true;
     view.SetStartStopText(kStopText);
     view.EnableStartStop(false);
     view.EnableLaunch(false);
     view.EnableSetupControls(false);
+    if (alreadyTiming) {
+        // The Launch command's own start began this session: one launch is one call, and
+        // the program's end is what stops it now.
+        return;
+    }
     MarkStart();
     if (!RestartTickTimer()) {
         return;

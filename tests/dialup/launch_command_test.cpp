@@ -3,6 +3,7 @@
 #include "dialup/launch_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -22,9 +23,10 @@ class AnsweringStarter final : public ProcessStarter {
     LaunchOutcome StartProcess(std::string_view commandLine, ShowState,
                                const std::optional<std::filesystem::path>&) override {
         started.emplace_back(commandLine);
-        return {result, {4242, 1}};
+        return {result, process};
     }
     uint32_t result = kLaunchStarted;
+    ProcessIdentity process{4242, 1};
     std::vector<std::string> started;
 };
 
@@ -136,6 +138,21 @@ TEST(LaunchCommand, StartsTheProgramAndTimingAsTheSettingsSay) {
         EXPECT_EQ(rig.view.minimizes - minimizedBefore, c.minimizes);
         EXPECT_EQ(rig.boxes.captions.size(), c.result == kLaunchStarted ? 0U : 1U);
     }
+}
+
+TEST(LaunchCommand, ALaunchTimedByHandAndByItsProgramIsOneCall) {
+    // Manual mode with both StartOnLaunch and AppLaunch: the command starts timing and the
+    // watch then sees the program; that is still one session and one call.
+    LaunchRig rig;
+    rig.settings.Mode = 1;
+    rig.settings.StartOnLaunch = 1;
+    rig.settings.AppLaunch = 1;
+    rig.starter.process = *rig.processes.Identify(::getpid());  // a program that runs
+    rig.command.Run();
+    rig.RunFor(10);
+    EXPECT_EQ(rig.account.Watch().state, WatchState::Running);
+    EXPECT_EQ(rig.Setup().TotalCalls, 1);
+    EXPECT_EQ(rig.account.LiveSession(), 98);  // from the command's start, not the sighting
 }
 
 TEST(LaunchCommand, ADialUpEntrysConnectionIsHungUp) {
