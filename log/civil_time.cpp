@@ -4,23 +4,6 @@
 
 namespace dialtally {
 
-namespace {
-
-LocalTime FromTm(const std::tm& tm) {
-    LocalTime time;
-    time.year = tm.tm_year;
-    time.month = tm.tm_mon;
-    time.mday = tm.tm_mday;
-    time.yday = tm.tm_yday;
-    time.wday = tm.tm_wday;
-    time.hour = tm.tm_hour;
-    time.minute = tm.tm_min;
-    time.second = tm.tm_sec;
-    return time;
-}
-
-}  // namespace
-
 int64_t CivilSeconds(const LocalTime& time) {
     std::tm tm{};
     tm.tm_year = time.year;
@@ -36,7 +19,7 @@ LocalTime CivilTime(int64_t seconds) {
     const auto t = static_cast<std::time_t>(seconds);
     std::tm tm{};
     ::gmtime_r(&t, &tm);
-    return FromTm(tm);
+    return LocalTimeOf(tm);
 }
 
 int64_t CivilDay(const LocalTime& time) {

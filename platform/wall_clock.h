@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 namespace dialtally {
 
 // A broken-down local time, fields as the C library's struct tm has them.
@@ -13,6 +15,20 @@ struct LocalTime {
     int minute = 0;
     int second = 0;
 };
+
+// The fields of a C library broken-down time.
+inline LocalTime LocalTimeOf(const std::tm& tm) {
+    LocalTime time;
+    time.year = tm.tm_year;
+    time.month = tm.tm_mon;
+    time.mday = tm.tm_mday;
+    time.yday = tm.tm_yday;
+    time.wday = tm.tm_wday;
+    time.hour = tm.tm_hour;
+    time.minute = tm.tm_min;
+    time.second = tm.tm_sec;
+    return time;
+}
 
 class WallClock {
   public:
