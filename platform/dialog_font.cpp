@@ -36,27 +36,27 @@ QFont DialogFont() {
     return font;
 }
 
-QFont LogicalFont(const LogicalFontSpec& spec) {
+QFont LogicalFont(const StoredFont& stored) {
     SubstituteFaces();
-    QFont font(QString::fromStdString(spec.face));
-    if (spec.weight > 0) {
-        font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    QFont font(QString::fromStdString(stored.face));
+    if (stored.weight > 0) {
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(stored.weight, 1, 1000)));
     }
-    font.setItalic(spec.italic);
-    if (spec.height < 0) {
-        font.setPixelSize(-spec.height);
-    } else if (spec.height > 0) {
+    font.setItalic(stored.italic);
+    if (stored.height < 0) {
+        font.setPixelSize(-stored.height);
+    } else if (stored.height > 0) {
         // A positive height is the whole character cell, internal leading included.
-        int size = spec.height;
+        int size = stored.height;
         font.setPixelSize(size);
-        while (size > 1 && QFontMetrics(font).height() > spec.height) {
+        while (size > 1 && QFontMetrics(font).height() > stored.height) {
             font.setPixelSize(--size);
         }
     }
-    if (spec.averageWidth > 0) {
+    if (stored.averageWidth > 0) {
         const int natural = QFontMetrics(font).averageCharWidth();
         if (natural > 0) {
-            font.setStretch(std::clamp(100 * spec.averageWidth / natural, 1, 4000));
+            font.setStretch(std::clamp(100 * stored.averageWidth / natural, 1, 4000));
         }
     }
     return font;

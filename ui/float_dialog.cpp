@@ -17,8 +17,8 @@ namespace {
 constexpr int kTimeText = 7048;
 
 QFont FloatingDisplayFont(const GeneralSettings& settings) {
-    return LogicalFont(LogicalFontSpec{settings.FDface, settings.FDheight, settings.FDweight,
-                                       settings.FDitalic != 0, settings.FDwidth});
+    return LogicalFont(StoredFont{settings.FDface, settings.FDheight, settings.FDweight,
+                                  settings.FDitalic != 0, settings.FDwidth});
 }
 
 constexpr int kFrameLookMs = 50;

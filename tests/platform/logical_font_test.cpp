@@ -11,7 +11,7 @@ namespace {
 
 TEST(LogicalFont, TheStoredDescriptionGivesAnInstalledFontOfItsKind) {
     const struct {
-        LogicalFontSpec spec;
+        StoredFont stored;
         const char* family;
     } cases[] = {
         {{"Times New Roman", -40, 700, false, 0}, "Liberation Serif"},
@@ -20,20 +20,20 @@ TEST(LogicalFont, TheStoredDescriptionGivesAnInstalledFontOfItsKind) {
         {{"Arial", -20, 400, false, 20}, "Liberation Sans"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec.face);
-        const QFont font = LogicalFont(c.spec);
+        SCOPED_TRACE(c.stored.face);
+        const QFont font = LogicalFont(c.stored);
         EXPECT_EQ(QFontInfo(font).family().toStdString(), c.family);
         const QFontMetrics metrics(font);
-        if (c.spec.height < 0) {
-            EXPECT_EQ(font.pixelSize(), -c.spec.height);  // the character height
+        if (c.stored.height < 0) {
+            EXPECT_EQ(font.pixelSize(), -c.stored.height);  // the character height
         } else {
-            EXPECT_LE(metrics.height(), c.spec.height);  // the whole cell
-            EXPECT_GE(metrics.height(), c.spec.height - 2);
+            EXPECT_LE(metrics.height(), c.stored.height);  // the whole cell
+            EXPECT_GE(metrics.height(), c.stored.height - 2);
         }
-        EXPECT_EQ(font.bold(), c.spec.weight >= 700);
-        EXPECT_EQ(font.italic(), c.spec.italic);
-        if (c.spec.averageWidth > 0) {
-            EXPECT_NEAR(metrics.averageCharWidth(), c.spec.averageWidth, 2);
+        EXPECT_EQ(font.bold(), c.stored.weight >= 700);
+        EXPECT_EQ(font.italic(), c.stored.italic);
+        if (c.stored.averageWidth > 0) {
+            EXPECT_NEAR(metrics.averageCharWidth(), c.stored.averageWidth, 2);
         }
     }
 }
