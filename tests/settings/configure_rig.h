@@ -17,6 +17,9 @@
 
 namespace dialtally::testing {
 
+// The sheet's pages, in their order.
+constexpr int kGeneral = 0, kStart = 1, kDisplay = 2, kLog = 3, kSound = 4, kSecurity = 5;
+
 // Open-file dialogs answered from a script; each kind asked for is remembered.
 class ScriptedFiles final : public FileChooser {
   public:
