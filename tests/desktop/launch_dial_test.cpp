@@ -182,8 +182,10 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
                                                     kBusyCaption, "Connecting To:"}));
     EXPECT_TRUE(watch.busyCaptionOnX);
 
-    // Armed by the launch; the meter's next tick finds the connection and starts timing.
+    // Armed since start-up, as automatic mode is; the meter's next tick finds the connection
+    // and starts timing.
     EXPECT_TRUE(app->Account().TimerArmed());
+    EXPECT_EQ(window.Control<QPushButton>(main_dialog::kStartStop)->text(), QStringLiteral("Stop"));
     EXPECT_FALSE(app->Account().Timing());
     const auto* session = window.Control<QLabel>(main_dialog::kLeftDisplay);
     Ticks(1);
