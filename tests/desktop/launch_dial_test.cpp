@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "config/scrambler.h"
@@ -42,11 +44,14 @@ void AppendChanged(std::vector<QString>& seen, const QString& now) {
 
 // What the connect dialog shows, in the order it shows it: looked at before every event the
 // program handles, so every text that stands until the next event is seen, a burst of progress
-// steps included. A dialog that does not end by itself is closed, so that the test goes on to
-// fail instead of waiting in the dialog's event loop.
+// steps included. Meanwhile the meter's tick goes on, as it does under the dialog in the
+// program, up to the redial: the second call's connection is left to the ticks after the
+// dialog. A dialog that does not end by itself is closed, so that the test goes on to fail
+// instead of waiting in the dialog's event loop.
 class ConnectDialogWatch final : public QObject {
   public:
-    explicit ConnectDialogWatch(const FramedDesktop& desktop) : desktop_(desktop) {
+    ConnectDialogWatch(const FramedDesktop& desktop, std::function<void()> meterTick)
+        : desktop_(desktop), meterTick_(std::move(meterTick)) {
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~ConnectDialogWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
@@ -74,6 +79,7 @@ class ConnectDialogWatch final : public QObject {
                 timedOut = true;
                 dialog_->reject();
             });
+            TickUntilRedial(*dialog);
         }
         if (!dialog_.isNull()) {
             Look(*dialog_);
@@ -93,6 +99,19 @@ class ConnectDialogWatch final : public QObject {
             LookOnX(dialog);
         }
     }
+    void TickUntilRedial(QDialog& dialog) {
+        auto* tick = new QTimer(&dialog);
+        QObject::connect(tick, &QTimer::timeout, tick, [this, tick, &dialog] {
+            const bool busySeen =
+                std::find(captions.begin(), captions.end(), kBusyCaption) != captions.end();
+            if (busySeen && dialog.windowTitle() != kBusyCaption) {
+                tick->stop();
+                return;
+            }
+            meterTick_();
+        });
+        tick->start(50);
+    }
     // Asked while the countdown runs, from the dialog's own event loop.
     void LookOnX(QWidget& dialog) {
         auto* poll = new QTimer(&dialog);
@@ -107,6 +126,7 @@ class ConnectDialogWatch final : public QObject {
     }
 
     const FramedDesktop& desktop_;
+    std::function<void()> meterTick_;
     QPointer<QDialog> dialog_;
     bool found_ = false;
 };
@@ -162,7 +182,13 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     ASSERT_TRUE(launch->isEnabled());
     ASSERT_EQ(launch->text(), QStringLiteral("Launch"));
 
-    ConnectDialogWatch watch(*Desktop());
+    int ticksUnderDialog = 0;
+    bool timedBeforeConnection = false;
+    ConnectDialogWatch watch(*Desktop(), [&] {
+        Ticks(1);
+        ++ticksUnderDialog;
+        timedBeforeConnection = timedBeforeConnection || app->Account().Timing();
+    });
     ClickOn(*launch);
     // The dialog runs modally inside this wait and ends by itself once the call is up.
     const bool hangup = QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Hangup"); },
@@ -181,6 +207,9 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     EXPECT_EQ(watch.captions, (std::vector<QString>{"Connecting To ...", "Connecting To:",
                                                     kBusyCaption, "Connecting To:"}));
     EXPECT_TRUE(watch.busyCaptionOnX);
+    // Neither the call in progress nor the countdown is time on line.
+    EXPECT_GT(ticksUnderDialog, 0);
+    EXPECT_FALSE(timedBeforeConnection);
 
     // Armed since start-up, as automatic mode is; the meter's next tick finds the connection
     // and starts timing.
