@@ -10,19 +10,15 @@
 namespace dialtally::testing {
 namespace {
 
-QString Id(const QWidget& window) {
-    return QStringLiteral("0x") + QString::number(window.winId(), 16);
-}
-
 // The outer rectangle as the X server and the window manager have it.
 std::optional<QRect> OuterOf(const QWidget& window) {
-    return Desktop()->FrameOf(Id(window));
+    return Desktop()->FrameOf(WindowId(window));
 }
 
 bool Above(const QWidget& window) {
     return Desktop()
         ->Run(QStringLiteral("xprop"),
-              {QStringLiteral("-id"), Id(window), QStringLiteral("_NET_WM_STATE")})
+              {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_STATE")})
         .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 
@@ -49,7 +45,7 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
     };
     ASSERT_TRUE(settlesAt([](const QRect& r) { return r.topLeft() == QPoint(100, 500); }))
         << (outer ? outer->y() : -1);
-    const QMargins frame = *Desktop()->FrameExtents(Id(window));
+    const QMargins frame = *Desktop()->FrameExtents(WindowId(window));
     const int titleBar = frame.top() - frame.bottom();
     ASSERT_GT(titleBar, 0);
     const int bottom = outer->bottom();
@@ -61,7 +57,7 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
         return r.left() == 100 && r.top() == 500 + titleBar && r.bottom() == bottom;
     })) << (outer ? outer->y() : -1)
         << ' ' << (outer ? outer->bottom() : -1);
-    EXPECT_EQ(Desktop()->FrameExtents(Id(window))->top(), 0);
+    EXPECT_EQ(Desktop()->FrameExtents(WindowId(window))->top(), 0);
 
     display.ToggleTitleBar();
     EXPECT_TRUE(settlesAt([&](const QRect& r) {

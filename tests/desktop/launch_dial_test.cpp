@@ -32,10 +32,6 @@ constexpr int kStepTimeoutMs = 10000;
 constexpr int kDialogTimeoutMs = 30000;
 const QString kBusyCaption = QStringLiteral("The Line Is Busy.");
 
-QString Hex(const QWidget& window) {
-    return QStringLiteral("0x") + QString::number(window.winId(), 16);
-}
-
 void AppendChanged(std::vector<QString>& seen, const QString& now) {
     if (seen.empty() || seen.back() != now) {
         seen.push_back(now);
@@ -138,15 +134,15 @@ class LaunchDialTest : public ::testing::Test, protected ProgramRig {
         const QPoint at = control.mapTo(control.window(), control.rect().center());
         Desktop()->Run(QStringLiteral("xdotool"),
                        {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                        Hex(*control.window()), QString::number(at.x()), QString::number(at.y()),
-                        QStringLiteral("click"), QStringLiteral("1")});
+                        WindowId(*control.window()), QString::number(at.x()),
+                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
     // Shown and framed by the window manager, so that a click lands where the test aims.
     static bool Framed(const QWidget& window) {
         return QTest::qWaitFor(
             [&] {
-                return window.isVisible() && Desktop()->Viewable(Hex(window)) &&
-                       Desktop()->FrameExtents(Hex(window));
+                return window.isVisible() && Desktop()->Viewable(WindowId(window)) &&
+                       Desktop()->FrameExtents(WindowId(window));
             },
             kStepTimeoutMs);
     }
