@@ -137,12 +137,13 @@ class LaunchDialTest : public ::testing::Test, protected ProgramRig {
                         WindowId(*control.window()), QString::number(at.x()),
                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
-    // Shown and framed by the window manager, so that a click lands where the test aims.
-    static bool Framed(const QWidget& window) {
+    // Shown, framed by the window manager and placed where the program put it, so that a
+    // click lands where the test aims.
+    static bool Settled(const QWidget& window) {
         return QTest::qWaitFor(
             [&] {
                 return window.isVisible() && Desktop()->Viewable(WindowId(window)) &&
-                       Desktop()->FrameExtents(WindowId(window));
+                       Desktop()->FrameOf(WindowId(window)) == window.frameGeometry();
             },
             kStepTimeoutMs);
     }
@@ -174,7 +175,7 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     RunFor(1);
     CMainDlg& window = app->MainDialog();
     const auto* launch = window.Control<QPushButton>(main_dialog::kLaunch);
-    ASSERT_TRUE(Framed(window));
+    ASSERT_TRUE(Settled(window));
     ASSERT_TRUE(launch->isEnabled());
     ASSERT_EQ(launch->text(), QStringLiteral("Launch"));
 
