@@ -20,8 +20,8 @@ using V = EditValues;
 // Bit d of PrimeDays is weekday d; no other bit means anything.
 constexpr uint32_t kDayBits = (1U << kDaysPerWeek) - 1;
 
-Binding<V> Day(int day) {
-    return BindBit(&V::PrimeDays, day, kDays.at(static_cast<std::size_t>(day)));
+Binding<V> Day(std::size_t day) {
+    return BindBit(&V::PrimeDays, static_cast<int>(day), kDays.at(day));
 }
 Binding<V> Start(std::size_t day) {
     return BindDurationElement(&V::PrimeStart, day, kStarts.at(day), kTimeChars);

@@ -166,38 +166,35 @@ TEST(EditPrimePage, EnablesADaysTimesOnlyWhenItIsCheckedAndPrimeIsOn) {
 TEST(EditPrimePage, AllDaysSameCopiesEachKeystrokeToTheOtherCheckedDaysOfItsColumn) {
     struct Case {
         int typed;
-        const std::array<int, kDaysPerWeek>& column;
-        int day;
+        bool start;  // a start time, or an end time
     };
-    const Case cases[] = {{kMondayStart, kStarts, kMon}, {kFridayEnd, kEnds, kFri}};
+    const Case cases[] = {{kMondayStart, true}, {kFridayEnd, false}};
+    const int checkedDays[] = {kMon, kWed, kFri};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        const int firstSlot = c.start ? 0 : kDaysPerWeek;  // of the column in Times()
         PrimeRig rig;
         rig.Open();
         const QStringList before = rig.Times();
         int keys = 0;
         rig.Type(c.typed, "09:30:00", [&] {
             ++keys;
-            const QString now = rig.Edit(c.typed)->text();
-            for (int day : {kMon, kWed, kFri}) {
-                EXPECT_EQ(rig.Edit(c.column.at(static_cast<size_t>(day)))->text(), now)
-                    << "day " << day << " after key " << keys;
-            }
-            QStringList others = rig.Times();
+            QStringList now = rig.Times();
             QStringList expected = before;
-            for (int day : {kMon, kWed, kFri}) {
-                const int slot = (&c.column == &kStarts ? 0 : kDaysPerWeek) + day;
-                others[slot] = expected[slot] = "";
+            for (int day : checkedDays) {
+                expected[firstSlot + day] = rig.Edit(c.typed)->text();
             }
-            EXPECT_EQ(others, expected) << "after key " << keys;
+            EXPECT_EQ(now, expected) << "after key " << keys;
         });
         EXPECT_EQ(rig.Edit(c.typed)->text(), "09:30:00");
         ASSERT_TRUE(rig.Ok());
-        const auto& saved = &c.column == &kStarts ? rig.values.PrimeStart : rig.values.PrimeEnd;
-        for (int day : {kMon, kWed, kFri}) {
-            EXPECT_EQ(saved.at(static_cast<size_t>(day)), 9 * kHour + 18000) << day;
+        const auto& saved = c.start ? rig.values.PrimeStart : rig.values.PrimeEnd;
+        const EditValues scheduled = Scheduled();
+        const auto& stored = c.start ? scheduled.PrimeStart : scheduled.PrimeEnd;
+        for (size_t day = 0; day < kDaysPerWeek; ++day) {
+            const bool copied = (scheduled.PrimeDays >> day & 1U) != 0;
+            EXPECT_EQ(saved.at(day), copied ? 9 * kHour + 30 * 600 : stored.at(day)) << day;
         }
-        EXPECT_EQ(saved.at(kTue), (&c.column == &kStarts ? 8 : 16) * kHour);
     }
 }
 
