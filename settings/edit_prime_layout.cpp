@@ -14,6 +14,11 @@ constexpr int Row(int day) {
     return kFirstRow + day * kRowStep;
 }
 constexpr std::array kControls{
+    // The switches first, so that the keyboard starts at the one that greys the rest.
+    ControlSpec{K::CheckBox, kPrimeEnable, "", 140, 13, 10, 10},
+    ControlSpec{K::WrappedText, kNoControlId, "Enable Prime Time Monitoring", 152, 14, 60, 16},
+    ControlSpec{K::CheckBox, kAllDaysSame, "", 140, 41, 10, 10},
+    ControlSpec{K::WrappedText, kAllDaysSameText, "All Days Have The Same Times", 152, 42, 60, 16},
     ControlSpec{K::Text, kDayHeading, "Day", 8, 3, 22, 8},
     ControlSpec{K::Text, kStartHeading, "Start Time", 32, 3, 46, 8},
     ControlSpec{K::Text, kEndHeading, "End Time", 82, 3, 46, 8},
@@ -38,10 +43,6 @@ constexpr std::array kControls{
     ControlSpec{K::CheckBox, kSaturday, "S", 8, Row(6) + 1, 22, 9},
     ControlSpec{K::Edit, kSaturdayStart, "", 32, Row(6), 46, 10},
     ControlSpec{K::Edit, kSaturdayEnd, "", 82, Row(6), 46, 10},
-    ControlSpec{K::CheckBox, kPrimeEnable, "", 140, 13, 10, 10},
-    ControlSpec{K::WrappedText, kNoControlId, "Enable Prime Time Monitoring", 152, 14, 60, 16},
-    ControlSpec{K::CheckBox, kAllDaysSame, "", 140, 41, 10, 10},
-    ControlSpec{K::WrappedText, kAllDaysSameText, "All Days Have The Same Times", 152, 42, 60, 16},
 };
 constexpr DialogTemplate kLayout{kResource, "Prime", 217, 94, kControls};
 }  // namespace
