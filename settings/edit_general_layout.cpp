@@ -8,10 +8,10 @@ namespace dialtally::edit_general {
 namespace {
 using K = ControlKind;
 constexpr std::array kControls{
-    ControlSpec{K::Text, kPosition, "", 8, 5, 96, 8},
-    ControlSpec{K::CheckBox, kCarrierDelay, "Carrier Delay", 110, 4, 58, 10},
-    ControlSpec{K::Edit, kDelaySeconds, "", 168, 3, 20, 12},
-    ControlSpec{K::Text, kSecondsLabel, "Seconds", 190, 5, 24, 8},
+    ControlSpec{K::Text, kPosition, "", 8, 5, 90, 8},
+    ControlSpec{K::CheckBox, kCarrierDelay, "Carrier Delay", 100, 4, 60, 10},
+    ControlSpec{K::Edit, kDelaySeconds, "", 161, 3, 20, 12},
+    ControlSpec{K::Text, kSecondsLabel, "Seconds", 184, 5, 30, 8},
     ControlSpec{K::Text, kNoControlId, "Title", 8, 20, 20, 8},
     ControlSpec{K::Edit, kTitle, "", 30, 18, 180, 12},
     ControlSpec{K::EtchedLine, kNoControlId, "", 6, 34, 205, 1},
