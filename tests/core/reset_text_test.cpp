@@ -2,18 +2,15 @@
 
 #include "core/duration.h"
 #include "core/reset_text.h"
+#include "tests/support/fake_time.h"
 
 namespace dialtally {
 namespace {
 
-LocalTime Day(int year, int month, int mday, int yday, int wday) {
-    LocalTime time;
-    time.year = year - 1900;
-    time.month = month - 1;
-    time.mday = mday;
-    time.yday = yday;
-    time.wday = wday;
-    return time;
+LocalTime Day(int year, int month, int mday) {
+    testing::FakeTime time;
+    time.Set(year, month, mday, 12);
+    return time.LocalNow();
 }
 
 TEST(ResetText, ShownByMode) {
@@ -33,7 +30,7 @@ TEST(ResetText, ShownByMode) {
 
 TEST(ResetText, ReadByModeWithTheFirstResetDay) {
     // Thursday, 24 December 2026.
-    const LocalTime thursday = Day(2026, 12, 24, 357, 4);
+    const LocalTime thursday = Day(2026, 12, 24);
     const int32_t unchanged = 12345;
     const struct {
         int32_t mode;
@@ -68,7 +65,7 @@ TEST(ResetText, ReadByModeWithTheFirstResetDay) {
 TEST(ResetText, MonthlyDayRunsOnPastAShortMonth) {
     // In August the next month is September, whose day 31 is the first of October.
     SetupEntry setup;
-    ApplyResetText(3, "31", Day(2026, 8, 10, 221, 1), setup);
+    ApplyResetText(3, "31", Day(2026, 8, 10), setup);
     EXPECT_EQ(setup.ResetData, 31);
     EXPECT_EQ(setup.ResetDay, DayNumber(126, 273));
 }

@@ -9,6 +9,7 @@
 #include "config/lock_password.h"
 #include "core/duration.h"
 #include "tests/settings/scripted_prompt.h"
+#include "tests/support/fake_time.h"
 
 namespace dialtally::testing {
 namespace {
@@ -83,12 +84,9 @@ class EditCommandTest : public ::testing::Test {
         }
         setups.AppendPlaceholder();
         settings.StayOnTop = 0;
-        // Thursday, 24 December 2026.
-        host.now.year = 126;
-        host.now.month = 11;
-        host.now.mday = 24;
-        host.now.yday = 357;
-        host.now.wday = 4;
+        FakeTime thursday;
+        thursday.Set(2026, 12, 24, 12);
+        host.now = thursday.LocalNow();
     }
     void Choose(int index) { setups.SetCurrentSetup(index); }
 
