@@ -79,6 +79,7 @@ void CMainDlg::BuildControls() {
 void CMainDlg::ConnectCommands() {
     const auto button = [this](int id) { return Control<QAbstractButton>(id); };
     connect(startStop_, &QPushButton::clicked, this, &CMainDlg::StartStopClicked);
+    connect(launch_, &QPushButton::clicked, this, &CMainDlg::LaunchClicked);
     connect(button(kClose), &QAbstractButton::clicked, this, &CMainDlg::ExitRequested);
     connect(button(kHelp), &QAbstractButton::clicked, this, &CMainDlg::HelpClicked);
     connect(button(kAbout), &QAbstractButton::clicked, this, &CMainDlg::AboutClicked);

@@ -58,6 +58,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
 
   signals:
     void StartStopClicked();
+    void LaunchClicked();
     void SetupChosen(int index);
     void BoxClicked(dialtally::DisplaySide side);
     // A right press on the window's background, a time display or a label.

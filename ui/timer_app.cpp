@@ -102,6 +102,7 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
     QObject::connect(&dialog_, &CMainDlg::ConfigureClicked, &dialog_,
                      [this] { configure_.Command().Run(); });
     QObject::connect(&dialog_, &CMainDlg::EditClicked, &dialog_, [this] { edit_.Command().Run(); });
+    QObject::connect(&dialog_, &CMainDlg::LaunchClicked, &dialog_, [this] { LaunchCommand(); });
     ConnectPopupMenu(dialog_, menus_);
     QObject::connect(&floating_, &QtFloatDisplay::MenuRequested, &dialog_, [this](QPoint at) {
         OpenPopupMenu(menus_, MenuOrigin::FloatingDialog, at, &dialog_);

@@ -2,16 +2,13 @@
 // honour: placing, the title bar coming and going, and keep-above.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
 
-#include "tests/desktop/framed_desktop.h"
+#include "tests/desktop/framed_application.h"
 #include "ui/float_display.h"
 
 namespace dialtally::testing {
 namespace {
-
-FramedDesktop* desktop = nullptr;
 
 QString Id(const QWidget& window) {
     return QStringLiteral("0x") + QString::number(window.winId(), 16);
@@ -19,18 +16,18 @@ QString Id(const QWidget& window) {
 
 // The outer rectangle as the X server and the window manager have it.
 std::optional<QRect> OuterOf(const QWidget& window) {
-    return desktop->FrameOf(Id(window));
+    return Desktop()->FrameOf(Id(window));
 }
 
 bool Above(const QWidget& window) {
-    return desktop
+    return Desktop()
         ->Run(QStringLiteral("xprop"),
               {QStringLiteral("-id"), Id(window), QStringLiteral("_NET_WM_STATE")})
         .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 
 TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
-    if (desktop == nullptr) {
+    if (Desktop() == nullptr) {
         GTEST_SKIP() << "needs Xvfb and openbox";
     }
     GeneralSettings settings;
@@ -52,7 +49,7 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
     };
     ASSERT_TRUE(settlesAt([](const QRect& r) { return r.topLeft() == QPoint(100, 500); }))
         << (outer ? outer->y() : -1);
-    const QMargins frame = *desktop->FrameExtents(Id(window));
+    const QMargins frame = *Desktop()->FrameExtents(Id(window));
     const int titleBar = frame.top() - frame.bottom();
     ASSERT_GT(titleBar, 0);
     const int bottom = outer->bottom();
@@ -64,7 +61,7 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
         return r.left() == 100 && r.top() == 500 + titleBar && r.bottom() == bottom;
     })) << (outer ? outer->y() : -1)
         << ' ' << (outer ? outer->bottom() : -1);
-    EXPECT_EQ(desktop->FrameExtents(Id(window))->top(), 0);
+    EXPECT_EQ(Desktop()->FrameExtents(Id(window))->top(), 0);
 
     display.ToggleTitleBar();
     EXPECT_TRUE(settlesAt([&](const QRect& r) {
@@ -84,19 +81,5 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
 }  // namespace dialtally::testing
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests needs no X server.
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    dialtally::testing::FramedDesktop framed;
-    if (framed.Ready()) {
-        dialtally::testing::desktop = &framed;
-        qputenv("DISPLAY", framed.Display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return dialtally::testing::RunOnFramedDesktop(argc, argv);
 }

@@ -17,6 +17,7 @@
 #include "dialup/simulated_remote_access.h"
 #include "platform/dialog_template.h"
 #include "tests/support/engine_fakes.h"
+#include "tests/support/platform_fakes.h"
 #include "tests/support/scripted_boxes.h"
 
 namespace dialtally {
@@ -24,10 +25,7 @@ namespace {
 
 using namespace connect_dialog;
 
-class NoModemLines final : public ModemStatusReader {
-  public:
-    std::optional<uint8_t> ReadModemStatus(const SerialPort&) override { return std::nullopt; }
-};
+using testing::NoModemLines;
 
 class NoConnectDialog final : public ConnectDialogState {
   public:

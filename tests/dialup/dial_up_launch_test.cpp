@@ -14,15 +14,13 @@
 #include "platform/proc_process_table.h"
 #include "tests/dialup/map_keyring.h"
 #include "tests/support/engine_rig.h"
+#include "tests/support/platform_fakes.h"
 #include "tests/support/scripted_boxes.h"
 
 namespace dialtally {
 namespace {
 
-class NoModemLines final : public ModemStatusReader {
-  public:
-    std::optional<uint8_t> ReadModemStatus(const SerialPort&) override { return std::nullopt; }
-};
+using testing::NoModemLines;
 
 struct DialUpRig : testing::EngineRig {
     explicit DialUpRig(std::string script)

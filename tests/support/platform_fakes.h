@@ -9,6 +9,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/desktop_profile.h"
+#include "platform/modem_status.h"
 #include "platform/program_launcher.h"
 
 namespace dialtally::testing {
@@ -83,6 +84,12 @@ class FakeClipboard final : public Clipboard {
     bool refuseEmpty = false;
     int reads = 0;
     int empties = 0;
+};
+
+// A serial port with no modem on it: its lines cannot be read.
+class NoModemLines final : public ModemStatusReader {
+  public:
+    std::optional<uint8_t> ReadModemStatus(const SerialPort&) override { return std::nullopt; }
 };
 
 }  // namespace dialtally::testing

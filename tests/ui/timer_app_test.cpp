@@ -8,26 +8,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "dialup/remote_access_factory.h"
 #include "platform/control.h"
-#include "platform/posix_program_launcher.h"
-#include "platform/proc_process_table.h"
 #include "settings/cfg_general_ids.h"
 #include "settings/property_sheet.h"
 #include "settings/reset_dialog_ids.h"
-#include "tests/support/engine_fakes.h"
-#include "tests/support/fake_time.h"
-#include "tests/support/platform_fakes.h"
-#include "tests/support/scripted_boxes.h"
+#include "tests/support/program_rig.h"
 #include "tests/ui/qt_printers.h"
-#include "ui/command_line.h"
 #include "ui/main_dialog_ids.h"
 
 namespace dialtally {
@@ -35,73 +25,8 @@ namespace {
 
 using namespace main_dialog;
 
-class NoModemLines final : public ModemStatusReader {
-  public:
-    std::optional<uint8_t> ReadModemStatus(const SerialPort&) override { return std::nullopt; }
-};
-
-// The whole program on the offscreen platform and on fake clocks, keeping its files in a
-// directory of its own.
-class TimerAppTest : public ::testing::Test {
-  protected:
-    TimerAppTest() { time_.Set(2026, 12, 22, 10, 0, 0); }
-
-    std::unique_ptr<CTimerApp> Start(const std::string& commandLine = "") {
-        auto app = std::make_unique<CTimerApp>(services_, ParseCommandLine(commandLine));
-        app->Start();
-        return app;
-    }
-    std::filesystem::path Home() const { return home_.path().toStdString(); }
-    std::string ConfigFile() const {
-        std::ifstream in(Home() / "dialtally.INI");
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-    void WriteConfig(const std::string& text) const {
-        std::ofstream(Home() / "dialtally.INI") << text;
-    }
-    static void Click(CTimerApp& app, int id) {
-        QTest::mouseClick(app.MainDialog().Control<QWidget>(id), Qt::LeftButton);
-    }
-    // The event loop's timers over `seconds` of the fake clock.
-    void RunFor(int64_t seconds) {
-        timers_.Fire(kStartupTimerId);
-        int64_t ms = 0;
-        for (; ms + kTickPeriodMs <= seconds * 1000; ms += kTickPeriodMs) {
-            time_.Advance(kTickPeriodMs);
-            timers_.Fire(kTickTimerId);
-        }
-        time_.Advance(seconds * 1000 - ms);
-    }
-
-    QTemporaryDir home_;
-    testing::FakeTime time_;
-    testing::FakeTimers timers_;
-    testing::RecordingSounds sounds_;
-    testing::ScriptedBoxes boxes_;
-    testing::FakeClipboard clipboard_;
-    testing::RecordingLauncher launcher_;
-    testing::FakeProfile profile_;
-    NoModemLines lines_;
-    PosixProgramLauncher starter_;
-    ProcProcessTable processes_;
-    ProgramServices services_{
-        time_,
-        time_,
-        timers_,
-        sounds_,
-        boxes_,
-        clipboard_,
-        launcher_,
-        starter_,
-        processes_,
-        profile_,
-        lines_,
-        [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
-        ProgramPaths{Home(), Home() / "dialtally.INI", {}},
-        NoDiagnostics()};
-};
+// The whole program on the offscreen platform and on fake clocks.
+class TimerAppTest : public ::testing::Test, protected testing::ProgramRig {};
 
 TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
     {
@@ -352,6 +277,16 @@ TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(app->Saved());
     EXPECT_EQ(sounds_.stops, 1);
+}
+
+TEST_F(TimerAppTest, TheLaunchButtonRunsTheLaunchCommand) {
+    WriteConfig(
+        "[GENERAL]\nNumEntries=1\n[CONNECT1]\nTitle=ISP\nLaunchEnable=1\nLaunchNormPgm=0\n"
+        "LaunchProgram=Nowhere\n[LINUX]\nRemoteAccess=simulated\n");
+    auto app = Start();
+    app->Settings().ShowSummary = 0;
+    Click(*app, kLaunch);
+    EXPECT_EQ(boxes_.captions, std::vector<std::string>{"NO CONNECTION"});
 }
 
 }  // namespace

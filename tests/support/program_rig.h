@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "dialup/remote_access_factory.h"
+#include "platform/posix_program_launcher.h"
+#include "platform/proc_process_table.h"
+#include "tests/support/engine_fakes.h"
+#include "tests/support/fake_time.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/scripted_boxes.h"
+#include "ui/command_line.h"
+#include "ui/program_services.h"
+#include "ui/timer_app.h"
+
+namespace dialtally::testing {
+
+// The whole program on fake clocks, keeping its files in a directory of its own. Real
+// processes and the dial-up service the file chooses; fakes for what a test must see or answer.
+class ProgramRig {
+  protected:
+    ProgramRig() { time_.Set(2026, 12, 22, 10, 0, 0); }
+
+    std::unique_ptr<CTimerApp> Start(const std::string& commandLine = "") {
+        auto app = std::make_unique<CTimerApp>(services_, ParseCommandLine(commandLine));
+        app->Start();
+        return app;
+    }
+    std::filesystem::path Home() const { return home_.path().toStdString(); }
+    std::string ConfigFile() const {
+        std::ifstream in(Home() / "dialtally.INI");
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    void WriteConfig(const std::string& text) const {
+        std::ofstream(Home() / "dialtally.INI") << text;
+    }
+    static void Click(CTimerApp& app, int id) {
+        QTest::mouseClick(app.MainDialog().Control<QWidget>(id), Qt::LeftButton);
+    }
+    // The event loop's timers over `seconds` of the fake clock.
+    void RunFor(int64_t seconds) {
+        timers_.Fire(kStartupTimerId);
+        const int64_t ticks = seconds * 1000 / kTickPeriodMs;
+        Ticks(ticks);
+        time_.Advance(seconds * 1000 - ticks * kTickPeriodMs);
+    }
+    // `count` periods of the meter's tick on the fake clock.
+    void Ticks(int64_t count) {
+        for (int64_t i = 0; i < count; ++i) {
+            time_.Advance(kTickPeriodMs);
+            timers_.Fire(kTickTimerId);
+        }
+    }
+
+    QTemporaryDir home_;
+    FakeTime time_;
+    FakeTimers timers_;
+    RecordingSounds sounds_;
+    ScriptedBoxes boxes_;
+    FakeClipboard clipboard_;
+    RecordingLauncher launcher_;
+    FakeProfile profile_;
+    NoModemLines lines_;
+    PosixProgramLauncher starter_;
+    ProcProcessTable processes_;
+    ProgramServices services_{
+        time_,
+        time_,
+        timers_,
+        sounds_,
+        boxes_,
+        clipboard_,
+        launcher_,
+        starter_,
+        processes_,
+        profile_,
+        lines_,
+        [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
+        ProgramPaths{Home(), Home() / "dialtally.INI", {}},
+        NoDiagnostics()};
+};
+
+}  // namespace dialtally::testing
