@@ -16,7 +16,8 @@ namespace {
 
 using V = EditValues;
 
-constexpr int kResetTextChars = 8;
+// Room for the longest day name the page shows itself, "Wednesday".
+constexpr int kResetTextChars = 9;
 constexpr std::array kModeButtons{kNoResets, kDaily, kWeekly, kMonthly};
 
 const Bindings<V>& ResetsBindings() {
