@@ -9,6 +9,9 @@
 
 namespace dialtally {
 
+// The older layouts held at most 30 characters of a title.
+inline constexpr int kLegacyTitleLimit = 30;
+
 // How much of a setup the older layouts stored; each level holds all of the one before.
 struct LegacyLevel {
     bool b;  // the launch program, warnings, one prime window for all days, resets

@@ -25,7 +25,8 @@ void WriteRunningTotals(ProfileDocument& doc, const SetupEntry& setup, int index
 // today's counts instead of taking them for another day's.
 void WriteSessionEndTotals(ProfileDocument& doc, const SetupEntry& setup, int index);
 
-inline constexpr int kTitleLimit = 30;
+// As long as a title the Edit sheet takes, so that one typed in full is read back in full.
+inline constexpr int kTitleLimit = 31;
 
 // The weekdays as the prime-time keys name them, Sunday first.
 inline constexpr std::array<std::string_view, kDaysPerWeek> kDayNames{"SUN", "MON", "TUE", "WED",

@@ -2,6 +2,9 @@
 
 #include "core/c_number.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
 
 namespace dialtally {
@@ -41,6 +44,53 @@ std::optional<int32_t> ParseDuration(std::string_view text) {
     // Like the 32-bit arithmetic the stored values come from: wrap rather than overflow.
     const auto result = static_cast<int32_t>(static_cast<uint32_t>(total));
     return negative ? static_cast<int32_t>(0U - static_cast<uint32_t>(result)) : result;
+}
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+// A field as atoi reads it, when nothing but blanks is left over; nothing otherwise.
+std::optional<int64_t> WholeField(std::string_view field) {
+    field.remove_prefix(std::min(field.find_first_not_of(kBlanks), field.size()));
+    const size_t end = field.find_last_not_of(kBlanks);
+    field = end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1);
+    const bool negative = field.starts_with('-');
+    if (negative || field.starts_with('+')) {
+        field.remove_prefix(1);
+    }
+    if (field.empty()) {
+        return 0;
+    }
+    int64_t value = 0;
+    const auto [last, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || last != field.data() + field.size() || value > INT32_MAX) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+bool IsWholeDurationText(std::string_view text) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    std::array<int64_t, 3> fields{};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const size_t colon = text.find(':');
+        if ((colon == std::string_view::npos) != (i == fields.size() - 1)) {
+            return false;
+        }
+        const std::optional<int64_t> field = WholeField(text.substr(0, colon));
+        if (!field) {
+            return false;
+        }
+        fields[i] = *field;
+        text.remove_prefix(colon == std::string_view::npos ? text.size() : colon + 1);
+    }
+    const int64_t tenths = (fields[0] * 3600 + fields[1] * 60 + fields[2]) * 10;
+    return tenths >= -INT32_MAX && tenths <= INT32_MAX;
 }
 
 int64_t WideDayNumber(int64_t yearsSince1900, int64_t dayOfYear) {

@@ -15,6 +15,12 @@ std::string FormatDuration(int32_t tenths);
 // ":" is refused rather than guessed at.
 std::optional<int32_t> ParseDuration(std::string_view text);
 
+// Whether ParseDuration reads every character of `text` as what it looks like: three fields of
+// digits, each with blanks and a sign at most, and a total within the range of a duration.
+// ParseDuration reads other texts too ("1:2:3:4" as 1:02:03), but a dialog refuses them rather
+// than store a value the user did not type.
+bool IsWholeDurationText(std::string_view text);
+
 // Days counted so that consecutive calendar days give consecutive numbers.
 int32_t DayNumber(int yearsSince1900, int dayOfYear);
 // The same count without the 32-bit limit.

@@ -214,6 +214,17 @@ void TickEngine::SetupChanged(int index) {
     account_.nextWarnAt_ = 0;
 }
 
+void TickEngine::SetupEdited(int32_t sessionTime) {
+    account_.sessionTime_ = sessionTime;
+    EngineView& view = services_.view;
+    view.ShowCallCounts();
+    UpdateIndicators();
+    RefreshDisplays();
+    services_.recorder.SetupChanged();
+    view.UpdateWindowIcon();
+    account_.nextWarnAt_ = 0;
+}
+
 void TickEngine::UpdateIndicators() {
     EngineView& view = services_.view;
     const bool manual = settings_.IsManual();

@@ -59,6 +59,8 @@ class TickEngine final : public TimerListener {
     // Ends a running session without round-up or sound, then lets the host close.
     void ExitProgram();
     void SetupChanged(int index);
+    // The current setup's values were edited, its session time is now `sessionTime`.
+    void SetupEdited(int32_t sessionTime);
     void ResetTimers(const ResetChoice& choice);
     void HangUpConnection();
     // A launched program's process: the tick starts timing once it sees it, and stops when

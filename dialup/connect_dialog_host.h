@@ -36,6 +36,8 @@ class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialog
     // A second request while the dialog opens (the keyring may take a while) is refused.
     ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial) override;
     bool ConnectDialogActive() const override;
+    // The dial-up passwords, which follow their setups when the setups are edited.
+    DialPasswordKeeper& PasswordKeeper() { return keeper_; }
 
   private:
     Parts parts_;

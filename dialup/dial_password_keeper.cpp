@@ -83,4 +83,35 @@ void DialPasswordKeeper::Store(std::string_view title, std::string_view entry,
     }
 }
 
+void DialPasswordKeeper::Move(std::string_view oldTitle, std::string_view oldEntry,
+                              std::string_view newTitle, std::string_view newEntry) {
+    const std::string from = DialPasswordKey(oldTitle, oldEntry);
+    const std::string to = DialPasswordKey(newTitle, newEntry);
+    if (from == to) {
+        return;
+    }
+    if (const auto remembered = thisRun_.find(from); remembered != thisRun_.end()) {
+        thisRun_[to] = remembered->second;
+        thisRun_.erase(from);
+    }
+    std::string password;
+    const SecretResult read = keyring_->Read(from, password);
+    Answered(read);
+    if (read != SecretResult::Done) {
+        return;
+    }
+    const SecretResult written = keyring_->Write(to, password);
+    Answered(written);
+    // Removed only once it is safe under its new key.
+    if (written == SecretResult::Done) {
+        Answered(keyring_->Remove(from));
+    }
+}
+
+void DialPasswordKeeper::Forget(std::string_view title, std::string_view entry) {
+    const std::string key = DialPasswordKey(title, entry);
+    thisRun_.erase(key);
+    Answered(keyring_->Remove(key));
+}
+
 }  // namespace dialtally

@@ -32,6 +32,12 @@ class DialPasswordKeeper {
     // At the connect dialog's closing step; the caller writes `stored` to the file.
     void Store(std::string_view title, std::string_view entry, const std::string& password,
                bool savePassword, DialCredentials& stored);
+    // The setup's title or entry has changed: its password follows it to its new key. Without
+    // a keyring, a scrambled password in the file moves with the setup on its own.
+    void Move(std::string_view oldTitle, std::string_view oldEntry, std::string_view newTitle,
+              std::string_view newEntry);
+    // The setup is gone, and no other setup has its title and entry: nothing of it is kept.
+    void Forget(std::string_view title, std::string_view entry);
     // True once, after a keyring first failed to answer: the user is told then, and only then.
     bool TakeNoKeyringNotice();
 

@@ -48,6 +48,11 @@ QWidget* MakeStandard(const ControlSpec& row, QWidget* parent) {
             return MakeLabel(row, parent, Qt::AlignLeft);
         case ControlKind::RightText:
             return MakeLabel(row, parent, Qt::AlignRight);
+        case ControlKind::WrappedText: {
+            QLabel* label = MakeLabel(row, parent, Qt::AlignLeft);
+            label->setWordWrap(true);
+            return label;
+        }
         case ControlKind::CheckBox:
             return new QCheckBox(Qs(row.text), parent);
         case ControlKind::LeftTextCheckBox: {

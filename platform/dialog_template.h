@@ -16,6 +16,7 @@ enum class ControlKind {
     CenteredText,
     Text,
     RightText,
+    WrappedText,  // breaks its lines between words to fit its rectangle
     CheckBox,
     LeftTextCheckBox,  // its text stands left of the box
     RadioButton,       // the buttons of a group are tied together by the dialog's bindings

@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "settings/exchange_rules.h"
@@ -91,6 +93,18 @@ std::function<void(const Values&, Values&)> CopyOf(Member Values::*member) {
     return [member](const Values& from, Values& to) { to.*member = from.*member; };
 }
 
+// A member narrower than its range of whole numbers from 0 holds the top of the range in its
+// low bits (40000 as -25536); it shows the number those bits make, which its edit accepts.
+template <class Member>
+int64_t ShownInteger(Member value, const IntegerRule& rule) {
+    if constexpr (std::is_signed_v<Member> && sizeof(Member) < sizeof(int64_t)) {
+        if (value < 0 && rule.min >= 0 && rule.max > std::numeric_limits<Member>::max()) {
+            return static_cast<std::make_unsigned_t<Member>>(value);
+        }
+    }
+    return static_cast<int64_t>(value);
+}
+
 template <class Rule>
 std::function<std::optional<std::string>(const QWidget&)> Check(Rule rule, int id) {
     return [rule, id](const QWidget& dialog) -> std::optional<std::string> {
@@ -117,14 +131,14 @@ Binding<Values> BindCheckBox(Member Values::*member, int id) {
 }
 
 // An edit holding a whole number from `min` to `max`. A narrower member keeps the low bits,
-// so 40000 in a 16-bit member becomes -25536.
+// so 40000 in a 16-bit member becomes -25536, and shows as 40000 again.
 template <class Values, class Member>
 Binding<Values> BindInteger(Member Values::*member, int id, int64_t min, int64_t max) {
     using namespace binding_detail;
     const IntegerRule rule{min, max};
     return {id,
             [member, id, rule](const Values& v, QWidget& d) {
-                SetEditText(d, id, rule.Text(static_cast<int64_t>(v.*member)));
+                SetEditText(d, id, rule.Text(ShownInteger(v.*member, rule)));
             },
             Check(rule, id),
             [member, id, rule](const QWidget& d, Values& v) {

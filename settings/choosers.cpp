@@ -8,13 +8,21 @@
 
 namespace dialtally {
 
-QStringList FileFilters(const FileKind& kind) {
-    const QString lower = Qs(kind.extension).toLower();
-    return {QStringLiteral("%1 (*.%2 *.%3)").arg(Qs(kind.description), lower, lower.toUpper()),
-            QStringLiteral("All Files (*)")};
+QStringList FileFilters(std::span<const FileKind> kinds) {
+    QStringList filters;
+    for (const FileKind& kind : kinds) {
+        const QString lower = Qs(kind.extension).toLower();
+        const QString patterns = lower.isEmpty()
+                                     ? QStringLiteral("*")
+                                     : QStringLiteral("*.%1 *.%2").arg(lower, lower.toUpper());
+        filters << QStringLiteral("%1 (%2)").arg(Qs(kind.description), patterns);
+    }
+    filters << QStringLiteral("All Files (*)");
+    return filters;
 }
 
-std::optional<std::string> QtFileChooser::ChooseExistingFile(QWidget* parent, const FileKind& kind,
+std::optional<std::string> QtFileChooser::ChooseExistingFile(QWidget* parent,
+                                                             std::span<const FileKind> kinds,
                                                              const std::string& current) {
     QFileDialog dialog(parent);
     if (!current.empty()) {
@@ -26,8 +34,8 @@ std::optional<std::string> QtFileChooser::ChooseExistingFile(QWidget* parent, co
     }
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(FileFilters(kind));
-    dialog.setDefaultSuffix(Qs(kind.extension));
+    dialog.setNameFilters(FileFilters(kinds));
+    dialog.setDefaultSuffix(kinds.empty() ? QString() : Qs(kinds.front().extension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -71,7 +71,7 @@ Checked<int32_t> DurationRule::Read(std::string_view text) const {
         return Refused<int32_t>(MaxCharsMessage(maxChars));
     }
     const std::optional<int32_t> tenths = ParseDuration(Trimmed(text));
-    if (!tenths) {
+    if (!tenths || !IsWholeDurationText(Trimmed(text))) {
         return Refused<int32_t>("Please enter a time as hours:minutes:seconds, such as 01:30:00.");
     }
     return {*tenths, {}};

@@ -84,6 +84,7 @@ void CMainDlg::ConnectCommands() {
     connect(button(kHelp), &QAbstractButton::clicked, this, &CMainDlg::HelpClicked);
     connect(button(kAbout), &QAbstractButton::clicked, this, &CMainDlg::AboutClicked);
     connect(button(kConfigure), &QAbstractButton::clicked, this, &CMainDlg::ConfigureClicked);
+    connect(button(kEdit), &QAbstractButton::clicked, this, &CMainDlg::EditClicked);
     connect(button(kPin), &QAbstractButton::clicked, this, [this] { emit StayOnTopClicked(true); });
     connect(button(kPinned), &QAbstractButton::clicked, this,
             [this] { emit StayOnTopClicked(false); });

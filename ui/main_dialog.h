@@ -67,6 +67,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void StayOnTopClicked(bool onTop);
     void AboutClicked();
     void ConfigureClicked();
+    void EditClicked();
     void HelpClicked();
     void MinimizedChanged(bool minimized);
     void DialEventArrived(unsigned state, unsigned error);

@@ -8,14 +8,14 @@ namespace dialtally {
 namespace {
 
 ConfigureServices SheetServices(GeneralSettings& settings, const ProgramConfigure::Parts& parts,
-                                PageSoundGate& pageSound, FileChooser& files, FontChooser& fonts) {
+                                FileChooser& files, FontChooser& fonts) {
     LogCommands& log = parts.log;
     ModalDialogs& dialogs = parts.dialogs;
     std::function<void(int32_t)> viewLog;
     if (log.HasViewer()) {
         viewLog = [&log](int32_t mode) { log.ViewLogOfMode(mode); };
     }
-    return ConfigureServices{parts.boxes, parts.sounds, pageSound, files, fonts, settings,
+    return ConfigureServices{parts.boxes, parts.sounds, parts.pageSound, files, fonts, settings,
                              [&dialogs](int topic) { dialogs.ShowHelpTopic(topic); },
                              // The floating display takes its font from the settings whenever
                              // it opens.
@@ -27,9 +27,8 @@ ConfigureServices SheetServices(GeneralSettings& settings, const ProgramConfigur
 ProgramConfigure::ProgramConfigure(GeneralSettings& settings, Parts parts)
     : settings_(settings),
       parts_(parts),
-      pageSound_(parts.sounds),
       password_(&parts.window, parts.boxes),
-      sheet_(&parts.window, SheetServices(settings, parts, pageSound_, files_, fonts_)),
+      sheet_(&parts.window, SheetServices(settings, parts, files_, fonts_)),
       command_(settings, *this, password_, sheet_) {}
 
 void ProgramConfigure::SaveSettings() {

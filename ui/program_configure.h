@@ -36,6 +36,8 @@ class ProgramConfigure final : private ConfigureHost {
         MessageBoxes& boxes;
         SoundPlayer& sounds;
         ModalDialogs& dialogs;
+        // Shared with the Edit sheet: the first page a sheet opens on is silent.
+        PageSoundGate& pageSound;
     };
 
     ProgramConfigure(GeneralSettings& settings, Parts parts);
@@ -55,7 +57,6 @@ class ProgramConfigure final : private ConfigureHost {
 
     GeneralSettings& settings_;
     Parts parts_;
-    PageSoundGate pageSound_;
     QtFileChooser files_;
     QtFontChooser fonts_;
     DialogPasswordPrompt password_;

@@ -79,9 +79,14 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_,
                      LaunchDialUp{setups_, *dialup_, connectDialog_, services.boxes,
                                   [this](std::string_view text) { dialog_.SetLaunchText(text); }}),
-      configure_(settings_, ProgramConfigure::Parts{account_, dialog_, captureFile_, recorder_,
-                                                    logCommands_, engine_, store_, setups_,
-                                                    services.boxes, services.sounds, dialogs_}),
+      pageSound_(services.sounds),
+      configure_(settings_,
+                 ProgramConfigure::Parts{account_, dialog_, captureFile_, recorder_, logCommands_,
+                                         engine_, store_, setups_, services.boxes, services.sounds,
+                                         dialogs_, pageSound_}),
+      edit_(settings_, ProgramEdit::Parts{account_, dialog_, engine_, presenter_, store_, setups_,
+                                          services.boxes, pageSound_, dialogs_, services.wallClock,
+                                          *dialup_, connectDialog_.PasswordKeeper()}),
       menus_(controller_, engine_, presenter_, settings_, logCommands_, connectDialog_, *this) {
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
@@ -96,6 +101,7 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
     ConnectCommands(dialog_, controller_);
     QObject::connect(&dialog_, &CMainDlg::ConfigureClicked, &dialog_,
                      [this] { configure_.Command().Run(); });
+    QObject::connect(&dialog_, &CMainDlg::EditClicked, &dialog_, [this] { edit_.Command().Run(); });
     QObject::connect(&dialog_, &CMainDlg::LaunchClicked, &dialog_, [this] { LaunchCommand(); });
     ConnectPopupMenu(dialog_, menus_);
     QObject::connect(&floating_, &QtFloatDisplay::MenuRequested, &dialog_, [this](QPoint at) {

@@ -30,6 +30,7 @@
 #include "ui/menu_commands.h"
 #include "ui/menu_host.h"
 #include "ui/program_configure.h"
+#include "ui/program_edit.h"
 #include "ui/program_services.h"
 #include "ui/qt_modal_dialogs.h"
 #include "ui/tray_icon.h"
@@ -67,6 +68,8 @@ class CTimerApp final : public EngineHost, private MenuHost {
     LogCommands& Log() { return logCommands_; }
     // The Configure button and the menu's page commands.
     dialtally::ConfigureCommand& Configure() { return configure_.Command(); }
+    // The Edit button and the menu's page commands.
+    dialtally::EditCommand& Edit() { return edit_.Command(); }
     // The full save has run; the program is ending.
     bool Saved() const { return saved_; }
     // What the program ends with: 1 when the full save failed.
@@ -83,8 +86,7 @@ class CTimerApp final : public EngineHost, private MenuHost {
   private:
     // MenuHost
     void ConfigureCommand(int startPage) override { configure_.Command().RunAtPage(startPage); }
-    // The Edit sheet and its command come with the Edit pages.
-    void EditCommand(int) override {}
+    void EditCommand(int startPage) override { edit_.Command().RunAtPage(startPage); }
     void ResetTimersCommand() override;
     void SessionSummaryCommand() override { ShowSummary(); }
     void ToggleFloatingTitleBar() override { floating_.ToggleTitleBar(); }
@@ -133,7 +135,9 @@ class CTimerApp final : public EngineHost, private MenuHost {
     TickEngine engine_;
     MainController controller_;
     dialtally::LaunchCommand launchCommand_;
+    PageSoundGate pageSound_;
     ProgramConfigure configure_;
+    ProgramEdit edit_;
     MenuCommands menus_;
     bool saved_ = false;
     bool saveReported_ = false;

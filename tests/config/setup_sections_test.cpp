@@ -105,7 +105,7 @@ TEST(SetupSections, TitleAndPathsAreCutToTheirLimits) {
     const std::string longPath(300, 'p');
     const SetupTable table =
         ReadOne("[CONNECT1]\nTitle=" + longTitle + "\nLaunchProgram=" + longPath + "\n");
-    EXPECT_EQ(table.Title(0), std::string(30, 'T'));
+    EXPECT_EQ(table.Title(0), std::string(31, 'T'));
     EXPECT_EQ(table.Entry(0).LaunchProgram, std::string(254, 'p'));
 }
 

@@ -54,6 +54,23 @@ TEST(ParseDuration, ReadsBackEveryFormattedValueRoundedToSeconds) {
     }
 }
 
+TEST(IsWholeDurationText, TakesOnlyWhatReadsAsTyped) {
+    const struct {
+        const char* text;
+        bool whole;
+    } cases[] = {
+        {" 00:00:00", true},    {"- 00:20:35", true},    {"1:75:90", true},
+        {" -1:00:00", true},    {"8:30:00 ", true},      {"::", true},
+        {"59652:19:24", true},  {"-59652:19:24", true},  {"1:2:3:4", false},
+        {"x:1:y", false},       {"1:30", false},         {"1:30m:00", false},
+        {"59652:19:25", false}, {"99999999:0:0", false}, {"1:2:99999999999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsWholeDurationText(c.text), c.whole);
+    }
+}
+
 TEST(DayNumber, CountsConsecutiveDaysFrom1993To2100) {
     int32_t previous = DayNumber(93, 0) - 1;
     for (int year = 93; year <= 200; ++year) {

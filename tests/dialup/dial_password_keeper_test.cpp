@@ -120,5 +120,35 @@ TEST(DialPasswordKeeper, EachSetupAndEntryHasAPasswordOfItsOwn) {
     EXPECT_EQ(rig.keeper.Load("Work", "Mobile", stored, changed), "work pw");
 }
 
+TEST(DialPasswordKeeper, APasswordFollowsItsSetupToANewTitleOrEntry) {
+    KeeperRig rig;
+    DialCredentials stored;
+    rig.keeper.Store("Work", "Mobile", "work pw", true, stored);
+    rig.keeper.Store("Home", "Mobile", "home pw", true, stored);
+    rig.keeper.Move("Work", "Mobile", "Office", "Mobile");
+    rig.keeper.Move("Office", "Mobile", "Office", "DSL");
+    const std::map<std::string, std::string> expected{
+        {DialPasswordKey("Home", "Mobile"), "home pw"},
+        {DialPasswordKey("Office", "DSL"), "work pw"},
+    };
+    EXPECT_EQ(rig.keyring.secrets, expected);
+    rig.keeper.Forget("Office", "DSL");
+    EXPECT_EQ(rig.keyring.secrets.count(DialPasswordKey("Office", "DSL")), 0U);
+    EXPECT_EQ(rig.keyring.secrets.size(), 1U);
+}
+
+TEST(DialPasswordKeeper, WithoutAKeyringThisRunsPasswordMovesAndIsForgotten) {
+    KeeperRig rig;
+    rig.keyring.answers = false;
+    DialCredentials stored;
+    rig.keeper.Store("Work", "Mobile", "typed", false, stored);
+    rig.keeper.Move("Work", "Mobile", "Office", "Mobile");
+    bool changed = false;
+    EXPECT_EQ(rig.keeper.Load("Office", "Mobile", stored, changed), "typed");
+    EXPECT_EQ(rig.keeper.Load("Work", "Mobile", stored, changed), "");
+    rig.keeper.Forget("Office", "Mobile");
+    EXPECT_EQ(rig.keeper.Load("Office", "Mobile", stored, changed), "");
+}
+
 }  // namespace
 }  // namespace dialtally

@@ -63,7 +63,7 @@ void ImportAt(const ProfileDocument& doc, std::string_view version, const Genera
     ImportLegacySetups(doc, setups, settings, today);
     for (int i = 0; i < kEntries; ++i) {
         const std::string& title = setups.Title(i);
-        Check(IsValidUtf8(title) && CutToCharacters(title, kTitleLimit) == title);
+        Check(IsValidUtf8(title) && CutToCharacters(title, kLegacyTitleLimit) == title);
         Check(title.find(',') == std::string::npos);
         Check(IsValidUtf8(setups.Entry(i).LaunchProgram));
     }

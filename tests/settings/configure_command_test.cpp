@@ -13,6 +13,7 @@
 #include "config/lock_password.h"
 #include "settings/cfg_sound_ids.h"
 #include "tests/settings/configure_rig.h"
+#include "tests/settings/scripted_prompt.h"
 
 namespace dialtally::testing {
 namespace {
@@ -67,16 +68,6 @@ class ScriptedSheet final : public ConfigureSheetRunner {
 
   private:
     std::vector<std::string>& events_;
-};
-
-class ScriptedPrompt final : public PasswordPrompt {
-  public:
-    std::optional<std::string> Ask() override {
-        ++asked;
-        return answer;
-    }
-    std::optional<std::string> answer;
-    int asked = 0;
 };
 
 class ConfigureCommandTest : public ::testing::Test {

@@ -233,7 +233,8 @@ TEST(ConfigureFileChooser, OffersEachKindInBothCasesAndStartsAtTheCurrentFile) {
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(chooser.ChooseExistingFile(nullptr, kTextFiles, ""), std::nullopt);
-    EXPECT_EQ(FileFilters(kTextFiles), (QStringList{"Text Files (*.txt *.TXT)", "All Files (*)"}));
+    EXPECT_EQ(FileFilters(std::span(&kTextFiles, 1)),
+              (QStringList{"Text Files (*.txt *.TXT)", "All Files (*)"}));
 }
 
 }  // namespace

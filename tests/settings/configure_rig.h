@@ -20,12 +20,15 @@ namespace dialtally::testing {
 // The sheet's pages, in their order.
 constexpr int kGeneral = 0, kStart = 1, kDisplay = 2, kLog = 3, kSound = 4, kSecurity = 5;
 
-// Open-file dialogs answered from a script; each kind asked for is remembered.
+// Open-file dialogs answered from a script; the kind each one opened with (the first kind
+// asked for) and the filters it offered are remembered.
 class ScriptedFiles final : public FileChooser {
   public:
-    std::optional<std::string> ChooseExistingFile(QWidget*, const FileKind& kind,
+    using FileChooser::ChooseExistingFile;
+    std::optional<std::string> ChooseExistingFile(QWidget*, std::span<const FileKind> offered,
                                                   const std::string& current) override {
-        kinds.emplace_back(kind.extension);
+        kinds.emplace_back(offered.front().extension);
+        filters.push_back(FileFilters(offered));
         startedAt.push_back(current);
         if (answers.empty()) {
             return std::nullopt;
@@ -36,6 +39,7 @@ class ScriptedFiles final : public FileChooser {
     }
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> kinds;
+    std::vector<QStringList> filters;
     std::vector<std::string> startedAt;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "settings/edit_values.h"
+#include "settings/property_page.h"
+
+namespace dialtally {
+
+// Resets: when the setup's counters go back to their reset values, and the time or day.
+class CEditPg4 final : public BoundPage<EditValues> {
+    Q_OBJECT
+  public:
+    explicit CEditPg4(EditValues& owner);
+    void OnInitDialog() override;
+
+  private:
+    void Relabel();
+
+    int mode_ = -1;  // the mode shown, -1 with no button selected
+};
+
+}  // namespace dialtally
