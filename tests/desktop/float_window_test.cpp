@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "tests/desktop/framed_application.h"
+#include "tests/desktop/x_input.h"
 #include "ui/float_display.h"
 
 namespace dialtally::testing {
@@ -12,13 +12,13 @@ namespace {
 
 // The outer rectangle as the X server and the window manager have it.
 std::optional<QRect> OuterOf(const QWidget& window) {
-    return Desktop()->FrameOf(WindowId(window));
+    return Desktop()->FrameOf(Hex(window));
 }
 
 bool Above(const QWidget& window) {
     return Desktop()
         ->Run(QStringLiteral("xprop"),
-              {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_STATE")})
+              {QStringLiteral("-id"), Hex(window), QStringLiteral("_NET_WM_STATE")})
         .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 
@@ -45,7 +45,7 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
     };
     ASSERT_TRUE(settlesAt([](const QRect& r) { return r.topLeft() == QPoint(100, 500); }))
         << (outer ? outer->y() : -1);
-    const QMargins frame = *Desktop()->FrameExtents(WindowId(window));
+    const QMargins frame = *Desktop()->FrameExtents(Hex(window));
     const int titleBar = frame.top() - frame.bottom();
     ASSERT_GT(titleBar, 0);
     const int bottom = outer->bottom();
@@ -57,7 +57,7 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
         return r.left() == 100 && r.top() == 500 + titleBar && r.bottom() == bottom;
     })) << (outer ? outer->y() : -1)
         << ' ' << (outer ? outer->bottom() : -1);
-    EXPECT_EQ(Desktop()->FrameExtents(WindowId(window))->top(), 0);
+    EXPECT_EQ(Desktop()->FrameExtents(Hex(window))->top(), 0);
 
     display.ToggleTitleBar();
     EXPECT_TRUE(settlesAt([&](const QRect& r) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QWidget>
-
 #include "tests/desktop/framed_desktop.h"
 
 namespace dialtally::testing {
@@ -13,10 +11,5 @@ int RunOnFramedDesktop(int argc, char** argv);
 
 // The desktop the tests run on; null where none could start, and the tests that need it skip.
 FramedDesktop* Desktop();
-
-// One of the test's own windows, named as the X utilities take it.
-inline QString WindowId(const QWidget& window) {
-    return QStringLiteral("0x") + QString::number(window.winId(), 16);
-}
 
 }  // namespace dialtally::testing

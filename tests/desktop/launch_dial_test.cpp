@@ -19,7 +19,7 @@
 #include "config/scrambler.h"
 #include "dialup/connect_dialog_ids.h"
 #include "platform/control.h"
-#include "tests/desktop/framed_application.h"
+#include "tests/desktop/x_input.h"
 #include "tests/support/program_rig.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/main_dialog_ids.h"
@@ -27,7 +27,6 @@
 namespace dialtally::testing {
 namespace {
 
-constexpr int kStepTimeoutMs = 10000;
 // The dialog's whole course: the first call, the countdown and the second call.
 constexpr int kDialogTimeoutMs = 30000;
 const QString kBusyCaption = QStringLiteral("The Line Is Busy.");
@@ -127,27 +126,7 @@ class ConnectDialogWatch final : public QObject {
     bool found_ = false;
 };
 
-class LaunchDialTest : public ::testing::Test, protected ProgramRig {
-  protected:
-    // A click of the user's on the X server, in the middle of `control`.
-    static void ClickOn(const QWidget& control) {
-        const QPoint at = control.mapTo(control.window(), control.rect().center());
-        Desktop()->Run(QStringLiteral("xdotool"),
-                       {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                        WindowId(*control.window()), QString::number(at.x()),
-                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
-    // Shown, framed by the window manager and placed where the program put it, so that a
-    // click lands where the test aims.
-    static bool Settled(const QWidget& window) {
-        return QTest::qWaitFor(
-            [&] {
-                return window.isVisible() && Desktop()->Viewable(WindowId(window)) &&
-                       Desktop()->FrameOf(WindowId(window)) == window.frameGeometry();
-            },
-            kStepTimeoutMs);
-    }
-};
+class LaunchDialTest : public ::testing::Test, protected ProgramRig {};
 
 // One setup in automatic mode whose Launch dials the simulated modem with a stored user name
 // and password: the first call finds the line busy, the next one connects.
@@ -175,7 +154,7 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     RunFor(1);
     CMainDlg& window = app->MainDialog();
     const auto* launch = window.Control<QPushButton>(main_dialog::kLaunch);
-    ASSERT_TRUE(Settled(window));
+    ASSERT_TRUE(Framed(window));
     ASSERT_TRUE(launch->isEnabled());
     ASSERT_EQ(launch->text(), QStringLiteral("Launch"));
 
@@ -189,7 +168,7 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     ClickOn(*launch);
     // The dialog runs modally inside this wait and ends by itself once the call is up.
     const bool hangup = QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Hangup"); },
-                                        kDialogTimeoutMs + kStepTimeoutMs);
+                                        kDialogTimeoutMs + kXStepTimeoutMs);
     ASSERT_FALSE(watch.timedOut) << "the connect dialog did not end by itself; it showed "
                                  << watch.statusLines.size() << " status lines";
     ASSERT_TRUE(hangup) << "Launch reads " << launch->text().toStdString()
@@ -221,8 +200,8 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     EXPECT_EQ(session->text(), QStringLiteral(" 00:00:59"));  // 58.8 s, in whole seconds
 
     ClickOn(*launch);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Launch"); }, kStepTimeoutMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Launch"); },
+                                kXStepTimeoutMs))
         << "Launch reads " << launch->text().toStdString();
     // The next tick finds the line free: the call is booked up to the last tick that found it
     // up, in tenths of a second, and no later tick adds to it.

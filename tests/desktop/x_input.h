@@ -33,12 +33,13 @@ inline void TypeKeys(const QStringList& arguments) {
     Desktop()->Run(QStringLiteral("xdotool"), arguments);
 }
 
-// Shown and framed by the window manager, so that a click lands where the test aims.
+// Shown, framed by the window manager and standing where the program placed it, so that a
+// click lands where the test aims.
 inline bool Framed(const QWidget& window) {
     return QTest::qWaitFor(
         [&] {
             return window.isVisible() && Desktop()->Viewable(Hex(window)) &&
-                   Desktop()->FrameExtents(Hex(window));
+                   Desktop()->FrameOf(Hex(window)) == window.frameGeometry();
         },
         kXStepTimeoutMs);
 }
