@@ -2,10 +2,13 @@
 
 // An X server of the test's own with a real window manager and, where asked, a real tray
 // host; and the few looks at its windows that the tests take with the X utilities.
+#include <sys/prctl.h>
+
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QThread>
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -43,6 +46,9 @@ enum class TrayHost { None, XEmbed, StatusNotifier };
 class FramedDesktop {
   public:
     explicit FramedDesktop(TrayHost tray = TrayHost::None) {
+        for (QProcess* p : {&xvfb_, &openbox_, &bus_, &watcher_, &tray_}) {
+            EndsWithTheTest(*p);
+        }
         // Xvfb picks a free display and names it on its standard output.
         xvfb_.start(
             QStringLiteral("Xvfb"),
@@ -161,6 +167,10 @@ class FramedDesktop {
     }
 
   private:
+    // A test that crashes leaves no X server or helper of its desktop behind.
+    static void EndsWithTheTest(QProcess& process) {
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
     bool StartXEmbedTray(const QProcessEnvironment& env) {
         tray_.setProcessEnvironment(env);
         tray_.start(QStringLiteral("trayer"),
