@@ -2,6 +2,7 @@
 // in the configuration file.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "settings/edit_counters_ids.h"
 #include "settings/edit_general_ids.h"
+#include "settings/edit_prime_ids.h"
 #include "settings/property_page.h"
 #include "settings/property_sheet.h"
 #include "tests/support/program_rig.h"
@@ -40,7 +42,7 @@ class EditProgramTest : public ::testing::Test, protected testing::ProgramRig {
         FindControl<QLineEdit>(*sheet.Page(sheet.ActivePage()), id)->setText(text);
     }
     static void Press(PropertySheet& sheet, int id) {
-        FindControl<QPushButton>(sheet, id)->click();
+        FindControl<QAbstractButton>(sheet, id)->click();
     }
     // The keys of one [CONNECTn] section as the file holds them; empty when it has none.
     std::string Section(int n) const {
@@ -105,16 +107,28 @@ TEST_F(EditProgramTest, TheNewEntryBecomesASetupOfTheFileWithANewPlaceholderAfte
     WriteConfig("[GENERAL]\nNumEntries=1\nLast=1\n[CONNECT1]\nTitle=ISP\nTotalTime=60\n");
     auto app = Start();
     ASSERT_TRUE(app->Setups().IsPlaceholder(app->Setups().CurrentSetup()));
+    CMainDlg& window = app->MainDialog();
+    ASSERT_FALSE(window.Control<QWidget>(kLaunch)->isEnabled());
+    ASSERT_FALSE(window.Control<QWidget>(kPrimeLabel)->isEnabled());
     Edit(*app, [](PropertySheet& sheet) {
         EXPECT_EQ(sheet.windowTitle(), "[New Entry] Setup");
         EXPECT_FALSE(FindControl<QPushButton>(sheet, property_sheet::kApply)->isEnabled());
+        Press(sheet, edit_general::kEnableLaunch);
+        Press(sheet, edit_general::kNormalProgram);
+        Type(sheet, edit_general::kProgram, "/usr/bin/true");
+        ASSERT_TRUE(sheet.TurnTo(2));
+        Press(sheet, edit_prime::kPrimeEnable);
         Press(sheet, property_sheet::kOk);
     });
     EXPECT_EQ(SetupList(*app), (QStringList{"ISP", "Connection 2", "[New Entry]"}));
+    // What the new setup does shows at once: it launches, and it has prime time.
+    EXPECT_TRUE(window.Control<QWidget>(kLaunch)->isEnabled());
+    EXPECT_TRUE(window.Control<QWidget>(kPrimeLabel)->isEnabled());
+    EXPECT_EQ(Key(Section(2), "LaunchProgram"), "/usr/bin/true");
     EXPECT_NE(ConfigFile().find("NumEntries=2"), std::string::npos);
     EXPECT_EQ(Key(Section(2), "Title"), "Connection 2");
-    EXPECT_EQ(Key(Section(2), "LaunchNormPgm"), "-1");
-    EXPECT_EQ(Key(Section(2), "ResetMode"), "-1");
+    EXPECT_EQ(Key(Section(2), "LaunchNormPgm"), "1");
+    EXPECT_EQ(Key(Section(2), "ResetMode"), "-1") << "no reset mode was chosen";
 }
 
 TEST_F(EditProgramTest, DeleteLeavesEveryOtherSetupOfTheFileAsItWas) {
