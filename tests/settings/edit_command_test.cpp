@@ -14,6 +14,8 @@
 namespace dialtally::testing {
 namespace {
 
+using namespace std::string_literals;
+
 class RecordingHost final : public EditHost {
   public:
     bool Timing() const override { return timing; }
@@ -29,9 +31,9 @@ class RecordingHost final : public EditHost {
     void ForgetDialPassword(std::string_view title, std::string_view entry) override {
         events.push_back("Forget " + std::string(title) + "/" + std::string(entry));
     }
-    void SetupEdited(int32_t time) override { events.push_back("Edited " + std::to_string(time)); }
+    void SetupEdited(int32_t time) override { events.push_back("Edited "s + std::to_string(time)); }
     void SetupDeleted(int formerLastSection) override {
-        events.push_back("Deleted " + std::to_string(formerLastSection));
+        events.push_back("Deleted "s + std::to_string(formerLastSection));
     }
 
     bool timing = false;
@@ -49,7 +51,7 @@ class ScriptedSheet final : public EditSheetRunner {
     explicit ScriptedSheet(std::vector<std::string>& events) : events_(events) {}
     std::optional<EditOutcome> Run(const EditValues& values, bool isNew, const std::string& caption,
                                    int& startPage) override {
-        events_.push_back("Run " + caption + " at " + std::to_string(startPage) +
+        events_.push_back("Run " + caption + " at "s + std::to_string(startPage) +
                           (isNew ? " new" : ""));
         given = values;
         if (turnTo) {
@@ -78,7 +80,7 @@ class EditCommandTest : public ::testing::Test {
   protected:
     EditCommandTest() {
         for (int i = 0; i < 4; ++i) {
-            SetupEntry& setup = setups.CreateEntry(i, "Setup " + std::to_string(i + 1));
+            SetupEntry& setup = setups.CreateEntry(i, "Setup "s + std::to_string(i + 1));
             setup.TotalTime = (i + 1) * 36000;
             setup.TotalCalls = static_cast<int16_t>(i + 1);
         }
@@ -277,7 +279,7 @@ TEST_F(EditCommandTest, DeleteRemovesExactlyTheCurrentSetup) {
 TEST_F(EditCommandTest, DeletingTheLastOfThirtyTwoSelectsTheNewLastSetup) {
     setups = SetupTable();
     for (int i = 0; i < SetupTable::kMaxEntries; ++i) {
-        setups.CreateEntry(i, "S" + std::to_string(i)).TotalTime = i;
+        setups.CreateEntry(i, "S"s + std::to_string(i)).TotalTime = i;
     }
     Choose(31);
     sheet.deleteRequested = true;

@@ -22,6 +22,8 @@
 namespace dialtally {
 namespace {
 
+using namespace std::string_literals;
+
 using namespace main_dialog;
 
 class EditProgramTest : public ::testing::Test, protected testing::ProgramRig {
@@ -47,7 +49,7 @@ class EditProgramTest : public ::testing::Test, protected testing::ProgramRig {
     // The keys of one [CONNECTn] section as the file holds them; empty when it has none.
     std::string Section(int n) const {
         const std::string file = ConfigFile();
-        const std::string head = "[CONNECT" + std::to_string(n) + "]";
+        const std::string head = "[CONNECT"s + std::to_string(n) + "]";
         const size_t start = file.find(head + "\n");
         if (start == std::string::npos) {
             return {};
@@ -134,13 +136,13 @@ TEST_F(EditProgramTest, TheNewEntryBecomesASetupOfTheFileWithANewPlaceholderAfte
 TEST_F(EditProgramTest, DeleteLeavesEveryOtherSetupOfTheFileAsItWas) {
     std::string setups;
     for (int n = 1; n <= 32; ++n) {
-        setups += "[CONNECT" + std::to_string(n) + "]\nTitle=S" + std::to_string(n) +
-                  "\nTotalTime=" + std::to_string(n * 60) + "\nTotalCalls=" + std::to_string(n) +
-                  "\nUsername=user" + std::to_string(n) + "\n";
+        setups += "[CONNECT"s + std::to_string(n) + "]\nTitle=S"s + std::to_string(n) +
+                  "\nTotalTime="s + std::to_string(n * 60) + "\nTotalCalls="s + std::to_string(n) +
+                  "\nUsername=user"s + std::to_string(n) + "\n";
     }
     for (const int deleted : {1, 17, 32}) {
         SCOPED_TRACE(deleted);
-        WriteConfig("[GENERAL]\nNumEntries=32\nLast=" + std::to_string(deleted - 1) + "\n" +
+        WriteConfig("[GENERAL]\nNumEntries=32\nLast="s + std::to_string(deleted - 1) + "\n" +
                     setups);
         auto app = Start();
         boxes_.answers = {true};
@@ -152,10 +154,10 @@ TEST_F(EditProgramTest, DeleteLeavesEveryOtherSetupOfTheFileAsItWas) {
         for (int n = 1; n <= 31; ++n) {
             const int was = n < deleted ? n : n + 1;
             const std::string section = Section(n);
-            EXPECT_EQ(Key(section, "Title"), "S" + std::to_string(was)) << n;
+            EXPECT_EQ(Key(section, "Title"), "S"s + std::to_string(was)) << n;
             EXPECT_EQ(Key(section, "TotalTime"), std::to_string(was * 60)) << n;
             EXPECT_EQ(Key(section, "TotalCalls"), std::to_string(was)) << n;
-            EXPECT_EQ(Key(section, "Username"), "user" + std::to_string(was)) << n;
+            EXPECT_EQ(Key(section, "Username"), "user"s + std::to_string(was)) << n;
         }
         EXPECT_EQ(SetupList(*app).size(), 31) << "no placeholder while 31 setups are real";
     }
