@@ -1,6 +1,5 @@
 #include "ui/program_configure.h"
 
-#include "config/configuration.h"
 #include "ui/save_context.h"
 
 namespace dialtally {
@@ -32,9 +31,7 @@ ProgramConfigure::ProgramConfigure(GeneralSettings& settings, Parts parts)
       command_(settings, *this, password_, sheet_) {}
 
 void ProgramConfigure::SaveSettings() {
-    WriteConfiguration(parts_.store.Document(), settings_, parts_.setups,
-                       ProgramSaveContext(parts_.window, settings_, parts_.setups), false);
-    parts_.store.Save();
+    SaveProgramConfiguration(parts_.store, parts_.window, settings_, parts_.setups, false);
 }
 
 }  // namespace dialtally

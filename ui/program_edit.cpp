@@ -1,6 +1,5 @@
 #include "ui/program_edit.h"
 
-#include "config/configuration.h"
 #include "config/setup_sections.h"
 #include "dialup/dun_list_dialog.h"
 #include "ui/save_context.h"
@@ -34,7 +33,7 @@ void ProgramEdit::SetupEdited(int32_t sessionTime) {
     parts_.engine.SetupEdited(sessionTime);
     // Saved with the setups at once, not first at exit: the session log takes the setup's
     // name from the file, and a crash before the exit would lose the edit.
-    SaveSetups();
+    SaveProgramConfiguration(parts_.store, parts_.window, settings_, parts_.setups, true);
     parts_.window.update();
 }
 
@@ -44,14 +43,8 @@ void ProgramEdit::SetupDeleted(int formerLastSection) {
     // The sections are numbered by place, so the ones after the deleted setup are all written
     // again, and the last one is left over.
     parts_.store.Document().RemoveSection(SetupSectionName(formerLastSection));
-    SaveSetups();
+    SaveProgramConfiguration(parts_.store, parts_.window, settings_, parts_.setups, true);
     parts_.window.update();
-}
-
-void ProgramEdit::SaveSetups() {
-    WriteConfiguration(parts_.store.Document(), settings_, parts_.setups,
-                       ProgramSaveContext(parts_.window, settings_, parts_.setups), true);
-    parts_.store.Save();
 }
 
 }  // namespace dialtally

@@ -57,7 +57,6 @@ class ProgramEdit final : private EditHost {
     }
     void SetupEdited(int32_t sessionTime) override;
     void SetupDeleted(int formerLastSection) override;
-    void SaveSetups();
 
     GeneralSettings& settings_;
     Parts parts_;

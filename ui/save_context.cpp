@@ -12,4 +12,12 @@ SaveContext ProgramSaveContext(const QWidget& window, const GeneralSettings& set
     return context;
 }
 
+bool SaveProgramConfiguration(ConfigStore& store, const QWidget& window,
+                              const GeneralSettings& settings, const SetupTable& setups,
+                              bool withSetups) {
+    WriteConfiguration(store.Document(), settings, setups,
+                       ProgramSaveContext(window, settings, setups), withSetups);
+    return store.Save();
+}
+
 }  // namespace dialtally

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "config/config_store.h"
 #include "config/configuration.h"
 #include "core/general_settings.h"
 #include "core/setup_table.h"
@@ -12,5 +13,11 @@ namespace dialtally {
 // when it is to be kept, the main window's place with its frame.
 SaveContext ProgramSaveContext(const QWidget& window, const GeneralSettings& settings,
                                const SetupTable& setups);
+
+// The full save of the running program: the general settings and, with `withSetups`, every
+// real setup, written to the file at once. False when the file could not be written.
+bool SaveProgramConfiguration(ConfigStore& store, const QWidget& window,
+                              const GeneralSettings& settings, const SetupTable& setups,
+                              bool withSetups);
 
 }  // namespace dialtally

@@ -289,10 +289,8 @@ bool CTimerApp::SaveEverything() {
     if (saved_) {
         return exitCode_ == 0;
     }
-    WriteConfiguration(store_.Document(), settings_, setups_,
-                       ProgramSaveContext(dialog_, settings_, setups_), true);
     saveReported_ = false;
-    const bool ok = store_.Save();
+    const bool ok = SaveProgramConfiguration(store_, dialog_, settings_, setups_, true);
     saved_ = true;
     if (!ok) {
         std::string line = store_.LastFailure();
