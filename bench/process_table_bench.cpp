@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/proc_process_table.h"
+#include "platform/qt/proc_process_table.h"
 
 namespace dialtally {
 namespace {

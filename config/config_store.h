@@ -7,7 +7,7 @@
 
 #include "config/profile_document.h"
 #include "config/profile_file.h"
-#include "core/diagnostics.h"
+#include "platform/diagnostics.h"
 
 namespace dialtally {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/diagnostics.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
 #include "dialup/connection_control.h"
+#include "platform/diagnostics.h"
 #include "platform/modem_status.h"
 #include "platform/serial_port.h"
 

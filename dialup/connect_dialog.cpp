@@ -8,8 +8,8 @@
 #include "dialup/connect_dialog_ids.h"
 #include "dialup/connect_dialog_layout.h"
 #include "dialup/remote_access_codes.h"
-#include "platform/dialog_font.h"
-#include "platform/qt_text.h"
+#include "platform/qt/dialog_font.h"
+#include "platform/qt/qt_text.h"
 
 namespace dialtally {
 

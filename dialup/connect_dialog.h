@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "dialogkit/control.h"
 #include "dialup/carrier_detector.h"
 #include "dialup/connect_progress.h"
 #include "dialup/dial_settings.h"
 #include "dialup/remote_access.h"
-#include "platform/control.h"
 #include "platform/message_boxes.h"
 #include "platform/window_timers.h"
 

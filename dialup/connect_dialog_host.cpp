@@ -2,7 +2,7 @@
 
 #include "dialup/connect_dialog.h"
 #include "dialup/dial_settings_dialog.h"
-#include "platform/qt_window_timers.h"
+#include "platform/qt/qt_window_timers.h"
 
 namespace dialtally {
 

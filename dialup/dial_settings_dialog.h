@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogkit/bound_dialog.h"
 #include "dialup/dial_settings.h"
-#include "settings/bound_dialog.h"
 
 namespace dialtally {
 

@@ -6,7 +6,7 @@
 #include "dialup/dun_list_dialog_ids.h"
 #include "dialup/dun_list_dialog_layout.h"
 #include "dialup/entry_enumeration.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace dialtally {
 

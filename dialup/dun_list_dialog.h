@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "dialogkit/kit_dialog.h"
 #include "dialup/entry_names.h"
 #include "platform/message_boxes.h"
-#include "settings/kit_dialog.h"
 
 namespace dialtally {
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 
-#include "core/diagnostics.h"
 #include "dialup/pppd_spawn.h"
 #include "dialup/pppd_transcript.h"
 #include "dialup/remote_access.h"
+#include "platform/diagnostics.h"
 
 namespace dialtally {
 

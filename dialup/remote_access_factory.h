@@ -3,9 +3,9 @@
 #include <QDBusConnection>
 #include <memory>
 
-#include "core/diagnostics.h"
 #include "core/general_settings.h"
 #include "dialup/remote_access.h"
+#include "platform/diagnostics.h"
 
 namespace dialtally {
 

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 
+#include "dialogkit/control_enabling.h"
 #include "settings/cfg_display_ids.h"
 #include "settings/configure_layouts.h"
-#include "settings/control_enabling.h"
 #include "settings/floating_font.h"
 
 namespace dialtally {

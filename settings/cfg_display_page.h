@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogkit/property_page.h"
 #include "settings/configure_services.h"
 #include "settings/configure_values.h"
-#include "settings/property_page.h"
 
 namespace dialtally {
 

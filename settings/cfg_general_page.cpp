@@ -3,10 +3,10 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "platform/qt_text.h"
+#include "dialogkit/control_enabling.h"
+#include "platform/qt/qt_text.h"
 #include "settings/cfg_general_ids.h"
 #include "settings/configure_layouts.h"
-#include "settings/control_enabling.h"
 
 namespace dialtally {
 

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 
-#include "settings/bit_binding.h"
+#include "dialogkit/bit_binding.h"
+#include "dialogkit/control_enabling.h"
 #include "settings/cfg_log_ids.h"
 #include "settings/configure_layouts.h"
-#include "settings/control_enabling.h"
 
 namespace dialtally {
 

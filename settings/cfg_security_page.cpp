@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include "dialogkit/control_enabling.h"
 #include "settings/cfg_security_ids.h"
 #include "settings/configure_layouts.h"
-#include "settings/control_enabling.h"
 
 namespace dialtally {
 

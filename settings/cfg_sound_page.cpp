@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "platform/qt_text.h"
+#include "dialogkit/control_enabling.h"
+#include "platform/qt/qt_text.h"
 #include "settings/cfg_sound_ids.h"
 #include "settings/configure_layouts.h"
-#include "settings/control_enabling.h"
 
 namespace dialtally {
 

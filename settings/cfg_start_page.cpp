@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "dialogkit/control_enabling.h"
 #include "settings/cfg_start_ids.h"
 #include "settings/configure_layouts.h"
-#include "settings/control_enabling.h"
 
 namespace dialtally {
 

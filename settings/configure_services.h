@@ -5,9 +5,9 @@
 
 #include "core/general_settings.h"
 #include "core/page_sound.h"
+#include "dialogkit/choosers.h"
 #include "platform/message_boxes.h"
 #include "platform/sound_player.h"
-#include "settings/choosers.h"
 
 namespace dialtally {
 

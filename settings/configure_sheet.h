@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dialogkit/property_sheet.h"
 #include "settings/configure_command.h"
 #include "settings/configure_services.h"
 #include "settings/configure_values.h"
-#include "settings/property_sheet.h"
 
 namespace dialtally {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogkit/property_page.h"
 #include "settings/edit_values.h"
-#include "settings/property_page.h"
 
 namespace dialtally {
 

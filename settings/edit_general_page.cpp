@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <array>
 
-#include "platform/qt_text.h"
-#include "settings/control_enabling.h"
+#include "dialogkit/control_enabling.h"
+#include "platform/qt/qt_text.h"
 #include "settings/edit_general_ids.h"
 #include "settings/edit_layouts.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "dialogkit/property_page.h"
 #include "settings/edit_services.h"
 #include "settings/edit_values.h"
-#include "settings/property_page.h"
 
 namespace dialtally {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "platform/qt/dialog_template.h"
 
 // The templates of the Edit sheet's five pages, each 217 x 94 dialog units.
 namespace dialtally {

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "settings/array_binding.h"
-#include "settings/bit_binding.h"
-#include "settings/control_enabling.h"
+#include "dialogkit/array_binding.h"
+#include "dialogkit/bit_binding.h"
+#include "dialogkit/control_enabling.h"
 #include "settings/edit_layouts.h"
 #include "settings/edit_prime_ids.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "dialogkit/property_page.h"
 #include "settings/edit_values.h"
-#include "settings/property_page.h"
 
 namespace dialtally {
 

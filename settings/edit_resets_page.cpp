@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <array>
 
-#include "settings/control_enabling.h"
+#include "dialogkit/control_enabling.h"
 #include "settings/edit_layouts.h"
 #include "settings/edit_resets_ids.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/page_sound.h"
+#include "dialogkit/choosers.h"
 #include "platform/message_boxes.h"
-#include "settings/choosers.h"
 
 namespace dialtally {
 

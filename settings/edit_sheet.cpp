@@ -1,6 +1,6 @@
 #include "settings/edit_sheet.h"
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "settings/edit_counters_page.h"
 #include "settings/edit_general_page.h"
 #include "settings/edit_prime_page.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dialogkit/property_sheet.h"
 #include "settings/edit_command.h"
 #include "settings/edit_services.h"
 #include "settings/edit_values.h"
-#include "settings/property_sheet.h"
 
 namespace dialtally {
 

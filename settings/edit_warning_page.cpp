@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "settings/control_enabling.h"
+#include "dialogkit/control_enabling.h"
 #include "settings/edit_layouts.h"
 #include "settings/edit_warning_ids.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/text_encoding.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace dialtally {
 

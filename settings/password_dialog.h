@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/bound_dialog.h"
+#include "dialogkit/bound_dialog.h"
 
 namespace dialtally {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/reset_choice.h"
-#include "settings/bound_dialog.h"
+#include "dialogkit/bound_dialog.h"
 
 namespace dialtally {
 

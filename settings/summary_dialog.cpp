@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/duration.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "settings/summary_dialog_ids.h"
 #include "settings/summary_dialog_layout.h"
 

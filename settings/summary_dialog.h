@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/kit_dialog.h"
+#include "dialogkit/kit_dialog.h"
 #include "settings/summary_values.h"
 
 namespace dialtally {

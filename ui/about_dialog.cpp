@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/version.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "ui/about_dialog_ids.h"
 #include "ui/about_dialog_layout.h"
 

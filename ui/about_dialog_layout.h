@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "platform/qt/dialog_template.h"
 
 namespace dialtally::about_dialog {
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/dialog_font.h"
+#include "platform/qt/dialog_font.h"
 #include "ui/time_display.h"
 
 namespace dialtally {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/general_settings.h"
-#include "ui/float_geometry.h"
+#include "presenter/float_geometry.h"
 
 namespace dialtally {
 

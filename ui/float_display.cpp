@@ -1,6 +1,6 @@
 #include "ui/float_display.h"
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace dialtally {
 

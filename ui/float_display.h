@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/general_settings.h"
+#include "presenter/minimized_surfaces.h"
 #include "ui/float_dialog.h"
-#include "ui/minimized_surfaces.h"
 
 namespace dialtally {
 

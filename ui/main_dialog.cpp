@@ -12,10 +12,10 @@
 #include <QPushButton>
 
 #include "dialup/remote_access.h"
-#include "platform/dialog_font.h"
-#include "platform/dialog_template.h"
-#include "platform/fixed_frame.h"
-#include "platform/qt_text.h"
+#include "platform/qt/dialog_font.h"
+#include "platform/qt/dialog_template.h"
+#include "platform/qt/fixed_frame.h"
+#include "platform/qt/qt_text.h"
 #include "ui/icon_resources.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/main_dialog_layout.h"

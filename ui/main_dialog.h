@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 
-#include "platform/control.h"
-#include "ui/main_surface.h"
+#include "dialogkit/control.h"
+#include "presenter/main_surface.h"
 
 class QComboBox;
 class QGroupBox;

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/dialog_template.h"
+#include "platform/qt/dialog_template.h"
 
 namespace dialtally::main_dialog {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace dialtally {
 

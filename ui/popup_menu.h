@@ -3,8 +3,8 @@
 #include <QPoint>
 #include <optional>
 
-#include "ui/menu_commands.h"
-#include "ui/menu_model.h"
+#include "presenter/menu_commands.h"
+#include "presenter/menu_model.h"
 
 class QWidget;
 

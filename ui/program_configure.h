@@ -8,15 +8,15 @@
 #include "core/session_account.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "dialogkit/choosers.h"
 #include "log/log_commands.h"
 #include "log/session_log_recorder.h"
 #include "platform/message_boxes.h"
-#include "settings/choosers.h"
+#include "presenter/modal_dialogs.h"
 #include "settings/configure_command.h"
 #include "settings/configure_sheet.h"
 #include "settings/password_gate.h"
 #include "ui/main_dialog.h"
-#include "ui/modal_dialogs.h"
 
 namespace dialtally {
 

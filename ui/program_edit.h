@@ -5,17 +5,17 @@
 #include "core/session_account.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "dialogkit/choosers.h"
 #include "dialup/dial_password_keeper.h"
 #include "dialup/entry_names.h"
 #include "platform/message_boxes.h"
 #include "platform/wall_clock.h"
-#include "settings/choosers.h"
+#include "presenter/display_presenter.h"
+#include "presenter/modal_dialogs.h"
 #include "settings/edit_command.h"
 #include "settings/edit_sheet.h"
 #include "settings/password_gate.h"
-#include "ui/display_presenter.h"
 #include "ui/main_dialog.h"
-#include "ui/modal_dialogs.h"
 
 namespace dialtally {
 

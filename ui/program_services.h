@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "config/program_paths.h"
-#include "core/diagnostics.h"
 #include "core/general_settings.h"
 #include "dialup/remote_access.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_profile.h"
+#include "platform/diagnostics.h"
 #include "platform/message_boxes.h"
 #include "platform/milli_clock.h"
 #include "platform/modem_status.h"

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "presenter/modal_dialogs.h"
 #include "ui/help_window.h"
-#include "ui/modal_dialogs.h"
 
 namespace dialtally {
 

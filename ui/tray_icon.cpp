@@ -2,8 +2,8 @@
 
 #include <QCursor>
 
-#include "platform/dialog_template.h"
-#include "platform/qt_text.h"
+#include "platform/qt/dialog_template.h"
+#include "platform/qt/qt_text.h"
 #include "ui/icon_resources.h"
 
 namespace dialtally {

@@ -5,7 +5,7 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
-#include "ui/minimized_surfaces.h"
+#include "presenter/minimized_surfaces.h"
 
 namespace dialtally {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/main_controller.h"
+#include "presenter/main_controller.h"
+#include "presenter/menu_commands.h"
 #include "ui/main_dialog.h"
-#include "ui/menu_commands.h"
 
 namespace dialtally {
 

@@ -10,7 +10,7 @@
 
 #include "core/version.h"
 #include "log/pace_history.h"
-#include "platform/local_wall_clock.h"
+#include "platform/qt/local_wall_clock.h"
 #include "viewer/csv_mode.h"
 #include "viewer/log_follower.h"
 #include "viewer/log_window.h"

@@ -6,7 +6,7 @@
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "log/log_file_name.h"
-#include "platform/desktop_locale.h"
+#include "platform/qt/desktop_locale.h"
 
 namespace dialtally {
 

@@ -10,10 +10,10 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include "dialogkit/property_page.h"
+#include "dialogkit/property_sheet.h"
 #include "settings/edit_counters_ids.h"
 #include "settings/edit_general_ids.h"
-#include "settings/property_page.h"
-#include "settings/property_sheet.h"
 #include "tests/desktop/x_input.h"
 #include "tests/support/program_rig.h"
 #include "ui/main_dialog_ids.h"

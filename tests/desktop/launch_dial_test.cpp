@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "config/scrambler.h"
+#include "dialogkit/control.h"
 #include "dialup/connect_dialog_ids.h"
-#include "platform/control.h"
 #include "tests/desktop/x_input.h"
 #include "tests/support/program_rig.h"
 #include "tests/ui/qt_printers.h"

@@ -15,7 +15,7 @@
 #include "dialup/connect_dialog_ids.h"
 #include "dialup/remote_access_codes.h"
 #include "dialup/simulated_remote_access.h"
-#include "platform/dialog_template.h"
+#include "platform/qt/dialog_template.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/scripted_boxes.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/keychain_secret_store.h"
+#include "platform/qt/keychain_secret_store.h"
 
 namespace {
 

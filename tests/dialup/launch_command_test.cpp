@@ -10,7 +10,7 @@
 
 #include "dialup/entry_enumeration.h"
 #include "dialup/remote_access_codes.h"
-#include "platform/proc_process_table.h"
+#include "platform/qt/proc_process_table.h"
 #include "tests/support/engine_rig.h"
 #include "tests/support/scripted_boxes.h"
 

@@ -4,8 +4,8 @@
 
 #include "dialup/launch_watch.h"
 #include "dialup/program_launch.h"
-#include "platform/posix_program_launcher.h"
-#include "platform/proc_process_table.h"
+#include "platform/qt/posix_program_launcher.h"
+#include "platform/qt/proc_process_table.h"
 #include "tests/platform/launched_programs.h"
 #include "tests/support/engine_rig.h"
 #include "tests/support/scripted_boxes.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "config/guarded_read.h"
-#include "platform/posix_program_launcher.h"
-#include "platform/proc_process_table.h"
+#include "platform/qt/posix_program_launcher.h"
+#include "platform/qt/proc_process_table.h"
 #include "tests/platform/launched_programs.h"
 #include "tests/support/scripted_boxes.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "log/clipboard_capturer.h"
-#include "platform/qt_clipboard.h"
+#include "platform/qt/qt_clipboard.h"
 #include "tests/support/engine_rig.h"
 #include "tests/support/temp_dir.h"
 

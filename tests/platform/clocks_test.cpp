@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/local_wall_clock.h"
-#include "platform/monotonic_clock.h"
+#include "platform/qt/local_wall_clock.h"
+#include "platform/qt/monotonic_clock.h"
 
 namespace dialtally {
 namespace {

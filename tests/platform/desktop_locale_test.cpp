@@ -5,7 +5,7 @@
 #include <future>
 
 #include "log/log_date.h"
-#include "platform/desktop_locale.h"
+#include "platform/qt/desktop_locale.h"
 #include "tests/support/temp_dir.h"
 
 namespace dialtally {

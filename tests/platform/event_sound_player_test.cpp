@@ -1,4 +1,4 @@
-#include "platform/event_sound_player.h"
+#include "platform/qt/event_sound_player.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Group boxes framed the way the dialog templates were measured: a text placed in the box
 // just under its title is inside the frame, never struck through by its top line.
-#include "platform/template_group_box.h"
+#include "platform/qt/template_group_box.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <array>
 
-#include "platform/control.h"
-#include "platform/dialog_font.h"
-#include "platform/dialog_template.h"
+#include "dialogkit/control.h"
+#include "platform/qt/dialog_font.h"
+#include "platform/qt/dialog_template.h"
 
 namespace dialtally {
 namespace {

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "platform/dialog_template.h"
+#include "platform/qt/dialog_template.h"
 
 namespace dialtally {
 namespace {

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "platform/dialog_font.h"
+#include "platform/qt/dialog_font.h"
 
 namespace dialtally {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "config/guarded_read.h"
-#include "platform/device_modem_status.h"
-#include "platform/serial_table_modem_status.h"
+#include "platform/qt/device_modem_status.h"
+#include "platform/qt/serial_table_modem_status.h"
 #include "tests/support/temp_dir.h"
 
 namespace dialtally {

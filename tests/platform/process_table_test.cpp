@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/posix_program_launcher.h"
-#include "platform/proc_process_table.h"
+#include "platform/qt/posix_program_launcher.h"
+#include "platform/qt/proc_process_table.h"
 #include "tests/platform/launched_programs.h"
 
 namespace dialtally {

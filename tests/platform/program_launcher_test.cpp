@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "log/log_commands.h"
-#include "platform/desktop_locale.h"
-#include "platform/posix_program_launcher.h"
+#include "platform/qt/desktop_locale.h"
+#include "platform/qt/posix_program_launcher.h"
 #include "tests/log/log_rig.h"
 #include "tests/platform/launched_programs.h"
 #include "tests/support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "platform/qt_clipboard.h"
+#include "platform/qt/qt_clipboard.h"
 
 namespace dialtally {
 namespace {

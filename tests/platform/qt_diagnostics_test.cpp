@@ -1,4 +1,4 @@
-#include "platform/qt_diagnostics.h"
+#include "platform/qt/qt_diagnostics.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/single_instance.h"
+#include "platform/qt/single_instance.h"
 
 namespace dialtally {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/single_instance.h"
+#include "platform/qt/single_instance.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include <cstring>
 #include <future>
 
-#include "platform/termination_signals.h"
+#include "platform/qt/termination_signals.h"
 
 namespace dialtally {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/posix_program_launcher.h"
+#include "platform/qt/posix_program_launcher.h"
 #include "tests/platform/launched_programs.h"
 
 namespace dialtally {

@@ -1,4 +1,4 @@
-#include "platform/qt_window_timers.h"
+#include "platform/qt/qt_window_timers.h"
 
 #include <gtest/gtest.h>
 

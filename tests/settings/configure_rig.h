@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/page_sound.h"
-#include "platform/control.h"
+#include "dialogkit/control.h"
+#include "dialogkit/property_page.h"
 #include "settings/configure_sheet.h"
-#include "settings/property_page.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/scripted_boxes.h"
 

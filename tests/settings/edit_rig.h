@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogkit/property_sheet.h"
 #include "settings/edit_counters_page.h"
 #include "settings/edit_general_page.h"
 #include "settings/edit_resets_page.h"
 #include "settings/edit_warning_page.h"
-#include "settings/property_sheet.h"
 #include "tests/settings/configure_rig.h"
 
 namespace dialtally::testing {

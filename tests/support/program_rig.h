@@ -9,8 +9,8 @@
 #include <string>
 
 #include "dialup/remote_access_factory.h"
-#include "platform/posix_program_launcher.h"
-#include "platform/proc_process_table.h"
+#include "platform/qt/posix_program_launcher.h"
+#include "platform/qt/proc_process_table.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
 #include "tests/support/platform_fakes.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/diagnostics.h"
+#include "platform/diagnostics.h"
 
 namespace dialtally::testing {
 

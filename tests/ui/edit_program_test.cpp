@@ -11,11 +11,11 @@
 #include <functional>
 #include <regex>
 
+#include "dialogkit/property_page.h"
+#include "dialogkit/property_sheet.h"
 #include "settings/edit_counters_ids.h"
 #include "settings/edit_general_ids.h"
 #include "settings/edit_prime_ids.h"
-#include "settings/property_page.h"
-#include "settings/property_sheet.h"
 #include "tests/support/program_rig.h"
 #include "ui/main_dialog_ids.h"
 

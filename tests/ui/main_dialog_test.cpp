@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #include "core/version.h"
-#include "tests/ui/presented_rig.h"
+#include "tests/presenter/presented_rig.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/window_commands.h"

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "presenter/popup_menu_ids.h"
 #include "tests/ui/window_menu_rig.h"
 #include "ui/main_dialog_ids.h"
-#include "ui/popup_menu_ids.h"
 
 namespace dialtally {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "tests/ui/menu_listing.h"
+#include "tests/presenter/menu_listing.h"
 #include "tests/ui/window_menu_rig.h"
 #include "ui/main_dialog_ids.h"
 

@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/control.h"
+#include "dialogkit/control.h"
+#include "dialogkit/property_sheet.h"
 #include "settings/cfg_general_ids.h"
-#include "settings/property_sheet.h"
 #include "settings/reset_dialog_ids.h"
 #include "tests/support/program_rig.h"
 #include "tests/ui/qt_printers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/ui/menu_rig.h"
+#include "tests/presenter/menu_rig.h"
 #include "ui/main_dialog.h"
 #include "ui/window_commands.h"
 

@@ -1,0 +1,250 @@
+#include "presenter/display_presenter.h"
+
+#include <algorithm>
+
+#include "core/billing_countdown.h"
+#include "core/counter.h"
+#include "core/version.h"
+
+namespace dialtally {
+
+namespace {
+
+size_t Index(DisplaySide side) {
+    return side == DisplaySide::Left ? 0 : 1;
+}
+
+size_t Index(Lamp lamp) {
+    return lamp == Lamp::Carrier ? 0 : 1;
+}
+
+}  // namespace
+
+DisplayState MinimizedStateFor(int32_t floatIcon) {
+    switch (floatIcon) {
+        case 1:
+            return DisplayState::Floating;
+        case 2:
+            return DisplayState::Tray;
+        default:
+            return DisplayState::Iconic;
+    }
+}
+
+DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
+                                   const SetupTable& setups, MainSurface& surface,
+                                   FloatSurface& floating, TraySurface& tray, bool hiddenMode)
+    : account_(account),
+      settings_(settings),
+      setups_(setups),
+      surface_(surface),
+      floating_(floating),
+      tray_(tray),
+      hidden_(hiddenMode),
+      selected_(settings.IconMode == 1 ? DisplaySide::Left : DisplaySide::Right) {}
+
+DisplayState DisplayPresenter::State() const {
+    if (standIn_ != DisplayState::Shown) {
+        return standIn_;
+    }
+    return surface_.IsMinimized() ? DisplayState::Iconic : DisplayState::Shown;
+}
+
+bool DisplayPresenter::ShowMinimizedDisplay(DisplayState display) {
+    if (display == DisplayState::Tray) {
+        tray_.Add(iconKind_);
+        trayTip_ = std::string();
+        standIn_ = DisplayState::Tray;
+    } else {
+        if (!floating_.Open()) {
+            return false;
+        }
+        floatTime_.reset();
+        standIn_ = DisplayState::Floating;
+        UpdateBoxLabels();
+    }
+    RefreshDisplay(DisplaySide::Left);
+    return true;
+}
+
+void DisplayPresenter::RemoveMinimizedDisplay() {
+    if (standIn_ == DisplayState::Tray) {
+        tray_.Remove();
+    } else if (standIn_ == DisplayState::Floating) {
+        floating_.Close();
+    }
+    standIn_ = DisplayState::Shown;
+}
+
+void DisplayPresenter::ShowSetupList() {
+    std::vector<std::string> titles;
+    for (int i = 0; i <= setups_.LastIndex(); ++i) {
+        titles.push_back(setups_.Title(i));
+    }
+    surface_.ShowSetupList(titles, setups_.CurrentSetup());
+}
+
+void DisplayPresenter::ShowNormalTitle() {
+    surface_.SetTitle(WindowTitle());
+    titleShown_ = true;
+}
+
+void DisplayPresenter::SetStartStopText(std::string_view text) {
+    surface_.SetStartStopText(text);
+}
+
+void DisplayPresenter::EnableStartStop(bool enabled) {
+    surface_.EnableStartStop(enabled);
+}
+
+void DisplayPresenter::EnableSetupControls(bool enabled) {
+    surface_.EnableSetupControls(enabled);
+}
+
+void DisplayPresenter::EnableLaunch(bool enabled) {
+    surface_.EnableLaunch(enabled);
+}
+
+void DisplayPresenter::ShowConnection(bool connected) {
+    surface_.SetLaunchText(connected ? "Hang Up" : "Launch");
+}
+
+void DisplayPresenter::EnableLampLabel(Lamp lamp, bool enabled) {
+    surface_.EnableLampLabel(lamp, enabled);
+}
+
+void DisplayPresenter::SetLamp(Lamp lamp, bool on) {
+    std::optional<bool>& shown = lamps_[Index(lamp)];
+    if (shown != on) {
+        shown = on;
+        surface_.ShowLamp(lamp, on);
+    }
+}
+
+bool DisplayPresenter::WarningColour() const {
+    // The engine has just checked the warnings for the texts now being drawn.
+    return !hidden_ && account_.Current().WarnEnable != 0 && account_.WarningActive();
+}
+
+void DisplayPresenter::ShowTime(DisplaySide side, Counter counter) {
+    const TimeShown wanted{DisplayText(account_.Live(counter)), WarningColour()};
+    std::optional<TimeShown>& shown = times_[Index(side)];
+    if (shown != wanted) {
+        shown = wanted;
+        surface_.ShowTime(side, wanted.text, wanted.warning);
+    }
+    // The session's display tells when the next billing unit starts.
+    const std::optional<int64_t> untilNextUnit =
+        counter == Counter::Session ? MillisecondsToNextUnit(account_) : std::nullopt;
+    std::string tip = untilNextUnit ? NextUnitText(*untilNextUnit) : std::string();
+    if (tips_[Index(side)] != tip) {
+        surface_.SetTimeTip(side, tip);
+        tips_[Index(side)] = std::move(tip);
+    }
+}
+
+void DisplayPresenter::RefreshDisplay(DisplaySide side) {
+    const SetupEntry& setup = account_.Current();
+    if (State() == DisplayState::Shown) {
+        ShowTime(side, side == DisplaySide::Left ? LeftCounter(settings_)
+                                                 : RightCounter(settings_, setup));
+        if (!titleShown_) {
+            ShowNormalTitle();
+        }
+        return;
+    }
+    if (side != DisplaySide::Left) {
+        return;
+    }
+    if (IconicDisplayActive()) {
+        ShowMinimizedTime();
+        return;
+    }
+    // Minimized to an icon: the caption carries the followed time.
+    const Counter followed = FollowedCounter(settings_, setup);
+    surface_.SetTitle(DisplayText(account_.Live(followed)) + std::string(CounterLabel(followed)));
+    titleShown_ = false;
+}
+
+void DisplayPresenter::ShowMinimizedTime() {
+    const std::string text =
+        DisplayText(account_.Live(FollowedCounter(settings_, account_.Current())));
+    if (standIn_ == DisplayState::Floating) {
+        const TimeShown wanted{text, WarningColour()};
+        if (floatTime_ != wanted) {
+            floatTime_ = wanted;
+            floating_.ShowTime(wanted.text, wanted.warning);
+        }
+        return;
+    }
+    std::string tip = !text.empty() && text.front() == ' ' ? text.substr(1) : text;
+    tip.resize(std::min(tip.size(), kTrayTipLimit));
+    // The countdown to the next billing unit, as a second line the limit does not cut.
+    tip = TipWithCountdown(tip, account_);
+    if (trayTip_ != tip) {
+        tray_.SetTip(tip);
+        trayTip_ = std::move(tip);
+    }
+}
+
+void DisplayPresenter::UpdateBoxLabels() {
+    if (standIn_ == DisplayState::Tray) {
+        return;
+    }
+    if (standIn_ == DisplayState::Floating) {
+        const Counter followed = FollowedCounter(settings_, account_.Current());
+        floating_.SetCaption(CounterLabel(followed).substr(1));
+        RefreshDisplay(DisplaySide::Left);
+        return;
+    }
+    const bool followsLeft = settings_.IconMode == 1;
+    const auto caption = [](Counter counter, bool followed) {
+        const std::string text(CounterBoxCaption(counter));
+        return followed ? '[' + text + ']' : text;
+    };
+    // The followed box's caption is blue, unless the window is kept hidden.
+    surface_.ShowBoxCaption(DisplaySide::Left, caption(LeftCounter(settings_), followsLeft),
+                            followsLeft && !hidden_);
+    surface_.ShowBoxCaption(DisplaySide::Right,
+                            caption(RightCounter(settings_, account_.Current()), !followsLeft),
+                            !followsLeft && !hidden_);
+}
+
+void DisplayPresenter::ShowCallCounts() {
+    const SetupEntry& setup = account_.Current();
+    surface_.ShowCallCounts(std::to_string(setup.TotalCalls), std::to_string(setup.CallsToday));
+}
+
+void DisplayPresenter::UpdateWindowIcon() {
+    const IconKind wanted = account_.WantedIconKind();
+    // The tray icon goes only once the new icon is there, so that a failed load never leaves
+    // the hidden window without its way back.
+    if (wanted == iconKind_ || !surface_.SetIcon(wanted)) {
+        return;
+    }
+    iconKind_ = wanted;
+    if (standIn_ == DisplayState::Tray) {
+        tray_.Remove();
+        tray_.Add(iconKind_);
+        trayTip_ = std::string();
+        RefreshDisplay(DisplaySide::Left);
+    }
+}
+
+void DisplayPresenter::PostMinimize() {
+    surface_.PostMinimize();
+}
+
+bool DisplayPresenter::IsIconic() const {
+    return State() == DisplayState::Iconic;
+}
+
+bool DisplayPresenter::IconicDisplayActive() const {
+    return standIn_ != DisplayState::Shown;
+}
+
+bool DisplayPresenter::MainDisplaysShown() const {
+    return !hidden_ && State() == DisplayState::Shown;
+}
+
+}  // namespace dialtally

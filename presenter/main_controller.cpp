@@ -1,0 +1,126 @@
+#include "presenter/main_controller.h"
+
+#include <string>
+
+#include "core/version.h"
+
+namespace dialtally {
+
+MainController::MainController(TickEngine& engine, DisplayPresenter& presenter,
+                               GeneralSettings& settings, MainSurface& surface, MessageBoxes& boxes,
+                               ModalDialogs& dialogs, const ConnectDialogState& connectDialog)
+    : engine_(engine),
+      presenter_(presenter),
+      settings_(settings),
+      surface_(surface),
+      boxes_(boxes),
+      dialogs_(dialogs),
+      connectDialog_(connectDialog) {}
+
+void MainController::BoxClicked(DisplaySide side) {
+    const bool selected = presenter_.SelectedDisplay() == side;
+    if (side == DisplaySide::Left) {
+        if (selected) {
+            settings_.SessMode = settings_.SessMode == 1 ? 0 : 1;
+        } else {
+            settings_.IconMode = 1;
+        }
+    } else if (selected) {
+        settings_.DisplayMode =
+            settings_.DisplayMode == 0 || engine_.Account().Current().PrimeEnable == 0 ? 1 : 0;
+    } else {
+        settings_.IconMode = 0;
+    }
+    DisplayChosen(side);
+}
+
+void MainController::DisplayChosen(DisplaySide side) {
+    presenter_.SelectDisplay(side);
+    presenter_.UpdateBoxLabels();
+    engine_.RefreshDisplays();
+}
+
+void MainController::ExitCommand() {
+    if (engine_.HasConnection()) {
+        if (!boxes_.AskYesNo("DUN Session In Progress",
+                             "Do You Want To End The Current Connection?", BoxIcon::Question)) {
+            return;
+        }
+        engine_.HangUpConnection();
+    } else if (settings_.ExitPrompt != 0 &&
+               !boxes_.AskYesNo("EXIT Clicked", "Do You Want To Exit?", BoxIcon::Stop)) {
+        return;
+    }
+    engine_.ExitProgram();
+}
+
+void MainController::SetStayOnTop(bool onTop) {
+    settings_.StayOnTop = onTop ? 1 : 0;
+    surface_.ShowStayOnTop(onTop);
+}
+
+void MainController::UnsolicitedDialEvent(uint32_t error) {
+    if (connectDialog_.ConnectDialogActive()) {
+        return;
+    }
+    boxes_.Show("RAS MESSAGE RECEIVED",
+                "Unsolicited RAS Message Received [" + std::to_string(error) + "]",
+                BoxIcon::Exclamation);
+}
+
+void MainController::WindowStateChanged(bool minimized) {
+    if (minimized) {
+        MinimizeRequest();
+        return;
+    }
+    // Back from the icon: the lamp and the times are drawn again.
+    presenter_.ForgetPrimeLamp();
+    engine_.UpdatePrimeLamp();
+    engine_.RefreshDisplays();
+}
+
+void MainController::MinimizeRequest() {
+    DisplayState wanted = MinimizedStateFor(settings_.FloatIcon);
+    if (wanted == DisplayState::Iconic) {
+        // The window manager has minimized it; its title carries the time from now on.
+        engine_.RefreshDisplays();
+        return;
+    }
+    if (presenter_.IconicDisplayActive()) {
+        return;
+    }
+    if (wanted == DisplayState::Tray && !presenter_.TrayAvailable()) {
+        // With no tray on the desktop the icon would be nowhere, and the window with it.
+        wanted = DisplayState::Floating;
+        if (!noTrayTold_) {
+            noTrayTold_ = true;
+            boxes_.Show("NO TRAY",
+                        "No notification area is running on this desktop, so the meter is "
+                        "minimized to the floating window instead.",
+                        BoxIcon::Information);
+        }
+    }
+    surface_.ShowStayOnTop(settings_.StayOnTop == 1);
+    surface_.HideWindow();
+    if (!presenter_.ShowMinimizedDisplay(wanted)) {
+        boxes_.Show(kProductName, "Could Not Create Dialog", BoxIcon::Exclamation);
+        // Not left hidden with no way back but a second start.
+        surface_.ShowNormally();
+    }
+}
+
+void MainController::RestoreRequest(uint32_t parameter) {
+    const bool standIn = presenter_.IconicDisplayActive();
+    if (standIn && parameter == kRestoreFromMinimizedDisplay) {
+        presenter_.RemoveMinimizedDisplay();
+    }
+    surface_.ShowNormally();
+    surface_.ShowStayOnTop(settings_.StayOnTop == 1);
+    if (standIn) {
+        presenter_.ForgetPrimeLamp();
+        engine_.UpdateIndicators();
+        engine_.RefreshDisplays();
+    }
+}
+
+}  // namespace dialtally

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/general_settings.h"
+#include "core/tick_engine.h"
+#include "dialup/connection_control.h"
+#include "platform/message_boxes.h"
+#include "presenter/display_presenter.h"
+#include "presenter/modal_dialogs.h"
+
+namespace dialtally {
+
+// The restore request of the floating window, the tray icon and a second start: it also
+// takes the minimized display away. Any other restore only shows the window.
+inline constexpr uint32_t kRestoreFromMinimizedDisplay = 0xFFFF;
+
+// The main window's commands: what a button, a click or the window manager asks for, in the
+// program's terms. The window only reports what the user did.
+class MainController {
+  public:
+    MainController(TickEngine& engine, DisplayPresenter& presenter, GeneralSettings& settings,
+                   MainSurface& surface, MessageBoxes& boxes, ModalDialogs& dialogs,
+                   const ConnectDialogState& connectDialog);
+
+    void StartStop() { engine_.StartStopCommand(); }
+    void ChooseSetup(int index) { engine_.SetupChanged(index); }
+    // A first click on a box makes its counter the minimized display's; a further click on
+    // the same box switches what it shows.
+    void BoxClicked(DisplaySide side);
+    // After a change of the display settings: `side` becomes the selected display, and the
+    // box captions and both displays show the new choice.
+    void DisplayChosen(DisplaySide side);
+    // The Exit command: asks first where it must, then ends the program.
+    void ExitCommand();
+    void SetStayOnTop(bool onTop);
+    void ShowAbout() { dialogs_.ShowAbout(); }
+    void ShowHelp() { dialogs_.ShowHelpContents(); }
+    // A dial-up event that no connect dialog is waiting for.
+    void UnsolicitedDialEvent(uint32_t error);
+    // The window was minimized to its icon or shown again.
+    void WindowStateChanged(bool minimized);
+    // The window is to go to the minimized display that FloatIcon names now.
+    void MinimizeRequest();
+    void RestoreRequest(uint32_t parameter);
+
+  private:
+    TickEngine& engine_;
+    DisplayPresenter& presenter_;
+    GeneralSettings& settings_;
+    MainSurface& surface_;
+    MessageBoxes& boxes_;
+    ModalDialogs& dialogs_;
+    const ConnectDialogState& connectDialog_;
+    bool noTrayTold_ = false;
+};
+
+}  // namespace dialtally
