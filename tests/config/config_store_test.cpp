@@ -162,6 +162,15 @@ TEST(ConfigStore, StartingRemovesOnlyOurOwnStaleTemporaries) {
     EXPECT_EQ(ReadFile(file), "[GENERAL]\n");
 }
 
+// GCC tells an AddressSanitizer build by a macro, Clang by __has_feature only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // The peak memory of a process that reads and saves a configuration of `size` bytes, in bytes
 // above what it held before.
 size_t PeakMemoryOfReadAndSave(const fs::path& file) {
@@ -203,9 +212,9 @@ size_t PeakMemoryOfReadAndSave(const fs::path& file) {
 }
 
 TEST(ConfigStore, ALargeFileTakesASmallMultipleOfItsSizeInMemory) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "AddressSanitizer's shadow, redzones and quarantine are in every peak";
-#endif
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer's shadow, redzones and quarantine are in every peak";
+    }
     TempDir dir;
     const fs::path file = dir.path() / "dialtally.INI";
     std::string bytes;
