@@ -8,8 +8,9 @@ SetupEntry& SetupTable::CreateEntry(int index, std::string title) {
     if (index != Size() || index >= kMaxEntries) {
         throw std::out_of_range("setup index out of sequence");
     }
-    slots_.push_back(SetupSlot{{}, std::move(title), {}});
-    return slots_.back().entry;
+    SetupSlot& slot = slots_.emplace_back();
+    slot.entry.Title = std::move(title);
+    return slot.entry;
 }
 
 bool SetupTable::AppendPlaceholder() {
@@ -36,7 +37,7 @@ void SetupTable::MakePlaceholderReal(std::string title) {
     if (!hasPlaceholder_) {
         return;
     }
-    slots_.back().title = std::move(title);
+    slots_.back().entry.Title = std::move(title);
     hasPlaceholder_ = false;
     AppendPlaceholder();
 }

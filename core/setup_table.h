@@ -40,8 +40,8 @@ class SetupTable {
 
     SetupEntry& Entry(int index) { return Slot(index).entry; }
     const SetupEntry& Entry(int index) const { return Slot(index).entry; }
-    const std::string& Title(int index) const { return Slot(index).title; }
-    void SetTitle(int index, std::string title) { Slot(index).title = std::move(title); }
+    const std::string& Title(int index) const { return Entry(index).Title; }
+    void SetTitle(int index, std::string title) { Entry(index).Title = std::move(title); }
     DialCredentials& Credentials(int index) { return Slot(index).credentials; }
     const DialCredentials& Credentials(int index) const { return Slot(index).credentials; }
 
@@ -54,7 +54,6 @@ class SetupTable {
   private:
     struct SetupSlot {
         SetupEntry entry;
-        std::string title;
         DialCredentials credentials;
     };
     SetupSlot& Slot(int index) { return slots_.at(static_cast<size_t>(index)); }

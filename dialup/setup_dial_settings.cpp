@@ -54,11 +54,7 @@ void SetupDialSettings::Store(const DialSettings& values) {
 }
 
 void SetupDialSettings::WriteCredentials(int index) {
-    const DialCredentials& stored = setups_.Credentials(index);
-    ProfileDocument& doc = store_.Document();
-    const std::string section = SetupSectionName(index);
-    doc.WriteText(section, "Username", stored.Username);
-    doc.WriteRaw(section, "Password", stored.Password);
+    WriteDialCredentials(store_.Document(), setups_.Credentials(index), index);
 }
 
 void SetupDialSettings::TellOfMissingKeyring() {

@@ -51,6 +51,8 @@ TEST(SetupSections, DailyResetKeepsItsExactMinute) {
     ProfileDocument doc;
     WriteSetupSection(doc, table, 0);
     EXPECT_EQ(doc.Value("CONNECT1", "ResetData"), "39");
+    EXPECT_NE(doc.Serialize().find("\nResetMode=1\nResetData=39\nResetMinute=395\nResetDay=0\n"),
+              std::string::npos);
     SetupTable back;
     back.CreateEntry(0, "");
     ReadSetupSection(doc, back, 0, Day(2026, 1));
@@ -122,6 +124,25 @@ TEST(SetupSections, RunningTotalsTouchOnlyTheirFourKeys) {
     EXPECT_EQ(doc.Serialize(),
               "[CONNECT2]\nTitle=Work\nTotalTime=600\nRoundupSec=60\nTodayTime=5\nPrimeData=0\n"
               "TotalCalls=-3\n");
+}
+
+TEST(SetupSections, ASessionEndAddsTodaysDayAndCallsToTheRunningTotals) {
+    ProfileDocument doc;
+    SetupEntry setup;
+    setup.TotalTime = 100;
+    setup.TodayDOY = 20445;
+    setup.CallsToday = 3;
+    setup.Title = "Not written";
+    WriteSessionEndTotals(doc, setup, 2);
+    EXPECT_EQ(doc.Serialize(),
+              "[CONNECT3]\nTotalTime=10\nTodayTime=0\nPrimeData=0\nTotalCalls=0\nTodayDOY=20445\n"
+              "CallsToday=3\n");
+}
+
+TEST(SetupSections, TheDialCredentialsAloneAreWrittenAsStored) {
+    ProfileDocument doc = ProfileDocument::Parse("[CONNECT1]\nTitle=Home\nPassword=old\n");
+    WriteDialCredentials(doc, DialCredentials{"user", "\xFF\x01"}, 0);
+    EXPECT_EQ(doc.Serialize(), "[CONNECT1]\nTitle=Home\nPassword=\xFF\x01\nUsername=user\n");
 }
 
 }  // namespace
