@@ -49,6 +49,9 @@ inline constexpr int kTitleLimit = 31;
 inline constexpr std::array<std::string_view, kDaysPerWeek> kDayNames{"SUN", "MON", "TUE", "WED",
                                                                       "THU", "FRI", "SAT"};
 
+// Bit d of PrimeDays stands for weekday d; no other bit means anything.
+inline constexpr uint32_t kWeekdayBits = (1U << kDaysPerWeek) - 1;
+
 // The exact minute of a daily reset; ResetData keeps the older files' minute / 10, which
 // cannot hold 06:35.
 inline constexpr std::string_view kResetMinuteKey = "ResetMinute";
@@ -117,8 +120,7 @@ inline constexpr std::array kAll{
     Seconds("WarnSessData", &S::WarnSessData),
     Seconds("WarnTodayData", &S::WarnTodayData),
     Number("PrimeEnable", &S::PrimeEnable, 0, kSwitch),
-    // Bit d set: prime time applies on weekday d; no other bit means anything.
-    Bits("PrimeDays", &S::PrimeDays, {0, (1 << kDaysPerWeek) - 1}),
+    Bits("PrimeDays", &S::PrimeDays, {0, kWeekdayBits}),
     Seconds("PrimeData", &S::PrimeData),
     WeekdaySeconds("Prime", "Start", &S::PrimeStart),
     WeekdaySeconds("Prime", "End", &S::PrimeEnd),

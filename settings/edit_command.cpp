@@ -42,7 +42,7 @@ bool EditCommand::Run() {
     }
     const bool newEntry = setups_.IsPlaceholder(index);
     const std::optional<EditOutcome> outcome =
-        sheet_.Run(EditValuesOf(setups_, index, host_.SessionTime(), settings_.AllDaysSame),
+        sheet_.Run(SetupEditOf(setups_, index, host_.SessionTime(), settings_.AllDaysSame),
                    newEntry, caption, startPage_);
     if (outcome && outcome->deleteRequested) {
         Delete();
@@ -55,21 +55,18 @@ bool EditCommand::Run() {
     return outcome.has_value();
 }
 
-void EditCommand::Apply(const EditValues& values, bool newEntry) {
+void EditCommand::Apply(const SetupEdit& values, bool newEntry) {
     const int index = setups_.CurrentSetup();
-    const std::string oldTitle = setups_.Title(index);
     const SetupEntry old = setups_.Entry(index);
+    const SetupEntry edited = EditedSetup(values, old, host_.Now());
     if (newEntry) {
         // A new placeholder follows while there is room.
-        setups_.MakePlaceholderReal(values.title);
-    } else {
-        setups_.SetTitle(index, values.title);
+        setups_.MakePlaceholderReal(edited.Title);
     }
-    SetupEntry& setup = setups_.Entry(index);
-    ApplyEditValues(values, host_.Now(), setup);
+    setups_.Entry(index) = edited;
     settings_.AllDaysSame = values.AllDaysSame;
     if (!newEntry && old.LaunchNormPgm == kDialUpEntry) {
-        host_.MoveDialPassword(oldTitle, old.LaunchProgram, values.title, setup.LaunchProgram);
+        host_.MoveDialPassword(old.Title, old.LaunchProgram, edited.Title, edited.LaunchProgram);
     }
     host_.SetupEdited(values.SessionTime);
 }
