@@ -126,7 +126,7 @@ void ImportSetup(const ProfileDocument& doc, SetupTable& setups, int index, Lega
     SetupEntry& s = setups.Entry(index);
     const std::string connect = Read(doc, kConnectSection, key, "");
     FieldCursor f(connect);
-    setups.SetTitle(index, std::string(CutToCharacters(f.Text(), kLegacyTitleLimit)));
+    s.Title = std::string(CutToCharacters(f.Text(), kLegacyTitleLimit));
     s.TotalTime = f.Seconds();
     if (level.d) {
         s.TodayTime = f.Seconds();

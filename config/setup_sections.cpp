@@ -53,9 +53,13 @@ std::string SetupSectionName(int index) {
 void ReadSetupSection(const ProfileDocument& doc, SetupTable& setups, int index,
                       const LocalTime& today) {
     const std::string section = SetupSectionName(index);
+    SetupEntry setup;
+    DialCredentials credentials;
     for (const SetupKey& key : kSetupKeys) {
-        ReadSetupKey(doc, section, key, today, setups.Entry(index), setups.Credentials(index));
+        ReadSetupKey(doc, section, key, today, setup, credentials);
     }
+    setups.Entry(index) = std::move(setup);
+    setups.SetDialCredentials(index, std::move(credentials));
 }
 
 void WriteRunningTotals(ProfileDocument& doc, const SetupEntry& setup, int index) {

@@ -60,10 +60,10 @@ void EditCommand::Apply(const SetupEdit& values, bool newEntry) {
     const SetupEntry old = setups_.Entry(index);
     const SetupEntry edited = EditedSetup(values, old, host_.Now());
     if (newEntry) {
-        // A new placeholder follows while there is room.
-        setups_.MakePlaceholderReal(edited.Title);
+        setups_.AddSetup(edited);
+    } else {
+        setups_.ApplyEdit(index, edited);
     }
-    setups_.Entry(index) = edited;
     settings_.AllDaysSame = values.AllDaysSame;
     if (!newEntry && old.LaunchNormPgm == kDialUpEntry) {
         host_.MoveDialPassword(old.Title, old.LaunchProgram, edited.Title, edited.LaunchProgram);
@@ -76,7 +76,7 @@ void EditCommand::Delete() {
     const std::string title = setups_.Title(index);
     const SetupEntry deleted = setups_.Entry(index);
     const int formerLastSection = setups_.RealCount() - 1;
-    setups_.DeleteEntry(index);
+    setups_.DeleteSetup(index);
     if (deleted.LaunchNormPgm == kDialUpEntry &&
         !SharesDialPassword(setups_, title, deleted.LaunchProgram)) {
         host_.ForgetDialPassword(title, deleted.LaunchProgram);

@@ -136,7 +136,7 @@ TEST_F(EditCommandTest, TheSetupIsCopiedToThePages) {
     setup.PrimeEnd[3] = 640000;
     host.sessionTime = 1234;
     settings.AllDaysSame = 1;
-    setups.SetTitle(1, std::string(40, 'T'));
+    setups.Entry(1).Title = std::string(40, 'T');
     EXPECT_FALSE(command.Run());
     ASSERT_TRUE(sheet.given);
     const SetupEdit& v = *sheet.given;
@@ -296,7 +296,7 @@ TEST_F(EditCommandTest, ADialUpPasswordFollowsItsSetup) {
     for (int i : {0, 1}) {
         setups.Entry(i).LaunchNormPgm = 0;
         setups.Entry(i).LaunchProgram = "Mobile";
-        setups.SetTitle(i, "Same");
+        setups.Entry(i).Title = "Same";
     }
     setups.Entry(2).LaunchProgram = "/usr/bin/xterm";
     sheet.edit = [](SetupEdit& v) { v.Title = "Work"; };
@@ -318,10 +318,10 @@ TEST_F(EditCommandTest, ADialUpPasswordFollowsItsSetup) {
     };
     EXPECT_EQ(deleting(0), "Forget Work/Mobile");
     // Title and entry are shared no more once one of the two is gone.
-    setups.SetTitle(0, "Same");
+    setups.Entry(0).Title = "Same";
     setups.Entry(0).LaunchNormPgm = 0;
     setups.Entry(0).LaunchProgram = "Mobile";
-    setups.SetTitle(1, "Same");
+    setups.Entry(1).Title = "Same";
     setups.Entry(1).LaunchNormPgm = 0;
     setups.Entry(1).LaunchProgram = "Mobile";
     EXPECT_EQ(deleting(1), "Deleted 2") << "the other setup still dials with it";
