@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "config/profile_document.h"
-#include "core/setup_keys.h"
+#include "core/setup_key_order.h"
 #include "platform/wall_clock.h"
 
 namespace dialtally {

@@ -126,6 +126,48 @@ TEST(SetupSections, RunningTotalsTouchOnlyTheirFourKeys) {
               "TotalCalls=-3\n");
 }
 
+TEST(SetupSections, EveryKeyReadsBackWhatItWrote) {
+    SetupTable table;
+    SetupEntry& s = table.CreateEntry(0, "Work ISP");
+    int32_t next = 1;
+    const auto tenths = [&next] { return 10 * next++; };  // whole seconds survive the file
+    for (int32_t* time : {&s.TotalTime, &s.WarnTtlData, &s.PrimeData, &s.WarnPrimeData,
+                          &s.WarnSessData, &s.TodayTime, &s.WarnTodayData, &s.TotalReset,
+                          &s.PrimeReset, &s.TodayReset, &s.SessReset}) {
+        *time = tenths();
+    }
+    for (size_t day = 0; day < kDaysPerWeek; ++day) {
+        s.PrimeStart[day] = tenths();
+        s.PrimeEnd[day] = -tenths();
+    }
+    for (int32_t* number : {&s.TodayDOY, &s.ResetDay}) {
+        *number = 20000 + next++;
+    }
+    for (int32_t* number :
+         {&s.PrimeEnable, &s.WarnEnable, &s.LaunchEnable, &s.AutoDial, &s.CDelay, &s.ResetData}) {
+        *number = next++;
+    }
+    s.ResetMode = 1;
+    s.LaunchNormPgm = 0;
+    s.PrimeDays = 0x5A;
+    for (int16_t* count :
+         {&s.CDelaySecs, &s.TotalCalls, &s.CallsReset, &s.RoundupSec, &s.CallsToday, &s.CTReset}) {
+        *count = static_cast<int16_t>(-next++);
+    }
+    s.LaunchProgram = "/usr/bin/xterm -e mutt";
+    s.BatchFile = "/home/ann/night.cba";
+    table.SetDialCredentials(0, {"ann", "\x81scrambled"});
+    ProfileDocument doc;
+    WriteSetupSection(doc, table, 0);
+
+    SetupTable back;
+    back.CreateEntry(0, "");
+    ReadSetupSection(doc, back, 0, Day(2026, 1));
+    EXPECT_EQ(back.Entry(0), s);
+    EXPECT_EQ(back.Credentials(0).Username, "ann");
+    EXPECT_EQ(back.Credentials(0).Password, "\x81scrambled");
+}
+
 TEST(SetupSections, ASessionEndAddsTodaysDayAndCallsToTheRunningTotals) {
     ProfileDocument doc;
     SetupEntry setup;
