@@ -59,12 +59,12 @@ void MainController::SetStayOnTop(bool onTop) {
     surface_.ShowStayOnTop(onTop);
 }
 
-void MainController::UnsolicitedDialEvent(uint32_t error) {
+void MainController::UnsolicitedDialEvent(DialError error) {
     if (connectDialog_.ConnectDialogActive()) {
         return;
     }
     boxes_.Show("RAS MESSAGE RECEIVED",
-                "Unsolicited RAS Message Received [" + std::to_string(error) + "]",
+                "Unsolicited RAS Message Received [" + std::to_string(NumberOf(error)) + "]",
                 BoxIcon::Exclamation);
 }
 

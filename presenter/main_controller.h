@@ -37,7 +37,7 @@ class MainController {
     void ShowAbout() { dialogs_.ShowAbout(); }
     void ShowHelp() { dialogs_.ShowHelpContents(); }
     // A dial-up event that no connect dialog is waiting for.
-    void UnsolicitedDialEvent(uint32_t error);
+    void UnsolicitedDialEvent(DialError error);
     // The window was minimized to its icon or shown again.
     void WindowStateChanged(bool minimized);
     // The window is to go to the minimized display that FloatIcon names now.
