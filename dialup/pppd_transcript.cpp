@@ -136,18 +136,18 @@ DialError PppdTranscript::ErrorAtExit(int exitStatus) const {
     if (failure_ != DialError::None) {
         return failure_;
     }
-    switch (exitStatus) {
-        case 3:
-            return DialError::DiallerNotPermitted;
-        case 11:
-        case 19:
-            return DialError::AuthenticationFailure;
-        case 15:
-            return DialError::ServerNotResponding;
-        case 16:
-            return DialError::RemoteDisconnection;
-        default:
-            break;
+    // pppd's exit statuses that say why it ended; the others leave it to how far the call came.
+    constexpr std::array<std::pair<int, DialError>, 5> kExits{{
+        {3, DialError::DiallerNotPermitted},     // not setuid-root, and not run by root
+        {11, DialError::AuthenticationFailure},  // the peer did not authenticate itself
+        {15, DialError::ServerNotResponding},    // no answer to the echo requests
+        {16, DialError::RemoteDisconnection},    // the modem hung up
+        {19, DialError::AuthenticationFailure},  // the peer did not accept our credentials
+    }};
+    for (const auto& [status, error] : kExits) {
+        if (status == exitStatus) {
+            return error;
+        }
     }
     return Connected() ? DialError::RemoteDisconnection : DialError::DeviceError;
 }
