@@ -109,9 +109,9 @@ void MainController::MinimizeRequest() {
     }
 }
 
-void MainController::RestoreRequest(uint32_t parameter) {
+void MainController::RestoreRequest(RestoreFrom from) {
     const bool standIn = presenter_.IconicDisplayActive();
-    if (standIn && parameter == kRestoreFromMinimizedDisplay) {
+    if (standIn && from == RestoreFrom::MinimizedDisplay) {
         presenter_.RemoveMinimizedDisplay();
     }
     surface_.ShowNormally();
