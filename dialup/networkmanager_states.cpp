@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "dialup/remote_access_codes.h"
+#include "dialup/keyed_table.h"
 
 namespace dialtally::nm {
 
@@ -38,16 +38,6 @@ constexpr std::array<std::pair<uint32_t, DialError>, 6> kActiveReasons{{
     {10, DialError::AuthenticationFailure},  // login failed
 }};
 
-template <typename Table>
-DialError Lookup(const Table& table, uint32_t reason) {
-    for (const auto& [known, error] : table) {
-        if (known == reason) {
-            return error;
-        }
-    }
-    return DialError::DeviceError;
-}
-
 }  // namespace
 
 bool IsDialUpConnection(const ConnectionKind& kind) {
@@ -74,11 +64,11 @@ std::optional<DialState> DialStepOfDeviceState(uint32_t deviceState) {
 }
 
 DialError DialErrorOfDeviceReason(uint32_t reason) {
-    return Lookup(kDeviceReasons, reason);
+    return ValueFor(kDeviceReasons, reason).value_or(DialError::DeviceError);
 }
 
 DialError DialErrorOfActiveReason(uint32_t reason) {
-    return Lookup(kActiveReasons, reason);
+    return ValueFor(kActiveReasons, reason).value_or(DialError::DeviceError);
 }
 
 std::string SpeedOfLinkRate(uint32_t megabitsPerSecond) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "dialup/keyed_table.h"
+
 namespace dialtally {
 
 namespace {
@@ -49,12 +51,7 @@ DialError ChatFailure(std::string_view reason) {
         {"NO DIALTONE", DialError::NoDialTone},
         {"NO DIAL TONE", DialError::NoDialTone},
     }};
-    for (const auto& [text, error] : kReasons) {
-        if (reason == text) {
-            return error;
-        }
-    }
-    return DialError::DeviceError;
+    return ValueFor(kReasons, reason).value_or(DialError::DeviceError);
 }
 
 }  // namespace
@@ -144,10 +141,8 @@ DialError PppdTranscript::ErrorAtExit(int exitStatus) const {
         {16, DialError::RemoteDisconnection},    // the modem hung up
         {19, DialError::AuthenticationFailure},  // the peer did not accept our credentials
     }};
-    for (const auto& [status, error] : kExits) {
-        if (status == exitStatus) {
-            return error;
-        }
+    if (const std::optional<DialError> error = ValueFor(kExits, exitStatus)) {
+        return *error;
     }
     return Connected() ? DialError::RemoteDisconnection : DialError::DeviceError;
 }

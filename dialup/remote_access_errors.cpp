@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "dialup/keyed_table.h"
+
 namespace dialtally {
 
 namespace {
@@ -34,12 +36,7 @@ constexpr std::array<std::pair<DialError, std::string_view>, 21> kTexts{{
 }  // namespace
 
 std::optional<std::string_view> RemoteAccessErrorText(DialError error) {
-    for (const auto& [known, text] : kTexts) {
-        if (known == error) {
-            return text;
-        }
-    }
-    return std::nullopt;
+    return ValueFor(kTexts, error);
 }
 
 }  // namespace dialtally

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "dialup/remote_access_codes.h"
+#include "dialup/keyed_table.h"
 
 namespace dialtally {
 
@@ -39,12 +39,7 @@ std::optional<DialError> FailureOf(std::string_view word) {
         {"nodialtone", DialError::NoDialTone},
         {"authfail", DialError::AuthenticationFailure},
     }};
-    for (const auto& [name, error] : kFailures) {
-        if (word == name) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return ValueFor(kFailures, word);
 }
 
 // One call's words; the word not understood, if any.
