@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,19 +18,39 @@ using Byte = uint8_t;  // one byte of a platform record, stored as an int
 using Text = std::string;
 }  // namespace setting_types
 
+// The settings that logic reads as codes, in their stored numbers. The accessors of
+// GeneralSettings give no code for a number outside the key's range, which the file may hold.
+// FloatIcon: what stands in for the main window while it is minimized.
+enum class MinimizedDisplay : int32_t { Icon = 0, FloatingWindow = 1, Tray = 2 };
+// SessMode and DisplayMode: the counters of the left and the right display.
+enum class LeftCounterChoice : int32_t { Today = 0, Session = 1 };
+enum class RightCounterChoice : int32_t { Prime = 0, Total = 1 };
+// IconMode: the display that the minimized display follows.
+enum class FollowedDisplay : int32_t { Right = 0, Left = 1 };
+// CarrierMode: where the modem's carrier line is read.
+enum class CarrierReading : int32_t { ModemLines = 0, SerialStatusTable = 1 };
+// LogMode: one log file, one each for prime and non-prime time, one per setup.
+enum class LogFiles : int32_t { OneFile = 0, PrimeTimeFiles = 1, SetupFiles = 2 };
+
 // The general settings, one member per configuration key and named after it, as the rows of
 // core/general_setting_rows.inc declare them. Defaults come from the key table, so a
 // default-constructed object holds every default.
 struct GeneralSettings {
     GeneralSettings();
 
+    bool IsManual() const { return Mode != 0; }
+    std::optional<MinimizedDisplay> MinimizedDisplayCode() const;
+    std::optional<LeftCounterChoice> LeftCounterCode() const;
+    std::optional<RightCounterChoice> RightCounterCode() const;
+    std::optional<FollowedDisplay> FollowedDisplayCode() const;
+    std::optional<CarrierReading> CarrierReadingCode() const;
+    std::optional<LogFiles> LogFilesCode() const;
+
+    // clang-format off
 #define DIALTALLY_SETTING(type, name, ...) setting_types::type name;
 #include "core/general_setting_rows.inc"
 #undef DIALTALLY_SETTING
-
-    bool IsManual() const {
-        return Mode != 0;
-    }
+    // clang-format on
 };
 
 inline constexpr std::string_view kGeneralSection = "GENERAL";
@@ -181,6 +202,40 @@ inline constexpr std::span<const SettingKey> kGeneralSettingKeys = setting_keys:
 // The key of a member, found while compiling: KeyOf(&GeneralSettings::WarnInt).range.
 consteval const SettingKey& KeyOf(SettingMember member) {
     return setting_keys::kAll[setting_keys::IndexOf(member)];
+}
+
+// The code a number of `key` stands for, none outside the key's range.
+template <class Code>
+constexpr std::optional<Code> CodeIn(int32_t stored, const SettingKey& key) {
+    if (stored < key.range.min || stored > key.range.max) {
+        return std::nullopt;
+    }
+    return static_cast<Code>(stored);
+}
+
+// The number the file keeps for a code.
+template <class Code>
+constexpr int32_t StoredNumber(Code code) {
+    return static_cast<int32_t>(code);
+}
+
+inline std::optional<MinimizedDisplay> GeneralSettings::MinimizedDisplayCode() const {
+    return CodeIn<MinimizedDisplay>(FloatIcon, KeyOf(&GeneralSettings::FloatIcon));
+}
+inline std::optional<LeftCounterChoice> GeneralSettings::LeftCounterCode() const {
+    return CodeIn<LeftCounterChoice>(SessMode, KeyOf(&GeneralSettings::SessMode));
+}
+inline std::optional<RightCounterChoice> GeneralSettings::RightCounterCode() const {
+    return CodeIn<RightCounterChoice>(DisplayMode, KeyOf(&GeneralSettings::DisplayMode));
+}
+inline std::optional<FollowedDisplay> GeneralSettings::FollowedDisplayCode() const {
+    return CodeIn<FollowedDisplay>(IconMode, KeyOf(&GeneralSettings::IconMode));
+}
+inline std::optional<CarrierReading> GeneralSettings::CarrierReadingCode() const {
+    return CodeIn<CarrierReading>(CarrierMode, KeyOf(&GeneralSettings::CarrierMode));
+}
+inline std::optional<LogFiles> GeneralSettings::LogFilesCode() const {
+    return CodeIn<LogFiles>(LogMode, KeyOf(&GeneralSettings::LogMode));
 }
 
 // The start-up read and the full save of one phase, in their orders.

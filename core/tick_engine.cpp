@@ -43,7 +43,8 @@ void TickEngine::OnTick(int timerId) {
         AccruePrimeTime();
     }
     EngineView& view = services_.view;
-    if (view.IsIconic() || (view.IconicDisplayActive() && settings_.FloatIcon == 2)) {
+    if (view.IsIconic() || (view.IconicDisplayActive() &&
+                            settings_.MinimizedDisplayCode() == MinimizedDisplay::Tray)) {
         view.UpdateWindowIcon();
     } else if (setup.PrimeEnable != 0) {
         UpdatePrimeLamp();
@@ -235,7 +236,7 @@ void TickEngine::UpdateIndicators() {
     if (!prime) {
         view.SetLamp(Lamp::Prime, false);
         if (manual) {
-            settings_.DisplayMode = 1;
+            settings_.DisplayMode = StoredNumber(RightCounterChoice::Total);
         }
     } else {
         UpdatePrimeLamp();

@@ -45,7 +45,9 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
         return Noted(status_.state == ras::kConnected, "the dial-up connection");
     }
     return Noted(ModemCarrier(portIndex),
-                 settings_.CarrierMode == 0 ? "the modem's lines" : "the serial status table");
+                 settings_.CarrierReadingCode() == CarrierReading::ModemLines
+                     ? "the modem's lines"
+                     : "the serial status table");
 }
 
 bool CarrierDetector::ModemCarrier(int portIndex) {
@@ -54,9 +56,9 @@ bool CarrierDetector::ModemCarrier(int portIndex) {
         return false;
     }
     ModemStatusReader* reader = nullptr;
-    if (settings_.CarrierMode == 0) {
+    if (settings_.CarrierReadingCode() == CarrierReading::ModemLines) {
         reader = &lines_.port;
-    } else if (settings_.CarrierMode == 1) {
+    } else if (settings_.CarrierReadingCode() == CarrierReading::SerialStatusTable) {
         reader = &lines_.serialTable;
     }
     if (reader == nullptr) {

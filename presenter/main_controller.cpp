@@ -21,15 +21,20 @@ void MainController::BoxClicked(DisplaySide side) {
     const bool selected = presenter_.SelectedDisplay() == side;
     if (side == DisplaySide::Left) {
         if (selected) {
-            settings_.SessMode = settings_.SessMode == 1 ? 0 : 1;
+            settings_.SessMode =
+                StoredNumber(settings_.LeftCounterCode() == LeftCounterChoice::Session
+                                 ? LeftCounterChoice::Today
+                                 : LeftCounterChoice::Session);
         } else {
-            settings_.IconMode = 1;
+            settings_.IconMode = StoredNumber(FollowedDisplay::Left);
         }
     } else if (selected) {
-        settings_.DisplayMode =
-            settings_.DisplayMode == 0 || engine_.Account().Current().PrimeEnable == 0 ? 1 : 0;
+        const bool showsPrime = settings_.RightCounterCode() == RightCounterChoice::Prime;
+        settings_.DisplayMode = StoredNumber(
+            showsPrime || engine_.Account().Current().PrimeEnable == 0 ? RightCounterChoice::Total
+                                                                       : RightCounterChoice::Prime);
     } else {
-        settings_.IconMode = 0;
+        settings_.IconMode = StoredNumber(FollowedDisplay::Right);
     }
     DisplayChosen(side);
 }
@@ -80,7 +85,7 @@ void MainController::WindowStateChanged(bool minimized) {
 }
 
 void MainController::MinimizeRequest() {
-    DisplayState wanted = MinimizedStateFor(settings_.FloatIcon);
+    DisplayState wanted = MinimizedStateFor(settings_.MinimizedDisplayCode());
     if (wanted == DisplayState::Iconic) {
         // The window manager has minimized it; its title carries the time from now on.
         engine_.RefreshDisplays();

@@ -47,13 +47,13 @@ void MenuCommands::Run(int command) {
             Toggle(settings_.Grabber);
             break;
         case kNormalIcon:
-            settings_.FloatIcon = 0;
+            settings_.FloatIcon = StoredNumber(MinimizedDisplay::Icon);
             break;
         case kFloatingDialog:
-            settings_.FloatIcon = 1;
+            settings_.FloatIcon = StoredNumber(MinimizedDisplay::FloatingWindow);
             break;
         case kTrayIcon:
-            settings_.FloatIcon = 2;
+            settings_.FloatIcon = StoredNumber(MinimizedDisplay::Tray);
             break;
         case kAlwaysOnTop:
             if (windows_.IconicDisplayActive()) {

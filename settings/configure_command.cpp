@@ -34,7 +34,7 @@ void ConfigureCommand::Apply(const ConfigureValues& values) {
     }
     host_.ShowStayOnTop(settings_.StayOnTop != 0);
     if (!host_.Timing()) {
-        host_.SetStartStopText(settings_.Mode != 0 ? "Start" : "Auto");
+        host_.SetStartStopText(settings_.IsManual() ? "Start" : "Auto");
     }
     host_.RemakeLogPath();
     host_.UpdateIndicators();
