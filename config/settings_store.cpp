@@ -32,7 +32,9 @@ void ReadKey(const ProfileDocument& doc, GeneralSettings& settings, const Settin
     std::visit(Reader{doc, settings, key}, key.member);
 }
 
-void WriteKey(ProfileDocument& doc, const GeneralSettings& settings, const SettingKey& key) {
+}  // namespace
+
+void WriteSetting(ProfileDocument& doc, const GeneralSettings& settings, const SettingKey& key) {
     struct Writer {
         ProfileDocument& doc;
         const GeneralSettings& settings;
@@ -53,6 +55,8 @@ void WriteKey(ProfileDocument& doc, const GeneralSettings& settings, const Setti
     std::visit(Writer{doc, settings, key}, key.member);
 }
 
+namespace {
+
 template <typename Keys>
 void ReadKeys(const ProfileDocument& doc, GeneralSettings& settings, const Keys& keys) {
     for (const SettingKey* key : keys) {
@@ -63,7 +67,7 @@ void ReadKeys(const ProfileDocument& doc, GeneralSettings& settings, const Keys&
 template <typename Keys>
 void WriteKeys(ProfileDocument& doc, const GeneralSettings& settings, const Keys& keys) {
     for (const SettingKey* key : keys) {
-        WriteKey(doc, settings, *key);
+        WriteSetting(doc, settings, *key);
     }
 }
 
@@ -92,7 +96,7 @@ void WriteGeneralSettings(ProfileDocument& doc, const GeneralSettings& settings,
     saved.Last = context.currentSetup;
     for (const SettingKey* key : kSaveOrder<SavePhase::Full>) {
         if (key != &KeyOf(&S::WinPos)) {
-            WriteKey(doc, saved, *key);
+            WriteSetting(doc, saved, *key);
         } else if (context.windowPosition) {
             // From the window as it is now, not from the setting.
             const WindowRect& r = *context.windowPosition;

@@ -204,6 +204,9 @@ consteval const SettingKey& KeyOf(SettingMember member) {
     return setting_keys::kAll[setting_keys::IndexOf(member)];
 }
 
+// The key of a member while running; every member has one.
+const SettingKey& KeyOfMember(SettingMember member);
+
 // The code a number of `key` stands for, none outside the key's range.
 template <class Code>
 constexpr std::optional<Code> CodeIn(int32_t stored, const SettingKey& key) {

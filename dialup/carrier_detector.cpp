@@ -6,11 +6,12 @@
 
 namespace dialtally {
 
-CarrierDetector::CarrierDetector(GeneralSettings& settings,
+CarrierDetector::CarrierDetector(SettingsModel& settings,
                                  const std::array<SerialPort, kSerialPortCount>& ports,
                                  ModemLines lines, ConnectionControl& connections,
                                  const ConnectDialogState& connectDialog, Diagnostics& diagnostics)
-    : settings_(settings),
+    : model_(settings),
+      settings_(settings.Settings()),
       ports_(ports),
       lines_(lines),
       connections_(connections),
@@ -33,10 +34,7 @@ void CarrierDetector::SetConnection(ConnectionHandle handle, std::string speedTe
 }
 
 bool CarrierDetector::CarrierPresent(int portIndex) {
-    // CarrierMode is never saved, so the file keeps the value it was given.
-    if (settings_.CarrierMode > 1) {
-        settings_.CarrierMode = 0;
-    }
+    model_.FallBackToModemLines();
     if (connection_ != kNoConnection) {
         if (const RasResult<ConnectionStatus> status = connections_.GetConnectStatus(connection_);
             status.ok()) {

@@ -7,11 +7,12 @@
 namespace dialtally {
 
 MainController::MainController(TickEngine& engine, DisplayPresenter& presenter,
-                               GeneralSettings& settings, MainSurface& surface, MessageBoxes& boxes,
+                               SettingsModel& settings, MainSurface& surface, MessageBoxes& boxes,
                                ModalDialogs& dialogs, const ConnectDialogState& connectDialog)
     : engine_(engine),
       presenter_(presenter),
-      settings_(settings),
+      model_(settings),
+      settings_(settings.Settings()),
       surface_(surface),
       boxes_(boxes),
       dialogs_(dialogs),
@@ -21,20 +22,14 @@ void MainController::BoxClicked(DisplaySide side) {
     const bool selected = presenter_.SelectedDisplay() == side;
     if (side == DisplaySide::Left) {
         if (selected) {
-            settings_.SessMode =
-                StoredNumber(settings_.LeftCounterCode() == LeftCounterChoice::Session
-                                 ? LeftCounterChoice::Today
-                                 : LeftCounterChoice::Session);
+            model_.SwitchLeftCounter();
         } else {
-            settings_.IconMode = StoredNumber(FollowedDisplay::Left);
+            model_.FollowDisplay(FollowedDisplay::Left);
         }
     } else if (selected) {
-        const bool showsPrime = settings_.RightCounterCode() == RightCounterChoice::Prime;
-        settings_.DisplayMode = StoredNumber(
-            showsPrime || engine_.Account().Current().PrimeEnable == 0 ? RightCounterChoice::Total
-                                                                       : RightCounterChoice::Prime);
+        model_.SwitchRightCounter(engine_.Account().Current().PrimeEnable != 0);
     } else {
-        settings_.IconMode = StoredNumber(FollowedDisplay::Right);
+        model_.FollowDisplay(FollowedDisplay::Right);
     }
     DisplayChosen(side);
 }
@@ -60,7 +55,7 @@ void MainController::ExitCommand() {
 }
 
 void MainController::SetStayOnTop(bool onTop) {
-    settings_.StayOnTop = onTop ? 1 : 0;
+    model_.SetStayOnTop(onTop);
     surface_.ShowStayOnTop(onTop);
 }
 

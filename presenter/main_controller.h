@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "core/tick_engine.h"
 #include "dialup/connection_control.h"
 #include "platform/message_boxes.h"
@@ -19,7 +20,7 @@ inline constexpr uint32_t kRestoreFromMinimizedDisplay = 0xFFFF;
 // program's terms. The window only reports what the user did.
 class MainController {
   public:
-    MainController(TickEngine& engine, DisplayPresenter& presenter, GeneralSettings& settings,
+    MainController(TickEngine& engine, DisplayPresenter& presenter, SettingsModel& settings,
                    MainSurface& surface, MessageBoxes& boxes, ModalDialogs& dialogs,
                    const ConnectDialogState& connectDialog);
 
@@ -47,7 +48,8 @@ class MainController {
   private:
     TickEngine& engine_;
     DisplayPresenter& presenter_;
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     MainSurface& surface_;
     MessageBoxes& boxes_;
     ModalDialogs& dialogs_;

@@ -6,16 +6,8 @@ namespace dialtally {
 
 using namespace popup_menu;
 
-namespace {
-
-void Toggle(int32_t& flag) {
-    flag = flag != 0 ? 0 : 1;
-}
-
-}  // namespace
-
 MenuCommands::MenuCommands(MainController& controller, const TickEngine& engine,
-                           const EngineView& windows, GeneralSettings& settings, LogCommands& log,
+                           const EngineView& windows, SettingsModel& settings, LogCommands& log,
                            const ConnectDialogState& connectDialog, MenuHost& host)
     : controller_(controller),
       engine_(engine),
@@ -29,7 +21,7 @@ Menu MenuCommands::Prepare(MenuOrigin origin) const {
     const MenuFacts facts{.hasViewer = log_.HasViewer(),
                           .connected = engine_.HasConnection(),
                           .connectDialogActive = connectDialog_.ConnectDialogActive()};
-    return PrepareMenu(origin, settings_, engine_.Account(), facts);
+    return PrepareMenu(origin, settings_.Settings(), engine_.Account(), facts);
 }
 
 void MenuCommands::Run(int command) {
@@ -44,22 +36,22 @@ void MenuCommands::Run(int command) {
     // The settings changed here are written by the next full save.
     switch (command) {
         case kClipboardCapture:
-            Toggle(settings_.Grabber);
+            settings_.ToggleCapture();
             break;
         case kNormalIcon:
-            settings_.FloatIcon = StoredNumber(MinimizedDisplay::Icon);
+            settings_.ChooseMinimizedDisplay(MinimizedDisplay::Icon);
             break;
         case kFloatingDialog:
-            settings_.FloatIcon = StoredNumber(MinimizedDisplay::FloatingWindow);
+            settings_.ChooseMinimizedDisplay(MinimizedDisplay::FloatingWindow);
             break;
         case kTrayIcon:
-            settings_.FloatIcon = StoredNumber(MinimizedDisplay::Tray);
+            settings_.ChooseMinimizedDisplay(MinimizedDisplay::Tray);
             break;
         case kAlwaysOnTop:
             if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingOnTop();
             } else {
-                controller_.SetStayOnTop(settings_.StayOnTop == 0);
+                controller_.SetStayOnTop(settings_.Settings().StayOnTop == 0);
             }
             break;
         case kTitleBar:
@@ -68,7 +60,7 @@ void MenuCommands::Run(int command) {
             }
             break;
         case kLogOn:
-            Toggle(settings_.LogFile);
+            settings_.ToggleLog();
             break;
         case kLogEdit:
             log_.EditLog();
@@ -77,16 +69,20 @@ void MenuCommands::Run(int command) {
             log_.ViewLog();
             break;
         case kDisplaySession:
-            FollowDisplay(DisplaySide::Left, &GeneralSettings::SessMode, 1);
+            settings_.ChooseLeftCounter(LeftCounterChoice::Session);
+            controller_.DisplayChosen(DisplaySide::Left);
             break;
         case kDisplayToday:
-            FollowDisplay(DisplaySide::Left, &GeneralSettings::SessMode, 0);
+            settings_.ChooseLeftCounter(LeftCounterChoice::Today);
+            controller_.DisplayChosen(DisplaySide::Left);
             break;
         case kDisplayPrime:
-            FollowDisplay(DisplaySide::Right, &GeneralSettings::DisplayMode, 0);
+            settings_.ChooseRightCounter(RightCounterChoice::Prime);
+            controller_.DisplayChosen(DisplaySide::Right);
             break;
         case kDisplayTotal:
-            FollowDisplay(DisplaySide::Right, &GeneralSettings::DisplayMode, 1);
+            settings_.ChooseRightCounter(RightCounterChoice::Total);
+            controller_.DisplayChosen(DisplaySide::Right);
             break;
         case kSessionSummary:
             host_.SessionSummaryCommand();
@@ -106,12 +102,6 @@ void MenuCommands::Run(int command) {
         default:
             break;
     }
-}
-
-void MenuCommands::FollowDisplay(DisplaySide side, int32_t GeneralSettings::*mode, int32_t value) {
-    settings_.IconMode = side == DisplaySide::Left ? 1 : 0;
-    settings_.*mode = value;
-    controller_.DisplayChosen(side);
 }
 
 }  // namespace dialtally

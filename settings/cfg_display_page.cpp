@@ -31,8 +31,7 @@ const Bindings<V>& DisplayBindings() {
 CCfgPg3::CCfgPg3(ConfigureValues& owner, const ConfigureServices& services)
     : BoundPage(Layout(), DisplayBindings(), owner),
       fonts_(services.fonts),
-      settings_(services.settings),
-      fontChanged_(services.fontChanged) {
+      settings_(services.settings) {
     for (int id : {kNormalIcon, kFloatingDialog, kTrayIcon}) {
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, id] { EnableFloatingChoices(id == kFloatingDialog); });
@@ -50,11 +49,8 @@ void CCfgPg3::EnableFloatingChoices(bool enabled) {
 }
 
 void CCfgPg3::SelectFont() {
-    if (std::optional<QFont> font = fonts_.ChooseFont(this, FloatingFont(settings_))) {
-        StoreFloatingFont(*font, settings_);
-        if (fontChanged_) {
-            fontChanged_();
-        }
+    if (std::optional<QFont> font = fonts_.ChooseFont(this, FloatingFont(settings_.Settings()))) {
+        settings_.SetFloatingFont(FloatingFontRecordOf(*font));
     }
 }
 

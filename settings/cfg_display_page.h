@@ -19,8 +19,7 @@ class CCfgPg3 final : public BoundPage<ConfigureValues> {
     void SelectFont();
 
     FontChooser& fonts_;
-    GeneralSettings& settings_;
-    std::function<void()> fontChanged_;
+    SettingsModel& settings_;
 };
 
 }  // namespace dialtally

@@ -28,7 +28,9 @@ bool ConfigureCommand::Run() {
 
 void ConfigureCommand::Apply(const ConfigureValues& values) {
     const std::string oldCapture = host_.CaptureFile();
-    ApplyConfigureValues(values, settings_);
+    GeneralSettings edited = settings_;
+    ApplyConfigureValues(values, edited);
+    model_.ApplyConfigure(edited);
     if (values.GrabName != oldCapture) {
         host_.SetCaptureFile(values.GrabName);
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "settings/configure_values.h"
 #include "settings/password_gate.h"
 
@@ -45,9 +45,13 @@ class ConfigureCommand {
     static constexpr int kFirstPageCommand = 8006;
     static constexpr int kLastPageCommand = 8010;
 
-    ConfigureCommand(GeneralSettings& settings, ConfigureHost& host, PasswordPrompt& password,
+    ConfigureCommand(SettingsModel& settings, ConfigureHost& host, PasswordPrompt& password,
                      ConfigureSheetRunner& sheet)
-        : settings_(settings), host_(host), password_(password), sheet_(sheet) {}
+        : model_(settings),
+          settings_(settings.Settings()),
+          host_(host),
+          password_(password),
+          sheet_(sheet) {}
 
     // True when the sheet ended with OK.
     bool Run();
@@ -60,7 +64,8 @@ class ConfigureCommand {
   private:
     void Apply(const ConfigureValues& values);
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     ConfigureHost& host_;
     PasswordPrompt& password_;
     ConfigureSheetRunner& sheet_;

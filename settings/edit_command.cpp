@@ -67,7 +67,7 @@ void EditCommand::Apply(const EditValues& values, bool newEntry) {
     }
     SetupEntry& setup = setups_.Entry(index);
     ApplyEditValues(values, host_.Now(), setup);
-    settings_.AllDaysSame = values.AllDaysSame;
+    model_.SetAllDaysSame(values.AllDaysSame);
     if (!newEntry && old.LaunchNormPgm == kDialUpEntry) {
         host_.MoveDialPassword(oldTitle, old.LaunchProgram, values.title, setup.LaunchProgram);
     }

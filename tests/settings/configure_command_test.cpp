@@ -14,6 +14,7 @@
 #include "settings/cfg_sound_ids.h"
 #include "tests/settings/configure_rig.h"
 #include "tests/settings/scripted_prompt.h"
+#include "tests/support/arranged_settings.h"
 
 namespace dialtally::testing {
 namespace {
@@ -77,11 +78,12 @@ class ConfigureCommandTest : public ::testing::Test {
         settings.Mode = 1;
         settings.WarnInt = 5;
     }
-    GeneralSettings settings;
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     RecordingHost host{settings};
     ScriptedSheet sheet{host.events};
     ScriptedPrompt prompt;
-    ConfigureCommand command{settings, host, prompt, sheet};
+    ConfigureCommand command{model, host, prompt, sheet};
 };
 
 TEST_F(ConfigureCommandTest, ThePasswordGateEndsSilentlyUnlessThePasswordMatchesExactly) {

@@ -25,13 +25,20 @@ namespace {
 
 using namespace main_dialog;
 
+// A change as the Configure sheet's OK makes it.
+void Configured(CTimerApp& app, const std::function<void(GeneralSettings&)>& edit) {
+    GeneralSettings edited = app.Settings();
+    edit(edited);
+    app.Model().ApplyConfigure(edited);
+}
+
 // The whole program on the offscreen platform and on fake clocks.
 class TimerAppTest : public ::testing::Test, protected testing::ProgramRig {};
 
 TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
     {
         auto app = Start();
-        app->Settings().ShowSummary = 0;
+        Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
         Click(*app, kStartStop);
         RunFor(3600);
         Click(*app, kStartStop);
@@ -54,7 +61,7 @@ TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
     EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control<QWidget>(kRightDisplay))->text(),
               " 01:00:00");
     EXPECT_EQ(again->Setups().Title(0), "Connection 1");
-    again->Settings().ShowSummary = 0;
+    Configured(*again, [](GeneralSettings& s) { s.ShowSummary = 0; });
 }
 
 TEST_F(TimerAppTest, FirstDisplayByMinimizedAndCmdLineMin) {
@@ -173,7 +180,7 @@ TEST_F(TimerAppTest, ASessionCutShortByACrashIsBookedAtTheNextStartOnce) {
     EXPECT_EQ(ConfigFile().find("TotalCalls=1"), std::string::npos);
 
     auto again = Start();
-    again->Settings().ShowSummary = 0;
+    Configured(*again, [](GeneralSettings& s) { s.ShowSummary = 0; });
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes_.captions, (std::vector<std::string>{"SESSION RECOVERED"}));
     EXPECT_NE(boxes_.texts[0].find("\"Connection 1\" interrupted at 2026-12-22 10:01:0"),
@@ -200,7 +207,7 @@ TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
         std::filesystem::remove_all(Home() / "dialtally.INI");
         std::filesystem::create_directory(Home() / "dialtally.INI");
         auto app = Start();
-        app->Settings().ShowSummary = 0;
+        Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
         fromOutside ? app->CloseRequest() : Click(*app, kClose);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
         EXPECT_EQ(QCoreApplication::exec(), 1);
@@ -270,8 +277,8 @@ TEST_F(TimerAppTest, TheMainPopupReachesTheResetTimersDialog) {
 
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
     auto app = Start();
-    app->Settings().ShowSummary = 0;
-    app->Settings().EnabStopSnd = 1;
+    Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
+    Configured(*app, [](GeneralSettings& s) { s.EnabStopSnd = 1; });
     Click(*app, kClose);
     app->CloseRequest();
     QCoreApplication::processEvents();
@@ -284,7 +291,7 @@ TEST_F(TimerAppTest, TheLaunchButtonRunsTheLaunchCommand) {
         "[GENERAL]\nNumEntries=1\n[CONNECT1]\nTitle=ISP\nLaunchEnable=1\nLaunchNormPgm=0\n"
         "LaunchProgram=Nowhere\n[LINUX]\nRemoteAccess=simulated\n");
     auto app = Start();
-    app->Settings().ShowSummary = 0;
+    Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
     Click(*app, kLaunch);
     EXPECT_EQ(boxes_.captions, std::vector<std::string>{"NO CONNECTION"});
 }
