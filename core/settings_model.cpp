@@ -8,9 +8,6 @@ namespace {
 
 using S = GeneralSettings;
 
-// The log items of LogOpt, as the Log page shows them.
-constexpr uint32_t kLogItemBits = 0xFF;
-
 int32_t Flag(bool on) {
     return on ? 1 : 0;
 }

@@ -10,6 +10,9 @@
 
 namespace dialtally {
 
+// The log items of LogOpt, as the Log page shows them.
+inline constexpr uint32_t kLogItemBits = 0xFF;
+
 // The keys that one change of the settings wrote, in the order it wrote them. A key may hold
 // the value it had: a change says what the user or the program did, and the floating window
 // that closes where it opened still keeps its position.

@@ -13,22 +13,22 @@ using namespace cfg_display;
 
 namespace {
 
-using V = ConfigureValues;
+using S = GeneralSettings;
 
-const Bindings<V>& DisplayBindings() {
-    static const Bindings<V> table{
-        BindRadioGroup(&V::FloatIcon, {kNormalIcon, kFloatingDialog, kTrayIcon}),
-        BindCheckBox(&V::FDOnTop, kFloatingOnTop),
-        BindCheckBox(&V::StayOnTop, kStayOnTop),
-        BindCheckBox(&V::SaveWinPos, kSaveWinPos),
-        BindCheckBox(&V::Reset, kResetSession),
+const Bindings<S>& DisplayBindings() {
+    static const Bindings<S> table{
+        BindRadioGroup(&S::FloatIcon, {kNormalIcon, kFloatingDialog, kTrayIcon}),
+        BindCheckBox(&S::FDOnTop, kFloatingOnTop),
+        BindCheckBox(&S::StayOnTop, kStayOnTop),
+        BindCheckBox(&S::SaveWinPos, kSaveWinPos),
+        BindCheckBox(&S::Reset, kResetSession),
     };
     return table;
 }
 
 }  // namespace
 
-CCfgPg3::CCfgPg3(ConfigureValues& owner, const ConfigureServices& services)
+CCfgPg3::CCfgPg3(GeneralSettings& owner, const ConfigureServices& services)
     : BoundPage(Layout(), DisplayBindings(), owner),
       fonts_(services.fonts),
       settings_(services.settings) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/settings_model.h"
-#include "settings/configure_values.h"
 #include "settings/password_gate.h"
 
 namespace dialtally {
@@ -34,8 +33,13 @@ class ConfigureHost {
 class ConfigureSheetRunner {
   public:
     virtual ~ConfigureSheetRunner() = default;
-    virtual std::optional<ConfigureValues> Run(const ConfigureValues& values, int& startPage) = 0;
+    virtual std::optional<GeneralSettings> Run(const GeneralSettings& values, int& startPage) = 0;
 };
+
+// The settings as the sheet shows them: the item bits of LogOpt, and for GrabName the capture
+// file the program writes to.
+GeneralSettings ConfigureWorkingCopy(const GeneralSettings& settings,
+                                     const std::string& captureFile);
 
 // The Configure command: the button and the menu's page commands.
 class ConfigureCommand {
@@ -62,7 +66,7 @@ class ConfigureCommand {
     int StartPage() const { return startPage_; }
 
   private:
-    void Apply(const ConfigureValues& values);
+    void Apply(const GeneralSettings& edited);
 
     SettingsModel& model_;
     const GeneralSettings& settings_;

@@ -74,7 +74,7 @@ struct ConfigureRig : private SettingsObserver {
     std::vector<int> helpTopics;
     std::vector<int32_t> edited, viewed;
 
-    ConfigureValues values;
+    GeneralSettings values;
     std::unique_ptr<CConfigureSheet> sheet;
 
     ConfigureServices Services() {
@@ -95,7 +95,7 @@ struct ConfigureRig : private SettingsObserver {
 
     // The sheet at `page`, showing the settings as they are now.
     void Open(int page) {
-        values = ConfigureValuesOf(settings, captureFile);
+        values = ConfigureWorkingCopy(settings, captureFile);
         sheet = std::make_unique<CConfigureSheet>(nullptr, values, page, Services());
         sheet->show();
     }
@@ -114,7 +114,7 @@ struct ConfigureRig : private SettingsObserver {
         if (sheet->result() != QDialog::Accepted) {
             return false;
         }
-        ApplyConfigureValues(values, settings);
+        model.ApplyConfigure(values);
         return true;
     }
 };
