@@ -134,17 +134,31 @@ void SettingsModel::SetDialOptions(const DialOptions& options) {
 }
 
 void SettingsModel::ApplyConfigure(const GeneralSettings& edited) {
-    SettingsChange change;
+    const GeneralSettings before = settings_;
+    const auto onSheet = [](const SettingKey& key) {
+        return key.editedOn == EditedOn::ConfigureSheet;
+    };
     for (const SettingKey& key : kGeneralSettingKeys) {
-        if (key.editedOn == EditedOn::ConfigureSheet) {
-            std::visit([&](auto member) { Write(change, member, edited.*member); }, key.member);
+        if (onSheet(key)) {
+            std::visit([&](auto member) { settings_.*member = edited.*member; }, key.member);
         }
     }
     settings_.LogOpt &= kLogItemBits;
     if (settings_.P1 == 0 && settings_.P2 == 0) {
         settings_.P3.clear();
     }
-    Announce(change);
+    // The sheet shows every one of its keys, so only those the user changed are told.
+    SettingsChange change;
+    for (const SettingKey& key : kGeneralSettingKeys) {
+        if (onSheet(key) &&
+            std::visit([&](auto member) { return settings_.*member != before.*member; },
+                       key.member)) {
+            change.Add(key);
+        }
+    }
+    if (!change.Keys().empty()) {
+        Announce(change);
+    }
 }
 
 }  // namespace dialtally

@@ -94,9 +94,9 @@ class SettingsModel {
 
     void SetAllDaysSame(int32_t allDaysSame);
     void SetDialOptions(const DialOptions& options);
-    // The Configure sheet's OK: its own keys as the sheet left them. LogOpt keeps only the
-    // eight item bits the sheet shows, and with neither sheet locked no password is kept, so
-    // that turning a lock on again asks for a new one.
+    // The Configure sheet's OK: its own keys as the sheet left them, telling those it changed.
+    // LogOpt keeps only the eight item bits the sheet shows, and with neither sheet locked no
+    // password is kept, so that turning a lock on again asks for a new one.
     void ApplyConfigure(const GeneralSettings& edited);
 
   protected:

@@ -22,6 +22,7 @@ const Bindings<S>& DisplayBindings() {
         BindCheckBox(&S::StayOnTop, kStayOnTop),
         BindCheckBox(&S::SaveWinPos, kSaveWinPos),
         BindCheckBox(&S::Reset, kResetSession),
+        BindCheckBox(&S::Autostart, kAutostart),
     };
     return table;
 }

@@ -47,6 +47,10 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
       model_(std::move(config_.settings)),
       settings_(model_.Settings()),
       savedOnChange_(model_, store_),
+      autostart_(
+          model_, AutostartEntry::DesktopLocation(),
+          QCoreApplication::applicationFilePath().toStdString(),
+          [this](const std::string& message) { ReportLater("AUTOSTART NOT CHANGED", message); }),
       setups_(config_.setups),
       serialPorts_(ReadSerialPorts(
           {services.paths.programDir, "/etc/dialtally"},
@@ -90,6 +94,7 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
                                        *dialup_, connectDialog_.PasswordKeeper()}),
       menus_(controller_, engine_, presenter_, model_, logCommands_, connectDialog_, *this) {
     model_.Follow(savedOnChange_);
+    model_.Follow(autostart_);
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.

@@ -28,6 +28,7 @@
 #include "presenter/main_controller.h"
 #include "presenter/menu_commands.h"
 #include "presenter/menu_host.h"
+#include "ui/autostart_entry.h"
 #include "ui/command_line.h"
 #include "ui/float_display.h"
 #include "ui/main_dialog.h"
@@ -115,6 +116,7 @@ class CTimerApp final : public EngineHost, private MenuHost {
     SettingsModel model_;
     const GeneralSettings& settings_;
     SavedOnChange savedOnChange_;
+    AutostartEntry autostart_;
     SetupTable& setups_;
     std::array<SerialPort, kSerialPortCount> serialPorts_;
     std::filesystem::path captureFile_;

@@ -8,13 +8,19 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "dialogkit/control.h"
 #include "dialogkit/property_sheet.h"
+#include "settings/cfg_display_ids.h"
 #include "settings/cfg_general_ids.h"
+#include "settings/configure_sheet.h"
 #include "settings/reset_dialog_ids.h"
 #include "tests/support/program_rig.h"
 #include "tests/ui/qt_printers.h"
@@ -235,6 +241,45 @@ TEST_F(TimerAppTest, TheConfigureButtonOpensTheSheetAndOkSavesTheSettings) {
     const std::string saved = ConfigFile();
     EXPECT_NE(saved.find("Mode=0"), std::string::npos) << saved;
     EXPECT_NE(saved.find("TotalTime=60"), std::string::npos);  // the settings alone were saved
+}
+
+TEST_F(TimerAppTest, StartWithTheDesktopMakesAndRemovesTheAutostartEntryAndIsSavedAtOnce) {
+    QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const std::filesystem::path entry =
+        config.path().toStdString() + "/autostart/org.dialtally.Dialtally.desktop";
+    WriteConfig("[GENERAL]\nNumEntries=1\n[CONNECT1]\nTitle=ISP\n");
+    auto app = Start();
+    const auto toggleOnDisplayPage = [] {
+        QTimer::singleShot(0, [] {
+            auto* sheet = qobject_cast<CConfigureSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            sheet->TurnTo(2);
+            QTest::mouseClick(FindControl<QCheckBox>(*sheet, cfg_display::kAutostart),
+                              Qt::LeftButton);
+            QTest::mouseClick(FindControl<QPushButton>(*sheet, property_sheet::kOk),
+                              Qt::LeftButton);
+        });
+    };
+    toggleOnDisplayPage();
+    Click(*app, kConfigure);
+    EXPECT_EQ(app->Settings().Autostart, 1);
+    EXPECT_NE(ConfigFile().find("[LINUX]\nAutostart=1\n"), std::string::npos) << ConfigFile();
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    std::ifstream text(entry);
+    const std::string contents((std::istreambuf_iterator<char>(text)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_NE(
+        contents.find("Exec=\"" + QCoreApplication::applicationFilePath().toStdString() + "\"\n"),
+        std::string::npos)
+        << contents;
+
+    toggleOnDisplayPage();
+    Click(*app, kConfigure);
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_NE(ConfigFile().find("Autostart=0"), std::string::npos);
+    qputenv("XDG_CONFIG_HOME", before);
 }
 
 // Once a modal dialog opens (later, from a posted command), `answer` runs on it.
