@@ -19,7 +19,7 @@ SetupDialSettings::SetupDialSettings(SettingsModel& settings, SetupTable& setups
 
 DialSettings SetupDialSettings::Load() {
     const int index = setups_.CurrentSetup();
-    DialCredentials& stored = setups_.Credentials(index);
+    DialCredentials stored = setups_.Credentials(index);
     DialSettings values;
     values.UserName = CutToCharacters(stored.Username, kCredentialReadLimit);
     bool fileChanged = false;
@@ -27,6 +27,7 @@ DialSettings SetupDialSettings::Load() {
         keeper_.Load(setups_.Title(index), setups_.Current().LaunchProgram, stored, fileChanged),
         kCredentialReadLimit);
     if (fileChanged) {
+        setups_.SetDialCredentials(index, std::move(stored));
         WriteCredentials(index);
         store_.Save();
     }
@@ -40,10 +41,11 @@ DialSettings SetupDialSettings::Load() {
 
 void SetupDialSettings::Store(const DialSettings& values) {
     const int index = setups_.CurrentSetup();
-    DialCredentials& stored = setups_.Credentials(index);
+    DialCredentials stored = setups_.Credentials(index);
     stored.Username = values.UserName;
     keeper_.Store(setups_.Title(index), setups_.Current().LaunchProgram, values.Password,
                   values.SavePassword != 0, stored);
+    setups_.SetDialCredentials(index, std::move(stored));
     model_.SetDialOptions(
         {values.SavePassword, values.RedialEnable, values.RedialSecs, values.NoWinConnDlg});
     WriteCredentials(index);
@@ -57,11 +59,7 @@ void SetupDialSettings::Store(const DialSettings& values) {
 }
 
 void SetupDialSettings::WriteCredentials(int index) {
-    const DialCredentials& stored = setups_.Credentials(index);
-    ProfileDocument& doc = store_.Document();
-    const std::string section = SetupSectionName(index);
-    doc.WriteText(section, "Username", stored.Username);
-    doc.WriteRaw(section, "Password", stored.Password);
+    WriteDialCredentials(store_.Document(), setups_.Credentials(index), index);
 }
 
 void SetupDialSettings::TellOfMissingKeyring() {

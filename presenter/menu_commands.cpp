@@ -1,10 +1,6 @@
 #include "presenter/menu_commands.h"
 
-#include "presenter/popup_menu_ids.h"
-
 namespace dialtally {
-
-using namespace popup_menu;
 
 MenuCommands::MenuCommands(MainController& controller, const TickEngine& engine,
                            const EngineView& windows, SettingsModel& settings, LogCommands& log,
@@ -24,82 +20,78 @@ Menu MenuCommands::Prepare(MenuOrigin origin) const {
     return PrepareMenu(origin, settings_.Settings(), engine_.Account(), facts);
 }
 
-void MenuCommands::Run(int command) {
-    if (command >= kConfigureGeneral && command <= kConfigureSound) {
-        host_.ConfigureCommand(command - kConfigureGeneral);
-        return;
-    }
-    if (command >= kEditGeneral && command <= kEditValues) {
-        host_.EditCommand(command - kEditGeneral);
-        return;
-    }
+void MenuCommands::Run(MenuCommand command) {
     // The settings changed here are written by the next full save.
-    switch (command) {
-        case kClipboardCapture:
+    switch (command.action) {
+        case MenuAction::Configure:
+            host_.ConfigureCommand(command.page);
+            break;
+        case MenuAction::Edit:
+            host_.EditCommand(command.page);
+            break;
+        case MenuAction::ClipboardCapture:
             settings_.ToggleCapture();
             break;
-        case kNormalIcon:
+        case MenuAction::NormalIcon:
             settings_.ChooseMinimizedDisplay(MinimizedDisplay::Icon);
             break;
-        case kFloatingDialog:
+        case MenuAction::FloatingDialog:
             settings_.ChooseMinimizedDisplay(MinimizedDisplay::FloatingWindow);
             break;
-        case kTrayIcon:
+        case MenuAction::TrayIcon:
             settings_.ChooseMinimizedDisplay(MinimizedDisplay::Tray);
             break;
-        case kAlwaysOnTop:
+        case MenuAction::AlwaysOnTop:
             if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingOnTop();
             } else {
                 controller_.SetStayOnTop(settings_.Settings().StayOnTop == 0);
             }
             break;
-        case kTitleBar:
+        case MenuAction::TitleBar:
             if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingTitleBar();
             }
             break;
-        case kLogOn:
+        case MenuAction::LogOn:
             settings_.ToggleLog();
             break;
-        case kLogEdit:
+        case MenuAction::LogEdit:
             log_.EditLog();
             break;
-        case kLogView:
+        case MenuAction::LogView:
             log_.ViewLog();
             break;
-        case kDisplaySession:
+        case MenuAction::DisplaySession:
             settings_.ChooseLeftCounter(LeftCounterChoice::Session);
             controller_.DisplayChosen(DisplaySide::Left);
             break;
-        case kDisplayToday:
+        case MenuAction::DisplayToday:
             settings_.ChooseLeftCounter(LeftCounterChoice::Today);
             controller_.DisplayChosen(DisplaySide::Left);
             break;
-        case kDisplayPrime:
+        case MenuAction::DisplayPrime:
             settings_.ChooseRightCounter(RightCounterChoice::Prime);
             controller_.DisplayChosen(DisplaySide::Right);
             break;
-        case kDisplayTotal:
+        case MenuAction::DisplayTotal:
             settings_.ChooseRightCounter(RightCounterChoice::Total);
             controller_.DisplayChosen(DisplaySide::Right);
             break;
-        case kSessionSummary:
+        case MenuAction::SessionSummary:
             host_.SessionSummaryCommand();
             break;
-        case kStartTimer:
+        case MenuAction::StartTimer:
             controller_.StartStop();
             break;
-        case kResetTimers:
+        case MenuAction::ResetTimers:
             host_.ResetTimersCommand();
             break;
-        case kLaunch:
+        case MenuAction::Launch:
             host_.LaunchCommand();
             break;
-        case kExit:
+        case MenuAction::Exit:
             controller_.ExitCommand();
-            break;
-        default:
             break;
     }
 }
