@@ -146,6 +146,11 @@ TEST(SettingsModel, ConfigureTakesTheSheetsOwnKeysAndItsPasswordRules) {
     edited.P1 = 0;
     model.ApplyConfigure(edited);
     EXPECT_EQ(model.Settings().P3, "");
+
+    // OK on a sheet the user left as it opened tells nothing.
+    told.changes.clear();
+    model.ApplyConfigure(model.Settings());
+    EXPECT_TRUE(told.changes.empty());
 }
 
 }  // namespace
