@@ -25,7 +25,7 @@ void TickEngine::DayCheck() {
         setup.TodayTime = setup.TodayReset;
         setup.CallsToday = setup.CTReset;
         services_.view.ShowCallCounts();
-        if (settings_.SessMode == 0) {
+        if (settings_.LeftCounterCode() == LeftCounterChoice::Today) {
             Refresh(DisplaySide::Left);
         }
     }

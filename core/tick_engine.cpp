@@ -19,9 +19,13 @@ bool WarningReached(int32_t warning, int32_t value) {
 
 }  // namespace
 
-TickEngine::TickEngine(GeneralSettings& settings, SetupTable& setups, SessionAccount& account,
+TickEngine::TickEngine(SettingsModel& settings, SetupTable& setups, SessionAccount& account,
                        EngineServices services)
-    : settings_(settings), setups_(setups), account_(account), services_(services) {}
+    : model_(settings),
+      settings_(settings.Settings()),
+      setups_(setups),
+      account_(account),
+      services_(services) {}
 
 bool TickEngine::StartTimers() {
     if (!services_.timers.SetTimer(kTickTimerId, kTickPeriodMs, *this)) {
@@ -43,7 +47,8 @@ void TickEngine::OnTick(int timerId) {
         AccruePrimeTime();
     }
     EngineView& view = services_.view;
-    if (view.IsIconic() || (view.IconicDisplayActive() && settings_.FloatIcon == 2)) {
+    if (view.IsIconic() || (view.IconicDisplayActive() &&
+                            settings_.MinimizedDisplayCode() == MinimizedDisplay::Tray)) {
         view.UpdateWindowIcon();
     } else if (setup.PrimeEnable != 0) {
         UpdatePrimeLamp();
@@ -235,7 +240,7 @@ void TickEngine::UpdateIndicators() {
     if (!prime) {
         view.SetLamp(Lamp::Prime, false);
         if (manual) {
-            settings_.DisplayMode = 1;
+            model_.ShowTotalWithoutPrimeTime();
         }
     } else {
         UpdatePrimeLamp();

@@ -23,7 +23,7 @@ class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialog
   public:
     struct Parts {
         QWidget& parent;
-        GeneralSettings& settings;
+        SettingsModel& settings;
         SetupTable& setups;
         ConfigStore& store;
         RemoteAccess& remoteAccess;

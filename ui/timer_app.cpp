@@ -44,7 +44,13 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
           },
           services.diagnostics),
       config_(Load(store_, services.wallClock, commandLine)),
-      settings_(config_.settings),
+      model_(std::move(config_.settings)),
+      settings_(model_.Settings()),
+      savedOnChange_(model_, store_),
+      autostart_(
+          model_, AutostartEntry::DesktopLocation(),
+          QCoreApplication::applicationFilePath().toStdString(),
+          [this](const std::string& message) { ReportLater("AUTOSTART NOT CHANGED", message); }),
       setups_(config_.setups),
       serialPorts_(ReadSerialPorts(
           {services.paths.programDir, "/etc/dialtally"},
@@ -55,12 +61,12 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
           [this](const std::string& message) { ReportLater("SERIAL STATUS NOT READ", message); }),
       dialup_(services.remoteAccess(settings_)),
       connectDialog_(
-          {dialog_, settings_, setups_, store_, *dialup_, carrier_, services.boxes, keyring_}),
-      carrier_(settings_, serialPorts_, {services.portLines, serialTable_}, *dialup_,
-               connectDialog_, services.diagnostics),
+          {dialog_, model_, setups_, store_, *dialup_, carrier_, services.boxes, keyring_}),
+      carrier_(model_, serialPorts_, {services.portLines, serialTable_}, *dialup_, connectDialog_,
+               services.diagnostics),
       account_(setups_),
       dialog_(commandLine.hidden),
-      floating_(settings_, [this](const std::string& iconPos) { KeepIconPos(iconPos); }),
+      floating_(model_),
       presenter_(account_, settings_, setups_, dialog_, floating_, tray_, commandLine.hidden),
       capture_(settings_, account_, services.clipboard, captureFile_,
                [this](const std::string& message) { ReportLater("CAPTURE ERROR", message); }),
@@ -71,23 +77,24 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
                 [this](const std::string& message) { ReportLater("LOG ERROR", message); }),
       logCommands_(recorder_, services.desktopProfile, services.launcher, services.paths.viewer),
       dialogs_(dialog_),
-      engine_(settings_, setups_, account_,
+      engine_(model_, setups_, account_,
               EngineServices{services.clock, services.wallClock, services.sounds, services.timers,
                              presenter_, *this, carrier_, capture_, launchWatch_, recorder_}),
-      controller_(engine_, presenter_, settings_, dialog_, services.boxes, dialogs_,
-                  connectDialog_),
+      controller_(engine_, presenter_, model_, dialog_, services.boxes, dialogs_, connectDialog_),
       launchCommand_(engine_, settings_, programLaunch_, launchWatch_, presenter_,
                      LaunchDialUp{setups_, *dialup_, connectDialog_, services.boxes,
                                   [this](std::string_view text) { dialog_.SetLaunchText(text); }}),
       pageSound_(services.sounds),
-      configure_(settings_,
+      configure_(model_,
                  ProgramConfigure::Parts{account_, dialog_, captureFile_, recorder_, logCommands_,
                                          engine_, store_, setups_, services.boxes, services.sounds,
                                          dialogs_, pageSound_}),
-      edit_(settings_, ProgramEdit::Parts{account_, dialog_, engine_, presenter_, store_, setups_,
-                                          services.boxes, pageSound_, dialogs_, services.wallClock,
-                                          *dialup_, connectDialog_.PasswordKeeper()}),
-      menus_(controller_, engine_, presenter_, settings_, logCommands_, connectDialog_, *this) {
+      edit_(model_, ProgramEdit::Parts{account_, dialog_, engine_, presenter_, store_, setups_,
+                                       services.boxes, pageSound_, dialogs_, services.wallClock,
+                                       *dialup_, connectDialog_.PasswordKeeper()}),
+      menus_(controller_, engine_, presenter_, model_, logCommands_, connectDialog_, *this) {
+    model_.Follow(savedOnChange_);
+    model_.Follow(autostart_);
     EnsureProgramDirectory(services.paths);
     if (!store_.ReadProblem().empty()) {
         // Said now, not first at the end of the session: nothing of this run can be saved.
@@ -122,12 +129,6 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
                      [this] { controller_.RestoreRequest(RestoreFrom::MinimizedDisplay); });
     QObject::connect(&tray_, &QtTrayIcon::RestoreRequested, &dialog_,
                      [this] { controller_.RestoreRequest(RestoreFrom::MinimizedDisplay); });
-}
-
-void CTimerApp::KeepIconPos(const std::string& iconPos) {
-    constexpr const SettingKey& key = KeyOf(&GeneralSettings::IconPos);
-    store_.Document().WriteText(key.section, key.name, iconPos);
-    store_.Save();
 }
 
 void CTimerApp::RecoverInterruptedSession() {

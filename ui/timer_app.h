@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "config/config_store.h"
+#include "config/saved_on_change.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
 #include "core/session_account.h"
+#include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "dialup/carrier_detector.h"
@@ -26,6 +28,7 @@
 #include "presenter/main_controller.h"
 #include "presenter/menu_commands.h"
 #include "presenter/menu_host.h"
+#include "ui/autostart_entry.h"
 #include "ui/command_line.h"
 #include "ui/float_display.h"
 #include "ui/main_dialog.h"
@@ -63,7 +66,8 @@ class CTimerApp final : public EngineHost, private MenuHost {
     QtTrayIcon& TrayIcon() { return tray_; }
     const SessionAccount& Account() const { return account_; }
     SetupTable& Setups() { return setups_; }
-    GeneralSettings& Settings() { return settings_; }
+    const GeneralSettings& Settings() const { return settings_; }
+    SettingsModel& Model() { return model_; }
     // Edit and View of the session log, for the menus and the Log page.
     LogCommands& Log() { return logCommands_; }
     // The Configure button and the menu's page commands.
@@ -96,8 +100,6 @@ class CTimerApp final : public EngineHost, private MenuHost {
     void ApplyCommandLine();
     void InitialiseWindow();
     void PlaceWindow();
-    // IconPos, written to the file at once as the floating window closes.
-    void KeepIconPos(const std::string& iconPos);
     void ShowFirstDisplay();
     void ShowSummary();
     // The full save of settings and setups, once per run; false when it failed.
@@ -111,7 +113,10 @@ class CTimerApp final : public EngineHost, private MenuHost {
     const CommandLine commandLine_;
     ConfigStore store_;
     LoadedConfiguration config_;
-    GeneralSettings& settings_;
+    SettingsModel model_;
+    const GeneralSettings& settings_;
+    SavedOnChange savedOnChange_;
+    AutostartEntry autostart_;
     SetupTable& setups_;
     std::array<SerialPort, kSerialPortCount> serialPorts_;
     std::filesystem::path captureFile_;

@@ -43,9 +43,9 @@ struct DialUpRig : testing::EngineRig {
     testing::MapKeyring keyring;
     testing::ScriptedBoxes boxes;
     // The host is made first: the carrier detector asks it whether the dialog is open.
-    ConnectDialogHost host{ConnectDialogHost::Parts{window, settings, setups, config, service,
+    ConnectDialogHost host{ConnectDialogHost::Parts{window, model, setups, config, service,
                                                     carrierDetector, boxes, keyring}};
-    CarrierDetector carrierDetector{settings, ports, {lines, lines}, service, host};
+    CarrierDetector carrierDetector{model, ports, {lines, lines}, service, host};
     ProcProcessTable processes;
     LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     PosixProgramLauncher starter;

@@ -144,8 +144,8 @@ TEST(MenuCommands, WhileTheFloatingDialogStandsInItsOwnTogglesRun) {
     Rig rig;
     // A window whose minimized display is active, instead of the presenter of the shown one.
     rig.view.iconicDisplay = true;
-    MenuCommands menus(rig.controller, rig.engine, rig.view, rig.settings, rig.log,
-                       rig.connectDialog, rig.menuHost);
+    MenuCommands menus(rig.controller, rig.engine, rig.view, rig.model, rig.log, rig.connectDialog,
+                       rig.menuHost);
     testing::Choose(menus, kAlwaysOnTop);
     testing::Choose(menus, kTitleBar);
     EXPECT_EQ(rig.menuHost.calls, (std::vector<std::string>{"FD On Top", "Title Bar"}));

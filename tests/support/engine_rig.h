@@ -3,6 +3,7 @@
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
 
@@ -23,7 +24,7 @@ struct EngineParts {
 struct EngineRig {
     explicit EngineRig(EngineParts parts = {})
         : engine(
-              settings, setups, account,
+              model, setups, account,
               EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
                              host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
                              parts.processes != nullptr ? *parts.processes : processes,
@@ -61,7 +62,8 @@ struct EngineRig {
         time.Advance(total - done);
     }
 
-    GeneralSettings settings;
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     SetupTable setups;
     SessionAccount account{setups};
     FakeTime time;
