@@ -35,7 +35,7 @@ void BM_TickWithoutFold(benchmark::State& state) {
     const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         rig.time.Advance(kTickPeriodMs);
-        rig.engine.OnTick(kTickTimerId);
+        rig.engine.OnTick();
     }
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(rig.account.LiveTotal());
@@ -48,7 +48,7 @@ void BM_TickWithFold(benchmark::State& state) {
     for (auto _ : state) {
         rig.time.Advance(kTickPeriodMs);
         rig.engine.Fold();
-        rig.engine.OnTick(kTickTimerId);
+        rig.engine.OnTick();
     }
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(rig.Setup().TotalTime);

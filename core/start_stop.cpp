@@ -50,21 +50,6 @@ void TickEngine::HangUpConnection() {
     services_.carrier.HangUpConnection();
 }
 
-void TickEngine::OnStartupTimer() {
-    services_.timers.KillTimer(kStartupTimerId);
-    if (services_.host.CommandLineNamedSetup() && services_.host.LaunchRequestedAtStart()) {
-        const SetupEntry& setup = Current();
-        if (setup.LaunchEnable != 0 && !setup.LaunchProgram.empty()) {
-            services_.host.LaunchCommand();
-        }
-        return;
-    }
-    // Automatic mode arms itself as soon as the program runs, without minimizing the window.
-    if (!settings_.IsManual() && !services_.host.CommandLineNamedSetup() && !account_.timerArmed_) {
-        Arm(false);
-    }
-}
-
 void TickEngine::ExitProgram() {
     services_.timers.KillTimer(kTickTimerId);
     if (account_.timing_) {
@@ -270,7 +255,7 @@ void TickEngine::PlayIf(int32_t enabled, const std::string& file) {
 
 bool TickEngine::ShouldExitOnCarrierDrop() const {
     return settings_.CDExit != 0 && !services_.carrier.ConnectDialogActive() &&
-           (settings_.CmdLineExit == 0 || services_.host.CommandLineNamedSetup());
+           (settings_.CmdLineExit == 0 || services_.start.namedSetup);
 }
 
 }  // namespace dialtally

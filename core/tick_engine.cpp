@@ -28,16 +28,11 @@ bool TickEngine::StartTimers() {
         ExitProgram();
         return false;
     }
-    services_.timers.SetTimer(kStartupTimerId, kStartupDelayMs, *this);
     return true;
 }
 
-void TickEngine::OnTick(int timerId) {
+void TickEngine::OnTick() {
     DayCheck();
-    if (timerId == kStartupTimerId) {
-        OnStartupTimer();
-        return;
-    }
     const SetupEntry& setup = Current();
     if (setup.PrimeEnable != 0) {
         AccruePrimeTime();

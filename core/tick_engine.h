@@ -18,8 +18,6 @@ namespace dialtally {
 
 inline constexpr int kTickTimerId = 1029;
 inline constexpr int kTickPeriodMs = 980;
-inline constexpr int kStartupTimerId = 1031;
-inline constexpr int kStartupDelayMs = 300;
 
 // Everything the engine talks to, handed in by the application.
 struct EngineServices {
@@ -33,6 +31,7 @@ struct EngineServices {
     ClipboardCapture& capture;
     ProcessProbe& processes;
     SessionRecorder& recorder;
+    const StartRequest& start;
 };
 
 // The time accounting of the current setup: the tick, folding elapsed time into the counters,
@@ -45,17 +44,17 @@ class TickEngine final : public TimerListener {
 
     const SessionAccount& Account() const { return account_; }
 
-    // Starts the tick and, once, the start-up action; false (and the program ends) when the
-    // tick cannot run.
+    // Starts the tick; false (and the program ends) when it cannot run.
     bool StartTimers();
-    void OnTimer(int id) override { OnTick(id); }
-    void OnTick(int timerId);
+    void OnTimer(int /*id*/) override { OnTick(); }
+    void OnTick();
 
     // Commands.
     void StartStopCommand();
     // A setup named on the command line in automatic mode is watched for its carrier at once.
     void ArmForCommandLineSetup();
-    void OnStartupTimer();
+    // Automatic mode arms itself as the program starts, without minimizing the window.
+    void ArmAtStartup() { Arm(false); }
     // Ends a running session without round-up or sound, then lets the host close.
     void ExitProgram();
     void SetupChanged(int index);

@@ -1,6 +1,7 @@
 // Starting, stopping and accruing time through the engine on fake clocks.
 #include <gtest/gtest.h>
 
+#include "core/startup_action.h"
 #include "tests/support/engine_rig.h"
 
 namespace dialtally {
@@ -248,32 +249,39 @@ TEST(Timing, ATickTimerThatCannotBeMadeEndsTheProgram) {
     EXPECT_EQ(rig.Setup().TotalCalls, 0);
 }
 
+// The engine with the start-up action, which counts the launches it asks for.
+struct StartupRig : EngineRig {
+    int launches = 0;
+    StartupAction startup{engine, settings, timers, start, [this] { ++launches; }};
+};
+
 TEST(Timing, StartupActionLaunchesANamedSetupOrArmsAutomaticMode) {
-    EngineRig launch;
-    launch.host.namedSetup = launch.host.launchAtStart = true;
+    StartupRig launch;
+    launch.start.namedSetup = launch.start.launch = true;
     launch.Setup().LaunchEnable = 1;
     launch.Setup().LaunchProgram = "/usr/bin/true";
     launch.engine.StartTimers();
-    launch.engine.OnTick(kStartupTimerId);
-    EXPECT_EQ(launch.host.launches, 1);
+    launch.startup.Schedule();
+    launch.timers.Fire(kStartupTimerId);
+    EXPECT_EQ(launch.launches, 1);
     EXPECT_EQ(launch.timers.active.count(kStartupTimerId), 0U);
 
-    EngineRig noTarget;
-    noTarget.host.namedSetup = noTarget.host.launchAtStart = true;
+    StartupRig noTarget;
+    noTarget.start.namedSetup = noTarget.start.launch = true;
     noTarget.Setup().LaunchEnable = 1;
-    noTarget.engine.OnTick(kStartupTimerId);
-    EXPECT_EQ(noTarget.host.launches, 0);
+    noTarget.startup.OnTimer(kStartupTimerId);
+    EXPECT_EQ(noTarget.launches, 0);
 
-    EngineRig automatic;
+    StartupRig automatic;
     automatic.settings.Mode = 0;
     automatic.settings.MinOnStart = 1;
-    automatic.engine.OnTick(kStartupTimerId);
+    automatic.startup.OnTimer(kStartupTimerId);
     EXPECT_TRUE(automatic.State().TimerArmed());
     EXPECT_EQ(automatic.view.startStopText, "Stop");
     EXPECT_EQ(automatic.view.minimizes, 0);
 
-    EngineRig manual;
-    manual.engine.OnTick(kStartupTimerId);
+    StartupRig manual;
+    manual.startup.OnTimer(kStartupTimerId);
     EXPECT_FALSE(manual.State().TimerArmed());
     EXPECT_FALSE(manual.State().Timing());
 }

@@ -223,7 +223,7 @@ TEST(Carrier, ExitOnDropFollowsTheCommandLineRule) {
         CarrierRig rig;
         rig.settings.CDExit = c.cdExit;
         rig.settings.CmdLineExit = c.cmdLineExit;
-        rig.host.namedSetup = c.cmdLineSetup;
+        rig.start.namedSetup = c.cmdLineSetup;
         rig.carrier.dialling = c.dialling;
         rig.Setup().CDelay = 0;
         rig.engine.StartStopCommand();

@@ -42,10 +42,10 @@ struct DialUpRig : testing::EngineRig {
     ConfigStore config{(dir.path() + "/DIALTALLY.INI").toStdString(), [](const std::string&) {}};
     testing::MapKeyring keyring;
     testing::ScriptedBoxes boxes;
-    // The host is made first: the carrier detector asks it whether the dialog is open.
-    ConnectDialogHost host{ConnectDialogHost::Parts{window, settings, setups, config, service,
-                                                    carrierDetector, boxes, keyring}};
-    CarrierDetector carrierDetector{settings, ports, {lines, lines}, service, host};
+    ConnectDialogActivity connectDialog;
+    CarrierDetector carrierDetector{settings, ports, {lines, lines}, service, connectDialog};
+    ConnectDialogHost host{ConnectDialogHost::Parts{
+        window, settings, setups, config, service, carrierDetector, boxes, keyring, connectDialog}};
     ProcProcessTable processes;
     LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     PosixProgramLauncher starter;
@@ -67,7 +67,7 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     bool activeWhileOpen = false;
     std::optional<ConnectOutcome> second;
     QTimer::singleShot(100, &rig.window, [&] {
-        activeWhileOpen = rig.host.ConnectDialogActive();
+        activeWhileOpen = rig.connectDialog.ConnectDialogActive();
         second = rig.host.OpenConnectDialog(kSimulatedEntry, 0);
     });
     rig.command.Run();
@@ -80,7 +80,7 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
     EXPECT_TRUE(rig.account.Timing());
     EXPECT_EQ(rig.launchText, "Hangup");
-    EXPECT_FALSE(rig.host.ConnectDialogActive());
+    EXPECT_FALSE(rig.connectDialog.ConnectDialogActive());
     EXPECT_TRUE(rig.boxes.captions.empty());
 
     rig.command.Run();

@@ -149,14 +149,8 @@ class CountingRecorder final : public SessionRecorder {
 
 class FakeHost final : public EngineHost {
   public:
-    void LaunchCommand() override { ++launches; }
     void FinishExit() override { ++exits; }
-    bool CommandLineNamedSetup() const override { return namedSetup; }
-    bool LaunchRequestedAtStart() const override { return launchAtStart; }
-    int launches = 0;
     int exits = 0;
-    bool namedSetup = false;
-    bool launchAtStart = false;
 };
 
 }  // namespace dialtally::testing

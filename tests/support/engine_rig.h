@@ -27,7 +27,7 @@ struct EngineRig {
               EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
                              host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
                              parts.processes != nullptr ? *parts.processes : processes,
-                             parts.recorder != nullptr ? *parts.recorder : recorder}) {
+                             parts.recorder != nullptr ? *parts.recorder : recorder, start}) {
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         setups.AppendPlaceholder();
         time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday
@@ -48,7 +48,7 @@ struct EngineRig {
     // One firing of the tick timer, a period after the last.
     void Tick(int64_t ms = kTickPeriodMs) {
         time.Advance(ms);
-        engine.OnTick(kTickTimerId);
+        engine.OnTick();
     }
     // Ticks for about `seconds` of wall time, then moves to exactly that moment.
     void RunFor(int64_t seconds) {
@@ -73,6 +73,7 @@ struct EngineRig {
     CountingCapture capture;
     FakeProcesses processes;
     CountingRecorder recorder;
+    StartRequest start;
     TickEngine engine;
 };
 

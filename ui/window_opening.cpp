@@ -1,0 +1,61 @@
+#include "ui/window_opening.h"
+
+#include <QScreen>
+
+#include "ui/window_placement.h"
+
+namespace dialtally {
+
+void PlaceMainWindow(QWidget& window, const GeneralSettings& settings) {
+    const QRect available = window.screen()->geometry();
+    const QSize size = window.frameGeometry().size();
+    const WindowPoint position =
+        ClampToScreen(StoredWindowPosition(settings.WinPos), size.width(), size.height(),
+                      available.width(), available.height());
+    if (settings.StayOnTop != 0 || settings.SaveWinPos != 0) {
+        window.move(position.x, position.y);
+    } else {
+        window.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void WindowOpening::Open() {
+    Fill();
+    PlaceMainWindow(parts_.window, parts_.settings);
+    ShowFirstDisplay();
+    parts_.presenter.UpdateWindowIcon();
+}
+
+void WindowOpening::Fill() {
+    DisplayPresenter& presenter = parts_.presenter;
+    presenter.ShowSetupList();
+    presenter.ShowNormalTitle();
+    parts_.engine.ShowStartStopState();
+    if (parts_.account.TimerArmed()) {
+        presenter.EnableSetupControls(false);
+    }
+    parts_.controller.SetStayOnTop(parts_.settings.StayOnTop == 1);
+    presenter.ShowCallCounts();
+    parts_.engine.UpdateIndicators();
+    parts_.engine.RefreshDisplays();
+    presenter.UpdateWindowIcon();
+}
+
+void WindowOpening::ShowFirstDisplay() {
+    const CommandLine& commandLine = parts_.commandLine;
+    if (commandLine.hidden) {
+        return;
+    }
+    const GeneralSettings& settings = parts_.settings;
+    const bool minimized = settings.Minimized != 0 &&
+                           (settings.CmdLineMin == 0 || commandLine.setupNumber.has_value());
+    if (minimized) {
+        parts_.window.showMinimized();
+        return;
+    }
+    parts_.window.show();
+    parts_.engine.RefreshDisplays();
+    parts_.engine.UpdateIndicators();
+}
+
+}  // namespace dialtally
