@@ -74,6 +74,7 @@ void TickEngine::ResetTimers(const ResetChoice& choice) {
         setup.CallsToday = 0;
         services_.view.ShowCallCounts();
     }
+    CheckWarnings();
     RefreshDisplays();
     UpdatePrimeLamp();
 }

@@ -28,8 +28,6 @@ class EngineView {
     // Minimized to an icon, as opposed to hidden behind the floating dialog or the tray icon.
     virtual bool IsIconic() const = 0;
     virtual bool IconicDisplayActive() const = 0;
-    // The main window's time texts are on the screen, so their colour is asked for.
-    virtual bool MainDisplaysShown() const = 0;
 };
 
 }  // namespace dialtally

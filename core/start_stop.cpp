@@ -229,6 +229,7 @@ void TickEngine::TakeElapsedOffNextWarning() {
 void TickEngine::FinishStop() {
     RoundUpSession();
     Fold();
+    CheckWarnings();
     // Always: the stop books the time since the last tick, which no display shows yet.
     RefreshDisplays();
     services_.recorder.RecordSessionEnd();

@@ -43,9 +43,6 @@ void TickEngine::OnTick() {
     } else if (setup.PrimeEnable != 0) {
         UpdatePrimeLamp();
     }
-    if (setup.WarnEnable != 0) {
-        CheckWarnings();
-    }
     if (settings_.Grabber != 0) {
         services_.capture.CaptureClipboard();
     }
@@ -62,7 +59,15 @@ void TickEngine::OnTick() {
         AutomaticStartStop(carrier);
     }
     if (account_.timing_) {
-        Accrue();
+        SampleTick();
+    }
+    // Once a tick, after the sample: every display then shows a warning with the value that
+    // reaches it.
+    if (Current().WarnEnable != 0) {
+        CheckWarnings();
+    }
+    if (account_.timing_) {
+        RefreshDisplays();
         services_.recorder.SessionRunning();
     }
     WatchLaunch();
@@ -87,7 +92,7 @@ void TickEngine::AutomaticStartStop(bool carrier) {
     }
 }
 
-void TickEngine::Accrue() {
+void TickEngine::SampleTick() {
     account_.tickNow_ = services_.clock.Milliseconds();
     if (account_.tickNow_ < account_.tickMark_) {
         // The counter wrapped since the last fold; book the interval before it grows further.
@@ -97,7 +102,6 @@ void TickEngine::Accrue() {
         Fold();
     }
     account_.tickPrev_ = account_.tickNow_;
-    RefreshDisplays();
 }
 
 void TickEngine::WatchLaunch() {
@@ -197,11 +201,12 @@ bool TickEngine::CheckWarnings() {
 void TickEngine::SetupChanged(int index) {
     setups_.SetCurrentSetup(index);
     account_.sessionTime_ = 0;
+    // The new setup's warnings are checked at the next tick.
+    account_.warningActive_ = false;
     RefreshDisplays();
     UpdateIndicators();
     EngineView& view = services_.view;
     view.EnableLaunch(Current().LaunchEnable != 0);
-    account_.warningActive_ = false;
     UpdatePrimeLamp();
     view.UpdateWindowIcon();
     services_.recorder.SetupChanged();
@@ -214,6 +219,8 @@ void TickEngine::SetupEdited(int32_t sessionTime) {
     EngineView& view = services_.view;
     view.ShowCallCounts();
     UpdateIndicators();
+    // The edited warnings count at once, for the colour and the icon alike.
+    CheckWarnings();
     RefreshDisplays();
     services_.recorder.SetupChanged();
     view.UpdateWindowIcon();
@@ -248,11 +255,6 @@ void TickEngine::RefreshDisplays() {
 }
 
 void TickEngine::Refresh(DisplaySide side) {
-    // The time texts are red while a warning is reached, and the check that says so runs each
-    // time they are drawn, with its sound.
-    if (services_.view.MainDisplaysShown()) {
-        CheckWarnings();
-    }
     services_.view.RefreshDisplay(side);
 }
 

@@ -71,7 +71,7 @@ class TickEngine final : public TimerListener {
     void UpdateIndicators();
     // Start/Stop reads "Stop" while timing or armed, otherwise "Start" or, automatic, "Auto".
     void ShowStartStopState();
-    // Both displays, after the warnings are checked as the time texts' colour needs them.
+    // Both displays, in the warning state of the last check.
     void RefreshDisplays();
     void UpdatePrimeLamp();
 
@@ -82,6 +82,8 @@ class TickEngine final : public TimerListener {
     // what came before the window's start is folded as non-prime first.
     bool AccruePrimeTime();
     // Sets the warning state and may play the warning sound; the prime test inside may fold.
+    // The tick runs it once, and so do the changes of the counters outside the tick (a stop,
+    // a reset, an edit) and the window's opening; the displays only read the state it leaves.
     bool CheckWarnings();
     void DayCheck();
 
@@ -100,7 +102,8 @@ class TickEngine final : public TimerListener {
     void LaunchStart();
     void LaunchStop();
     void AutomaticStartStop(bool carrier);
-    void Accrue();
+    // The clock at this tick; a wrap of the counter since the last fold is booked at once.
+    void SampleTick();
     void WatchLaunch();
 
     void MarkStart();

@@ -122,7 +122,7 @@ void DisplayPresenter::SetLamp(Lamp lamp, bool on) {
 }
 
 bool DisplayPresenter::WarningColour() const {
-    // The engine has just checked the warnings for the texts now being drawn.
+    // The engine's last check, at the latest tick or change of the counters.
     return !hidden_ && account_.Current().WarnEnable != 0 && account_.WarningActive();
 }
 
@@ -241,10 +241,6 @@ bool DisplayPresenter::IsIconic() const {
 
 bool DisplayPresenter::IconicDisplayActive() const {
     return standIn_ != DisplayState::Shown;
-}
-
-bool DisplayPresenter::MainDisplaysShown() const {
-    return !hidden_ && State() == DisplayState::Shown;
 }
 
 }  // namespace dialtally

@@ -67,7 +67,6 @@ class DisplayPresenter final : public EngineView {
     void PostMinimize() override;
     bool IsIconic() const override;
     bool IconicDisplayActive() const override;
-    bool MainDisplaysShown() const override;
 
   private:
     struct TimeShown {

@@ -37,6 +37,8 @@ void WindowOpening::Fill() {
     parts_.controller.SetStayOnTop(parts_.settings.StayOnTop == 1);
     presenter.ShowCallCounts();
     parts_.engine.UpdateIndicators();
+    // The colour and the icon show a warning the loaded totals have reached from the start.
+    parts_.engine.CheckWarnings();
     parts_.engine.RefreshDisplays();
     presenter.UpdateWindowIcon();
 }

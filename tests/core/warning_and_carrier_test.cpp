@@ -37,30 +37,19 @@ TEST(Warnings, TotalCountingUpFromNegativeWarnsWithTheTimeLeft) {
     rig.time.Advance((36000 - 6006) * 100);
     EXPECT_FALSE(rig.engine.CheckWarnings());
     rig.time.Advance(100);
-    // Without a window showing the times, only the tick's own check runs, and the tick checks
-    // the warnings before it samples the counter.
-    rig.view.displaysShown = false;
+    // The tick checks the warnings after it samples the counter: the value it draws warns.
     rig.Tick(0);
     EXPECT_EQ(rig.account.LiveTotal(), -6005);
-    EXPECT_FALSE(rig.State().WarningActive());
-    rig.Tick(0);
     EXPECT_TRUE(rig.State().WarningActive());
 }
 
 TEST(Warnings, SoundRepeatsEveryIntervalWhileTiming) {
-    const struct {
-        bool displaysShown;
-        uint32_t firstAt;
-    } cases[] = {
-        // The third tick is the first whose own check sees a reached value...
-        {false, 29},
-        // ...but the time texts are checked as they are drawn, after the second tick's sample.
-        {true, 19},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.displaysShown);
+    // Whether or not a window shows the times: the second tick's check, after its sample, is
+    // the first to see a reached value.
+    for (const bool iconic : {false, true}) {
+        SCOPED_TRACE(iconic);
         EngineRig rig;
-        rig.view.displaysShown = c.displaysShown;
+        rig.view.iconic = iconic;
         rig.settings.EnabWarnSnd = 1;
         rig.settings.WavFile = "warn.wav";
         rig.settings.WarnInt = 1;
@@ -76,7 +65,7 @@ TEST(Warnings, SoundRepeatsEveryIntervalWhileTiming) {
             }
         }
         ASSERT_EQ(playedAt.size(), 4U);
-        EXPECT_EQ(playedAt[0], c.firstAt);
+        EXPECT_EQ(playedAt[0], 19U);
         for (size_t i = 1; i < playedAt.size(); ++i) {
             EXPECT_GT(playedAt[i] - playedAt[i - 1], 600U);
             EXPECT_LE(playedAt[i] - playedAt[i - 1], 610U);

@@ -47,7 +47,13 @@ TEST(DisplayPresenter, AWindowKeptHiddenHighlightsNoCaption) {
     hidden.UpdateBoxLabels();
     EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Left).text, "[Today Time]");
     EXPECT_FALSE(rig.surface.CaptionOf(DisplaySide::Left).highlighted);
-    EXPECT_FALSE(hidden.MainDisplaysShown());
+    // Nor does it colour a time that has reached its warning.
+    rig.Setup().WarnEnable = 1;
+    rig.Setup().WarnTtlData = 1;
+    rig.Setup().TotalTime = 5;
+    rig.engine.CheckWarnings();
+    hidden.RefreshDisplay(DisplaySide::Right);
+    EXPECT_FALSE(rig.surface.TimeOf(DisplaySide::Right).warning);
 }
 
 TEST(DisplayPresenter, ATimeIsDrawnOnlyWhenItsTextOrColourChanges) {
@@ -67,7 +73,7 @@ TEST(DisplayPresenter, ATimeIsDrawnOnlyWhenItsTextOrColourChanges) {
 
     rig.Setup().WarnEnable = 1;
     rig.Setup().WarnSessData = 1;
-    rig.engine.RefreshDisplays();
+    rig.Tick(0);  // its check finds the warning
     EXPECT_TRUE(left.warning);
     EXPECT_EQ(left.draws, first + 4);
 }

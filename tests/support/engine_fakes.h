@@ -70,7 +70,6 @@ class RecordingView final : public EngineView {
     void PostMinimize() override { ++minimizes; }
     bool IsIconic() const override { return iconic; }
     bool IconicDisplayActive() const override { return iconicDisplay; }
-    bool MainDisplaysShown() const override { return displaysShown && !iconic && !iconicDisplay; }
 
     std::string startStopText = "Start";
     bool startStopEnabled = true;
@@ -89,7 +88,6 @@ class RecordingView final : public EngineView {
     int minimizes = 0;
     bool iconic = false;
     bool iconicDisplay = false;
-    bool displaysShown = true;
 };
 
 class FakeCarrier final : public CarrierSource {
