@@ -8,9 +8,24 @@
 namespace dialtally {
 namespace {
 
+// The engine's cost alone: a view that hears what happened and draws nothing.
+class QuietView final : public EngineView {
+  public:
+    void TimingStarted(TimingSource /*source*/, bool /*newSession*/) override {}
+    void TimingStopped(TimingSource /*source*/) override {}
+    void DetectionArmed(ArmedBy /*by*/) override {}
+    void DetectionDisarmed() override {}
+    void CountersChanged() override {}
+    void CallCountsChanged() override {}
+    void Ticked(const TickReport& /*report*/) override {}
+    void IndicatorsRead(const IndicatorReading& /*reading*/) override {}
+    void PrimeTimeChecked() override {}
+    void SetupChanged(SetupChange /*change*/, const IndicatorReading& /*reading*/) override {}
+};
+
 // Timing in manual mode with prime time and all four warnings on, inside the prime window.
 struct BusyRig : testing::EngineRig {
-    BusyRig() {
+    BusyRig() : EngineRig(testing::EngineParts{.view = &quiet}) {
         SetupEntry& setup = Setup();
         setup.PrimeEnable = 1;
         setup.PrimeDays = 0x7F;
@@ -22,6 +37,7 @@ struct BusyRig : testing::EngineRig {
         engine.StartStopCommand();
         Tick();
     }
+    QuietView quiet;
 };
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {

@@ -37,20 +37,15 @@ void TickEngine::OnTick() {
     if (setup.PrimeEnable != 0) {
         AccruePrimeTime();
     }
-    EngineView& view = services_.view;
-    if (view.IsIconic() || (view.IconicDisplayActive() && settings_.FloatIcon == 2)) {
-        view.UpdateWindowIcon();
-    } else if (setup.PrimeEnable != 0) {
-        UpdatePrimeLamp();
-    }
     if (settings_.Grabber != 0) {
         services_.capture.CaptureClipboard();
     }
+    TickReport report;
     bool carrier = false;
     if (!settings_.IsManual() || services_.carrier.HasConnection()) {
         carrier = CarrierNow();
         if (!settings_.IsManual()) {
-            view.SetLamp(Lamp::Carrier, carrier);
+            report.carrier = carrier;
         } else if (!carrier) {
             services_.carrier.HangUpConnection();
         }
@@ -66,8 +61,8 @@ void TickEngine::OnTick() {
     if (Current().WarnEnable != 0) {
         CheckWarnings();
     }
+    services_.view.Ticked(report);
     if (account_.timing_) {
-        RefreshDisplays();
         services_.recorder.SessionRunning();
     }
     WatchLaunch();
@@ -164,13 +159,16 @@ bool TickEngine::AccruePrimeTime() {
     return true;
 }
 
-void TickEngine::UpdatePrimeLamp() {
-    EngineView& view = services_.view;
-    if (view.IconicDisplayActive() || view.IsIconic()) {
-        return;
-    }
+void TickEngine::CheckPrimeTime() {
+    PrimeTest();
+    services_.view.PrimeTimeChecked();
+}
+
+void TickEngine::PrimeTest() {
     DayCheck();
-    view.SetLamp(Lamp::Prime, Current().PrimeEnable != 0 && AccruePrimeTime());
+    if (Current().PrimeEnable != 0) {
+        AccruePrimeTime();
+    }
 }
 
 bool TickEngine::CheckWarnings() {
@@ -203,59 +201,39 @@ void TickEngine::SetupChanged(int index) {
     account_.sessionTime_ = 0;
     // The new setup's warnings are checked at the next tick.
     account_.warningActive_ = false;
-    RefreshDisplays();
-    UpdateIndicators();
-    EngineView& view = services_.view;
-    view.EnableLaunch(Current().LaunchEnable != 0);
-    UpdatePrimeLamp();
-    view.UpdateWindowIcon();
-    services_.recorder.SetupChanged();
-    view.ShowCallCounts();
     account_.nextWarnAt_ = 0;
+    const IndicatorReading reading = IndicatorInputs();
+    services_.recorder.SetupChanged();
+    services_.view.SetupChanged(SetupChange::Switched, reading);
 }
 
 void TickEngine::SetupEdited(int32_t sessionTime) {
     account_.sessionTime_ = sessionTime;
-    EngineView& view = services_.view;
-    view.ShowCallCounts();
-    UpdateIndicators();
+    const IndicatorReading reading = IndicatorInputs();
     // The edited warnings count at once, for the colour and the icon alike.
     CheckWarnings();
-    RefreshDisplays();
-    services_.recorder.SetupChanged();
-    view.UpdateWindowIcon();
     account_.nextWarnAt_ = 0;
+    services_.recorder.SetupChanged();
+    services_.view.SetupChanged(SetupChange::Edited, reading);
 }
 
-void TickEngine::UpdateIndicators() {
-    EngineView& view = services_.view;
+void TickEngine::ReadIndicators() {
+    services_.view.IndicatorsRead(IndicatorInputs());
+}
+
+IndicatorReading TickEngine::IndicatorInputs() {
     const bool manual = settings_.IsManual();
-    view.EnableLampLabel(Lamp::Carrier, !manual);
-    view.SetLamp(Lamp::Carrier, !manual && CarrierNow());
-    const bool prime = Current().PrimeEnable != 0;
-    view.EnableLampLabel(Lamp::Prime, prime);
-    if (!prime) {
-        view.SetLamp(Lamp::Prime, false);
+    IndicatorReading reading{.carrier = !manual && CarrierNow(), .connected = false};
+    if (Current().PrimeEnable == 0) {
+        // With no prime time the right display cannot show it.
         if (manual) {
             settings_.DisplayMode = 1;
         }
     } else {
-        UpdatePrimeLamp();
+        PrimeTest();
     }
-    view.ShowConnection(HasConnection());
-    if (account_.watch_.state < WatchState::Launched && !account_.timing_) {
-        view.EnableLaunch(Current().LaunchEnable != 0);
-    }
-    view.UpdateBoxLabels();
-}
-
-void TickEngine::RefreshDisplays() {
-    Refresh(DisplaySide::Left);
-    Refresh(DisplaySide::Right);
-}
-
-void TickEngine::Refresh(DisplaySide side) {
-    services_.view.RefreshDisplay(side);
+    reading.connected = HasConnection();
+    return reading;
 }
 
 }  // namespace dialtally

@@ -53,8 +53,9 @@ class TickEngine final : public TimerListener {
     void StartStopCommand();
     // A setup named on the command line in automatic mode is watched for its carrier at once.
     void ArmForCommandLineSetup();
-    // Automatic mode arms itself as the program starts, without minimizing the window.
-    void ArmAtStartup() { Arm(false); }
+    // Automatic mode arms itself as the program starts; the view hears that it was not the
+    // command, so the window stays.
+    void ArmAtStartup() { Arm(ArmedBy::Startup); }
     // Ends a running session without round-up or sound, then lets the host close.
     void ExitProgram();
     void SetupChanged(int index);
@@ -67,13 +68,11 @@ class TickEngine final : public TimerListener {
     // The next launched program is to be watched; until it is known, nothing is looked for.
     void ArmLaunchWatch();
     void WatchLaunchedProcess(int64_t pid);
-    // The lamps, their labels, the Launch button and the box captions, as things stand now.
-    void UpdateIndicators();
-    // Start/Stop reads "Stop" while timing or armed, otherwise "Start" or, automatic, "Auto".
-    void ShowStartStopState();
-    // Both displays, in the warning state of the last check.
-    void RefreshDisplays();
-    void UpdatePrimeLamp();
+    // Reads what the lamps and the Launch button show (the carrier, the connection, prime
+    // time) and tells the view.
+    void ReadIndicators();
+    // The day check and the prime test, for the prime lamp.
+    void CheckPrimeTime();
 
     // The accounting steps; they may fold.
     void Fold();
@@ -95,13 +94,17 @@ class TickEngine final : public TimerListener {
     SetupEntry& Current() { return setups_.Current(); }
     void ManualStart();
     void ManualStop();
-    void Arm(bool mayMinimize);
+    void Arm(ArmedBy by);
     void Disarm();
     void CarrierStart();
     void CarrierStop();
     void LaunchStart();
     void LaunchStop();
     void AutomaticStartStop(bool carrier);
+    // The carrier and the connection as they are now; prime time's test runs with them.
+    IndicatorReading IndicatorInputs();
+    // The day check and, with prime time on, the prime test.
+    void PrimeTest();
     // The clock at this tick; a wrap of the counter since the last fold is booked at once.
     void SampleTick();
     void WatchLaunch();
@@ -112,8 +115,7 @@ class TickEngine final : public TimerListener {
     void CountCall();
     void TakeElapsedOffNextWarning();
     void FinishStop();
-    void Refresh(DisplaySide side);
-    void RefreshDisplaysIfRounding();
+    void ReportRoundedSession();
     void SampleClock();
     void PlayIf(int32_t enabled, const std::string& file);
     bool ShouldExitOnCarrierDrop() const;

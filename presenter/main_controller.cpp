@@ -37,7 +37,7 @@ void MainController::BoxClicked(DisplaySide side) {
 void MainController::DisplayChosen(DisplaySide side) {
     presenter_.SelectDisplay(side);
     presenter_.UpdateBoxLabels();
-    engine_.RefreshDisplays();
+    presenter_.RefreshDisplays();
 }
 
 void MainController::ExitCommand() {
@@ -75,15 +75,15 @@ void MainController::WindowStateChanged(bool minimized) {
     }
     // Back from the icon: the lamp and the times are drawn again.
     presenter_.ForgetPrimeLamp();
-    engine_.UpdatePrimeLamp();
-    engine_.RefreshDisplays();
+    engine_.CheckPrimeTime();
+    presenter_.RefreshDisplays();
 }
 
 void MainController::MinimizeRequest() {
     DisplayState wanted = MinimizedStateFor(settings_.FloatIcon);
     if (wanted == DisplayState::Iconic) {
         // The window manager has minimized it; its title carries the time from now on.
-        engine_.RefreshDisplays();
+        presenter_.RefreshDisplays();
         return;
     }
     if (presenter_.IconicDisplayActive()) {
@@ -118,8 +118,8 @@ void MainController::RestoreRequest(uint32_t parameter) {
     surface_.ShowStayOnTop(settings_.StayOnTop == 1);
     if (standIn) {
         presenter_.ForgetPrimeLamp();
-        engine_.UpdateIndicators();
-        engine_.RefreshDisplays();
+        engine_.ReadIndicators();
+        presenter_.RefreshDisplays();
     }
 }
 

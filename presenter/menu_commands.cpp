@@ -15,8 +15,9 @@ void Toggle(int32_t& flag) {
 }  // namespace
 
 MenuCommands::MenuCommands(MainController& controller, const TickEngine& engine,
-                           const EngineView& windows, GeneralSettings& settings, LogCommands& log,
-                           const ConnectDialogState& connectDialog, MenuHost& host)
+                           const DisplayPresenter& windows, GeneralSettings& settings,
+                           LogCommands& log, const ConnectDialogState& connectDialog,
+                           MenuHost& host)
     : controller_(controller),
       engine_(engine),
       windows_(windows),

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/engine_view.h"
 #include "core/general_settings.h"
 #include "core/tick_engine.h"
 #include "dialup/connection_control.h"
 #include "log/log_commands.h"
+#include "presenter/display_presenter.h"
 #include "presenter/main_controller.h"
 #include "presenter/menu_host.h"
 #include "presenter/menu_model.h"
@@ -17,8 +17,8 @@ namespace dialtally {
 // it shares with the main window's buttons.
 class MenuCommands {
   public:
-    MenuCommands(MainController& controller, const TickEngine& engine, const EngineView& windows,
-                 GeneralSettings& settings, LogCommands& log,
+    MenuCommands(MainController& controller, const TickEngine& engine,
+                 const DisplayPresenter& windows, GeneralSettings& settings, LogCommands& log,
                  const ConnectDialogState& connectDialog, MenuHost& host);
 
     Menu Prepare(MenuOrigin origin) const;
@@ -32,7 +32,7 @@ class MenuCommands {
     MainController& controller_;
     const TickEngine& engine_;
     // Asked whether the floating dialog or the tray icon stands in for the main window.
-    const EngineView& windows_;
+    const DisplayPresenter& windows_;
     GeneralSettings& settings_;
     LogCommands& log_;
     const ConnectDialogState& connectDialog_;

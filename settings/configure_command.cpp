@@ -33,9 +33,7 @@ void ConfigureCommand::Apply(const ConfigureValues& values) {
         host_.SetCaptureFile(values.GrabName);
     }
     host_.ShowStayOnTop(settings_.StayOnTop != 0);
-    if (!host_.Timing()) {
-        host_.SetStartStopText(settings_.Mode != 0 ? "Start" : "Auto");
-    }
+    host_.ShowStartStopState();
     host_.RemakeLogPath();
     host_.UpdateIndicators();
     host_.SaveSettings();

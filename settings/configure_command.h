@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/general_settings.h"
 #include "settings/configure_values.h"
@@ -14,12 +13,12 @@ namespace dialtally {
 class ConfigureHost {
   public:
     virtual ~ConfigureHost() = default;
-    virtual bool Timing() const = 0;
     // The main window's layer alone, so that the sheet is not covered while it is open.
     virtual void KeepOnTop(bool onTop) = 0;
     // The layer together with the pin button that matches it.
     virtual void ShowStayOnTop(bool onTop) = 0;
-    virtual void SetStartStopText(std::string_view text) = 0;
+    // Start/Stop as the mode now chosen and the timing say.
+    virtual void ShowStartStopState() = 0;
     // The capture file the program writes to, and a new one chosen on the sheet.
     virtual std::string CaptureFile() const = 0;
     virtual void SetCaptureFile(const std::string& path) = 0;

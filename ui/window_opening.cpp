@@ -30,16 +30,16 @@ void WindowOpening::Fill() {
     DisplayPresenter& presenter = parts_.presenter;
     presenter.ShowSetupList();
     presenter.ShowNormalTitle();
-    parts_.engine.ShowStartStopState();
+    presenter.ShowStartStopState();
     if (parts_.account.TimerArmed()) {
         presenter.EnableSetupControls(false);
     }
     parts_.controller.SetStayOnTop(parts_.settings.StayOnTop == 1);
     presenter.ShowCallCounts();
-    parts_.engine.UpdateIndicators();
+    parts_.engine.ReadIndicators();
     // The colour and the icon show a warning the loaded totals have reached from the start.
     parts_.engine.CheckWarnings();
-    parts_.engine.RefreshDisplays();
+    presenter.RefreshDisplays();
     presenter.UpdateWindowIcon();
 }
 
@@ -51,13 +51,10 @@ void WindowOpening::ShowFirstDisplay() {
     const GeneralSettings& settings = parts_.settings;
     const bool minimized = settings.Minimized != 0 &&
                            (settings.CmdLineMin == 0 || commandLine.setupNumber.has_value());
-    if (minimized) {
-        parts_.window.showMinimized();
-        return;
+    parts_.presenter.OpenWindow(minimized);
+    if (!minimized) {
+        parts_.engine.ReadIndicators();
     }
-    parts_.window.show();
-    parts_.engine.RefreshDisplays();
-    parts_.engine.UpdateIndicators();
 }
 
 }  // namespace dialtally

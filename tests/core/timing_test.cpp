@@ -43,17 +43,17 @@ TEST(Timing, ManualStartAndStopDriveTheButtonAndControls) {
     EngineRig rig;
     rig.engine.StartStopCommand();
     EXPECT_TRUE(rig.State().Timing());
-    EXPECT_EQ(rig.view.startStopText, "Stop");
-    EXPECT_FALSE(rig.view.setupControlsEnabled);
-    EXPECT_FALSE(rig.view.launchEnabled);
+    EXPECT_EQ(rig.surface.startStop, "Stop");
+    EXPECT_FALSE(rig.surface.setupControlsEnabled);
+    EXPECT_FALSE(rig.surface.launchEnabled);
     EXPECT_EQ(rig.timers.active.at(kTickTimerId), kTickPeriodMs);
     rig.RunFor(10);
     EXPECT_EQ(rig.account.LiveSession(), 98);  // the last tick was at 9.8 s
     rig.engine.StartStopCommand();
     EXPECT_FALSE(rig.State().Timing());
-    EXPECT_EQ(rig.view.startStopText, "Start");
-    EXPECT_TRUE(rig.view.setupControlsEnabled);
-    EXPECT_TRUE(rig.view.launchEnabled);
+    EXPECT_EQ(rig.surface.startStop, "Start");
+    EXPECT_TRUE(rig.surface.setupControlsEnabled);
+    EXPECT_TRUE(rig.surface.launchEnabled);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.State().SessionTime(), 100);
 }
@@ -195,17 +195,17 @@ TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
     rig.Tick();
     EXPECT_TRUE(rig.State().Timing());
     EXPECT_EQ(rig.State().Watch().state, WatchState::Running);
-    EXPECT_FALSE(rig.view.startStopEnabled);
-    EXPECT_FALSE(rig.view.launchEnabled);
-    EXPECT_EQ(rig.view.minimizes, 1);
+    EXPECT_FALSE(rig.surface.startStopEnabled);
+    EXPECT_FALSE(rig.surface.launchEnabled);
+    EXPECT_EQ(rig.surface.minimizes, 1);
     EXPECT_EQ(rig.Setup().TotalCalls, 1);
     rig.RunFor(30);
     rig.processes.running.clear();
     rig.Tick(20);
     EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.State().Watch().state, WatchState::Idle);
-    EXPECT_TRUE(rig.view.startStopEnabled);
-    EXPECT_EQ(rig.view.startStopText, "Start");
+    EXPECT_TRUE(rig.surface.startStopEnabled);
+    EXPECT_EQ(rig.surface.startStop, "Start");
     EXPECT_EQ(rig.Setup().TotalTime, 300);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
 }
@@ -213,11 +213,11 @@ TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
 TEST(Timing, MinimizeOnStartOnlyWhenAsked) {
     EngineRig rig;
     rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.view.minimizes, 0);
+    EXPECT_EQ(rig.surface.minimizes, 0);
     rig.engine.StartStopCommand();
     rig.settings.MinOnStart = 1;
     rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.view.minimizes, 1);
+    EXPECT_EQ(rig.surface.minimizes, 1);
 }
 
 TEST(Timing, ExitFoldsAndRecordsWithoutRoundingOrSound) {
@@ -277,8 +277,8 @@ TEST(Timing, StartupActionLaunchesANamedSetupOrArmsAutomaticMode) {
     automatic.settings.MinOnStart = 1;
     automatic.startup.OnTimer(kStartupTimerId);
     EXPECT_TRUE(automatic.State().TimerArmed());
-    EXPECT_EQ(automatic.view.startStopText, "Stop");
-    EXPECT_EQ(automatic.view.minimizes, 0);
+    EXPECT_EQ(automatic.surface.startStop, "Stop");
+    EXPECT_EQ(automatic.surface.minimizes, 0);
 
     StartupRig manual;
     manual.startup.OnTimer(kStartupTimerId);

@@ -49,7 +49,7 @@ TEST(Warnings, SoundRepeatsEveryIntervalWhileTiming) {
     for (const bool iconic : {false, true}) {
         SCOPED_TRACE(iconic);
         EngineRig rig;
-        rig.view.iconic = iconic;
+        rig.surface.minimized = iconic;
         rig.settings.EnabWarnSnd = 1;
         rig.settings.WavFile = "warn.wav";
         rig.settings.WarnInt = 1;
@@ -170,8 +170,8 @@ TEST(Carrier, DelayCountsTicksWithTheCarrierBeforeTimingStarts) {
         rig.Setup().CDelay = c.delayOn;
         rig.engine.StartStopCommand();
         ASSERT_TRUE(rig.State().TimerArmed());
-        EXPECT_EQ(rig.view.startStopText, "Stop");
-        EXPECT_TRUE(rig.view.launchEnabled);
+        EXPECT_EQ(rig.surface.startStop, "Stop");
+        EXPECT_TRUE(rig.surface.launchEnabled);
         EXPECT_EQ(rig.TickUntilTiming(c.carrier), c.startsOnTick);
         EXPECT_EQ(rig.recorder.sessionEnds, 0);
         EXPECT_EQ(rig.carrier.askedPort, 1);
@@ -187,12 +187,12 @@ TEST(Carrier, DropStopsRoundsRecordsAndRearms) {
     rig.carrier.carrier = true;
     rig.Tick();
     rig.RunFor(30);
-    EXPECT_EQ(rig.view.carrierLamp, true);
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Carrier), true);
     rig.carrier.carrier = false;
     rig.Tick();
     EXPECT_FALSE(rig.State().Timing());
     EXPECT_TRUE(rig.State().TimerArmed());
-    EXPECT_EQ(rig.view.carrierLamp, false);
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Carrier), false);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.carrier.hangUps, 1);
     EXPECT_EQ(rig.Setup().TotalTime, 600);
@@ -236,7 +236,7 @@ TEST(Carrier, DisarmWhileTimingRecordsOnceWithoutStopSound) {
     rig.engine.StartStopCommand();
     EXPECT_FALSE(rig.State().TimerArmed());
     EXPECT_FALSE(rig.State().Timing());
-    EXPECT_EQ(rig.view.startStopText, "Auto");
+    EXPECT_EQ(rig.surface.startStop, "Auto");
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.Setup().TotalTime, 100);
     EXPECT_TRUE(rig.sounds.played.empty());
@@ -253,7 +253,7 @@ TEST(Carrier, ManualModeReleasesADroppedConnectionAndKeepsTiming) {
     rig.Tick();
     EXPECT_EQ(rig.carrier.hangUps, 1);
     EXPECT_TRUE(rig.State().Timing());
-    EXPECT_FALSE(rig.view.carrierLamp.has_value());
+    EXPECT_FALSE(rig.surface.LampOf(Lamp::Carrier).has_value());
 }
 
 }  // namespace

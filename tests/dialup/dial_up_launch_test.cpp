@@ -50,14 +50,8 @@ struct DialUpRig : testing::EngineRig {
     LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     PosixProgramLauncher starter;
     ProgramLaunch launch{starter, boxes, watch};
-    std::string launchText;
-    LaunchCommand command{engine,
-                          settings,
-                          launch,
-                          watch,
-                          view,
-                          LaunchDialUp{setups, service, host, boxes,
-                                       [this](std::string_view text) { launchText = text; }}};
+    LaunchCommand command{engine, settings,  launch,
+                          watch,  presenter, LaunchDialUp{setups, service, host, boxes}};
 };
 
 TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
@@ -79,14 +73,14 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     EXPECT_NE(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
     EXPECT_TRUE(rig.account.Timing());
-    EXPECT_EQ(rig.launchText, "Hangup");
+    EXPECT_EQ(rig.surface.launch, "Hangup");
     EXPECT_FALSE(rig.connectDialog.ConnectDialogActive());
     EXPECT_TRUE(rig.boxes.captions.empty());
 
     rig.command.Run();
     EXPECT_EQ(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "Not Connected");
-    EXPECT_FALSE(rig.view.connected);
+    EXPECT_EQ(rig.surface.launch, "Launch");
 }
 
 TEST(DialUpLaunch, AutomaticTimingFollowsTheConnectionAfterABusyLineRedials) {

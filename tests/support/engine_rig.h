@@ -3,8 +3,10 @@
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "presenter/display_presenter.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally::testing {
 
@@ -19,15 +21,15 @@ struct EngineParts {
 };
 
 // An engine on fake clocks and recording fakes, with one setup and the placeholder, as a
-// first start leaves it.
+// first start leaves it. Its view is the presenter, drawing on recording windows.
 struct EngineRig {
     explicit EngineRig(EngineParts parts = {})
-        : engine(
-              settings, setups, account,
-              EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
-                             host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
-                             parts.processes != nullptr ? *parts.processes : processes,
-                             parts.recorder != nullptr ? *parts.recorder : recorder, start}) {
+        : engine(settings, setups, account,
+                 EngineServices{time, time, sounds, timers,
+                                parts.view != nullptr ? *parts.view : presenter, host,
+                                parts.carrier != nullptr ? *parts.carrier : carrier, capture,
+                                parts.processes != nullptr ? *parts.processes : processes,
+                                parts.recorder != nullptr ? *parts.recorder : recorder, start}) {
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         setups.AppendPlaceholder();
         time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday
@@ -67,7 +69,10 @@ struct EngineRig {
     FakeTime time;
     RecordingSounds sounds;
     FakeTimers timers;
-    RecordingView view;
+    RecordingSurface surface;
+    RecordingFloat floating;
+    RecordingTray tray;
+    DisplayPresenter presenter{account, settings, setups, surface, floating, tray, false};
     FakeHost host;
     FakeCarrier carrier;
     CountingCapture capture;
