@@ -176,9 +176,9 @@ void ProgramGraph::ConnectWindows() {
         }
     });
     QObject::connect(&floating, &QtFloatDisplay::RestoreRequested, &window,
-                     [this] { controller.RestoreRequest(kRestoreFromMinimizedDisplay); });
+                     [this] { controller.RestoreRequest(RestoreFrom::MinimizedDisplay); });
     QObject::connect(&tray, &QtTrayIcon::RestoreRequested, &window,
-                     [this] { controller.RestoreRequest(kRestoreFromMinimizedDisplay); });
+                     [this] { controller.RestoreRequest(RestoreFrom::MinimizedDisplay); });
 }
 
 }  // namespace dialtally

@@ -19,7 +19,7 @@ class CTimerApp final {
     // A close from outside (a second start with -X, a signal, the desktop ending the session):
     // the running session is ended and saved like at Exit, without the summary.
     void CloseRequest();
-    void RestoreRequest() { graph_.controller.RestoreRequest(kRestoreFromMinimizedDisplay); }
+    void RestoreRequest() { graph_.controller.RestoreRequest(RestoreFrom::MinimizedDisplay); }
 
     CMainDlg& MainDialog() { return graph_.window; }
     MainController& Commands() { return graph_.controller; }
