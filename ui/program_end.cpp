@@ -1,5 +1,6 @@
 #include "ui/program_end.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace dialtally {
