@@ -91,11 +91,12 @@ struct ProgramGraph {
     SummaryCommand summary;
     FullSave save;
     ProgramEnd end;
-    // The one hand-over that points ahead: the launch tells the engine which process to
-    // watch, and the engine asks the launch whether that process still runs.
+    // The engine asks it whether the launched program still runs; the launch watch, made
+    // after the engine, tells the engine which process that is.
+    WatchedProcess watchedProcess;
+    TickEngine engine;
     LaunchWatch launchWatch;
     ProgramLaunch programLaunch;
-    TickEngine engine;
     MainController controller;
     LaunchCommand launchCommand;
     StartupAction startup;

@@ -47,7 +47,8 @@ struct DialUpRig : testing::EngineRig {
     ConnectDialogHost host{ConnectDialogHost::Parts{
         window, settings, setups, config, service, carrierDetector, boxes, keyring, connectDialog}};
     ProcProcessTable processes;
-    LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    WatchedProcess process{processes};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     PosixProgramLauncher starter;
     ProgramLaunch launch{starter, boxes, watch};
     LaunchCommand command{engine, settings,  launch,

@@ -70,13 +70,14 @@ class AnsweringConnectDialog final : public ConnectDialogOpener {
 };
 
 struct LaunchRig : testing::EngineRig {
-    LaunchRig() : EngineRig(testing::EngineParts{nullptr, nullptr, nullptr, &watch}) {
+    LaunchRig() : EngineRig(testing::EngineParts{nullptr, nullptr, nullptr, &process}) {
         Setup().LaunchNormPgm = 1;
         Setup().LaunchEnable = 1;
         Setup().LaunchProgram = "xterm";
     }
     ProcProcessTable processes;
-    LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    WatchedProcess process{processes};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     AnsweringStarter starter;
     testing::ScriptedBoxes boxes;
     ProgramLaunch launch{starter, boxes, watch};
