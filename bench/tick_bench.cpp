@@ -3,6 +3,7 @@
 
 #include "bench/allocation_counter.h"
 #include "core/duration.h"
+#include "tests/presenter/presented_rig.h"
 #include "tests/support/engine_rig.h"
 
 namespace dialtally {
@@ -24,20 +25,27 @@ class QuietView final : public EngineView {
 };
 
 // Timing in manual mode with prime time and all four warnings on, inside the prime window.
+void StartBusySession(testing::EngineRig& rig) {
+    SetupEntry& setup = rig.Setup();
+    setup.PrimeEnable = 1;
+    setup.PrimeDays = 0x7F;
+    setup.WarnEnable = 1;
+    setup.WarnTtlData = 360000000;
+    setup.WarnPrimeData = 360000000;
+    setup.WarnSessData = 360000000;
+    setup.WarnTodayData = 360000000;
+    rig.engine.StartStopCommand();
+    rig.Tick();
+}
+
 struct BusyRig : testing::EngineRig {
-    BusyRig() : EngineRig(testing::EngineParts{.view = &quiet}) {
-        SetupEntry& setup = Setup();
-        setup.PrimeEnable = 1;
-        setup.PrimeDays = 0x7F;
-        setup.WarnEnable = 1;
-        setup.WarnTtlData = 360000000;
-        setup.WarnPrimeData = 360000000;
-        setup.WarnSessData = 360000000;
-        setup.WarnTodayData = 360000000;
-        engine.StartStopCommand();
-        Tick();
-    }
+    BusyRig() : EngineRig(testing::EngineParts{.view = &quiet}) { StartBusySession(*this); }
     QuietView quiet;
+};
+
+// The same, with the presenter deciding what the window shows, on a window that records it.
+struct DrawnRig : testing::PresentedRig<testing::RecordingSurface> {
+    DrawnRig() { StartBusySession(*this); }
 };
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {
@@ -70,6 +78,18 @@ void BM_TickWithFold(benchmark::State& state) {
     benchmark::DoNotOptimize(rig.Setup().TotalTime);
 }
 BENCHMARK(BM_TickWithFold);
+
+void BM_TickDrawn(benchmark::State& state) {
+    DrawnRig rig;
+    const uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        rig.time.Advance(kTickPeriodMs);
+        rig.engine.OnTick();
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(rig.surface.TimeOf(DisplaySide::Left).draws);
+}
+BENCHMARK(BM_TickDrawn);
 
 void BM_FormatDuration(benchmark::State& state) {
     int32_t value = 123456;
