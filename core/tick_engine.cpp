@@ -19,9 +19,13 @@ bool WarningReached(int32_t warning, int32_t value) {
 
 }  // namespace
 
-TickEngine::TickEngine(GeneralSettings& settings, SetupTable& setups, SessionAccount& account,
+TickEngine::TickEngine(SettingsModel& settings, SetupTable& setups, SessionAccount& account,
                        EngineServices services)
-    : settings_(settings), setups_(setups), account_(account), services_(services) {}
+    : model_(settings),
+      settings_(settings.Settings()),
+      setups_(setups),
+      account_(account),
+      services_(services) {}
 
 bool TickEngine::StartTimers() {
     if (!services_.timers.SetTimer(kTickTimerId, kTickPeriodMs, *this)) {
@@ -227,7 +231,7 @@ IndicatorReading TickEngine::IndicatorInputs() {
     if (Current().PrimeEnable == 0) {
         // With no prime time the right display cannot show it.
         if (manual) {
-            settings_.DisplayMode = 1;
+            model_.ShowTotalWithoutPrimeTime();
         }
     } else {
         PrimeTest();

@@ -8,6 +8,7 @@
 #include "core/general_settings.h"
 #include "core/reset_choice.h"
 #include "core/session_account.h"
+#include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "platform/milli_clock.h"
 #include "platform/sound_player.h"
@@ -39,7 +40,7 @@ struct EngineServices {
 // changes the session account; the operations whose names say so sample the clock or fold.
 class TickEngine final : public TimerListener {
   public:
-    TickEngine(GeneralSettings& settings, SetupTable& setups, SessionAccount& account,
+    TickEngine(SettingsModel& settings, SetupTable& setups, SessionAccount& account,
                EngineServices services);
 
     const SessionAccount& Account() const { return account_; }
@@ -120,7 +121,8 @@ class TickEngine final : public TimerListener {
     void PlayIf(int32_t enabled, const std::string& file);
     bool ShouldExitOnCarrierDrop() const;
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     SetupTable& setups_;
     SessionAccount& account_;
     EngineServices services_;

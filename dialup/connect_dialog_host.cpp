@@ -22,7 +22,8 @@ class OpenDialog final : public ConnectDialogState {
 
 ConnectDialogHost::ConnectDialogHost(Parts parts)
     : parts_(parts),
-      keeper_(parts.keyring, Scrambler(parts.settings.ScrambleKey, parts.settings.ScrambleMask)),
+      keeper_(parts.keyring, Scrambler(parts.settings.Settings().ScrambleKey,
+                                       parts.settings.Settings().ScrambleMask)),
       dialSettings_(parts.settings, parts.setups, keeper_, parts.store, parts.boxes) {}
 
 ConnectOutcome ConnectDialogHost::OpenConnectDialog(const std::string& entry, int32_t autoDial) {

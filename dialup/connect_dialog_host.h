@@ -22,7 +22,7 @@ class ConnectDialogHost final : public ConnectDialogOpener {
   public:
     struct Parts {
         QWidget& parent;
-        GeneralSettings& settings;
+        SettingsModel& settings;
         SetupTable& setups;
         ConfigStore& store;
         RemoteAccess& remoteAccess;

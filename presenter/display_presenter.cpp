@@ -20,15 +20,14 @@ size_t Index(Lamp lamp) {
 
 }  // namespace
 
-DisplayState MinimizedStateFor(int32_t floatIcon) {
-    switch (floatIcon) {
-        case 1:
-            return DisplayState::Floating;
-        case 2:
-            return DisplayState::Tray;
-        default:
-            return DisplayState::Iconic;
+DisplayState MinimizedStateFor(std::optional<MinimizedDisplay> choice) {
+    if (choice == MinimizedDisplay::FloatingWindow) {
+        return DisplayState::Floating;
     }
+    if (choice == MinimizedDisplay::Tray) {
+        return DisplayState::Tray;
+    }
+    return DisplayState::Iconic;
 }
 
 DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
@@ -41,7 +40,8 @@ DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralS
       floating_(floating),
       tray_(tray),
       hidden_(hiddenMode),
-      selected_(settings.IconMode == 1 ? DisplaySide::Left : DisplaySide::Right) {}
+      selected_(settings.FollowedDisplayCode() == FollowedDisplay::Left ? DisplaySide::Left
+                                                                        : DisplaySide::Right) {}
 
 DisplayState DisplayPresenter::State() const {
     if (standIn_ != DisplayState::Shown) {
@@ -185,7 +185,7 @@ void DisplayPresenter::UpdateBoxLabels() {
         RefreshDisplay(DisplaySide::Left);
         return;
     }
-    const bool followsLeft = settings_.IconMode == 1;
+    const bool followsLeft = settings_.FollowedDisplayCode() == FollowedDisplay::Left;
     const auto caption = [](Counter counter, bool followed) {
         const std::string text(CounterBoxCaption(counter));
         return followed ? '[' + text + ']' : text;

@@ -19,7 +19,7 @@ namespace dialtally {
 enum class DisplayState { Shown, Iconic, Floating, Tray };
 
 // The state a minimize leads to, by the FloatIcon setting of that moment.
-DisplayState MinimizedStateFor(int32_t floatIcon);
+DisplayState MinimizedStateFor(std::optional<MinimizedDisplay> choice);
 
 // The tray shows at most this many characters of a tip.
 inline constexpr size_t kTrayTipLimit = 63;

@@ -7,11 +7,12 @@
 namespace dialtally {
 
 MainController::MainController(TickEngine& engine, DisplayPresenter& presenter,
-                               GeneralSettings& settings, MainSurface& surface, MessageBoxes& boxes,
+                               SettingsModel& settings, MainSurface& surface, MessageBoxes& boxes,
                                ModalDialogs& dialogs, const ConnectDialogState& connectDialog)
     : engine_(engine),
       presenter_(presenter),
-      settings_(settings),
+      model_(settings),
+      settings_(settings.Settings()),
       surface_(surface),
       boxes_(boxes),
       dialogs_(dialogs),
@@ -21,15 +22,14 @@ void MainController::BoxClicked(DisplaySide side) {
     const bool selected = presenter_.SelectedDisplay() == side;
     if (side == DisplaySide::Left) {
         if (selected) {
-            settings_.SessMode = settings_.SessMode == 1 ? 0 : 1;
+            model_.SwitchLeftCounter();
         } else {
-            settings_.IconMode = 1;
+            model_.FollowDisplay(FollowedDisplay::Left);
         }
     } else if (selected) {
-        settings_.DisplayMode =
-            settings_.DisplayMode == 0 || engine_.Account().Current().PrimeEnable == 0 ? 1 : 0;
+        model_.SwitchRightCounter(engine_.Account().Current().PrimeEnable != 0);
     } else {
-        settings_.IconMode = 0;
+        model_.FollowDisplay(FollowedDisplay::Right);
     }
     DisplayChosen(side);
 }
@@ -55,7 +55,7 @@ void MainController::ExitCommand() {
 }
 
 void MainController::SetStayOnTop(bool onTop) {
-    settings_.StayOnTop = onTop ? 1 : 0;
+    model_.SetStayOnTop(onTop);
     surface_.ShowStayOnTop(onTop);
 }
 
@@ -80,7 +80,7 @@ void MainController::WindowStateChanged(bool minimized) {
 }
 
 void MainController::MinimizeRequest() {
-    DisplayState wanted = MinimizedStateFor(settings_.FloatIcon);
+    DisplayState wanted = MinimizedStateFor(settings_.MinimizedDisplayCode());
     if (wanted == DisplayState::Iconic) {
         // The window manager has minimized it; its title carries the time from now on.
         presenter_.RefreshDisplays();

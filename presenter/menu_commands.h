@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "core/tick_engine.h"
 #include "dialup/connection_control.h"
 #include "log/log_commands.h"
@@ -19,21 +19,18 @@ namespace dialtally {
 class MenuCommands {
   public:
     MenuCommands(MainController& controller, const TickEngine& engine,
-                 const DisplayPresenter& windows, GeneralSettings& settings, LogCommands& log,
+                 const DisplayPresenter& windows, SettingsModel& settings, LogCommands& log,
                  const ConnectDialogState& connectDialog, MenuHost& host);
 
     Menu Prepare(MenuOrigin origin) const;
     void Run(MenuCommand command);
 
   private:
-    // The minimized display follows `side`, which shows `value` of its display setting.
-    void FollowDisplay(DisplaySide side, int32_t GeneralSettings::*mode, int32_t value);
-
     MainController& controller_;
     const TickEngine& engine_;
     // Asked whether the floating dialog or the tray icon stands in for the main window.
     const DisplayPresenter& windows_;
-    GeneralSettings& settings_;
+    SettingsModel& settings_;
     LogCommands& log_;
     const ConnectDialogState& connectDialog_;
     MenuHost& host_;

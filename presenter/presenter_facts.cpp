@@ -57,7 +57,8 @@ void DisplayPresenter::MinimizeIfAsked() {
 void DisplayPresenter::Ticked(const TickReport& report) {
     // The icon of a minimized window, or the tray's, carries the prime and warning state;
     // shown, the window has its prime lamp for that.
-    if (IsIconic() || (IconicDisplayActive() && settings_.FloatIcon == 2)) {
+    if (IsIconic() ||
+        (IconicDisplayActive() && settings_.MinimizedDisplayCode() == MinimizedDisplay::Tray)) {
         UpdateWindowIcon();
     } else if (account_.Current().PrimeEnable != 0) {
         ShowPrimeLamp();

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/general_settings.h"
-#include "settings/configure_values.h"
+#include "core/settings_model.h"
 #include "settings/password_gate.h"
 
 namespace dialtally {
@@ -33,8 +32,13 @@ class ConfigureHost {
 class ConfigureSheetRunner {
   public:
     virtual ~ConfigureSheetRunner() = default;
-    virtual std::optional<ConfigureValues> Run(const ConfigureValues& values, int& startPage) = 0;
+    virtual std::optional<GeneralSettings> Run(const GeneralSettings& values, int& startPage) = 0;
 };
+
+// The settings as the sheet shows them: the item bits of LogOpt, and for GrabName the capture
+// file the program writes to.
+GeneralSettings ConfigureWorkingCopy(const GeneralSettings& settings,
+                                     const std::string& captureFile);
 
 // The Configure command: the button and the menu's page commands.
 class ConfigureCommand {
@@ -44,9 +48,13 @@ class ConfigureCommand {
     static constexpr int kFirstPageCommand = 8006;
     static constexpr int kLastPageCommand = 8010;
 
-    ConfigureCommand(GeneralSettings& settings, ConfigureHost& host, PasswordPrompt& password,
+    ConfigureCommand(SettingsModel& settings, ConfigureHost& host, PasswordPrompt& password,
                      ConfigureSheetRunner& sheet)
-        : settings_(settings), host_(host), password_(password), sheet_(sheet) {}
+        : model_(settings),
+          settings_(settings.Settings()),
+          host_(host),
+          password_(password),
+          sheet_(sheet) {}
 
     // True when the sheet ended with OK.
     bool Run();
@@ -57,9 +65,10 @@ class ConfigureCommand {
     int StartPage() const { return startPage_; }
 
   private:
-    void Apply(const ConfigureValues& values);
+    void Apply(const GeneralSettings& edited);
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     ConfigureHost& host_;
     PasswordPrompt& password_;
     ConfigureSheetRunner& sheet_;

@@ -40,7 +40,7 @@ class ProgramConfigure final : private ConfigureHost {
         PageSoundGate& pageSound;
     };
 
-    ProgramConfigure(GeneralSettings& settings, Parts parts);
+    ProgramConfigure(SettingsModel& settings, Parts parts);
 
     ConfigureCommand& Command() { return command_; }
 
@@ -54,7 +54,7 @@ class ProgramConfigure final : private ConfigureHost {
     void UpdateIndicators() override { parts_.engine.ReadIndicators(); }
     void SaveSettings() override;
 
-    GeneralSettings& settings_;
+    const GeneralSettings& settings_;
     Parts parts_;
     QtFileChooser files_;
     QtFontChooser fonts_;

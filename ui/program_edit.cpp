@@ -21,8 +21,8 @@ EditServices SheetServices(const ProgramEdit::Parts& parts, FileChooser& files) 
 
 }  // namespace
 
-ProgramEdit::ProgramEdit(GeneralSettings& settings, Parts parts)
-    : settings_(settings),
+ProgramEdit::ProgramEdit(SettingsModel& settings, Parts parts)
+    : settings_(settings.Settings()),
       parts_(parts),
       password_(&parts.window, parts.boxes),
       sheet_(&parts.window, SheetServices(parts, files_)),

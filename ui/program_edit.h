@@ -38,7 +38,7 @@ class ProgramEdit final : private EditHost {
         DialPasswordKeeper& passwords;
     };
 
-    ProgramEdit(GeneralSettings& settings, Parts parts);
+    ProgramEdit(SettingsModel& settings, Parts parts);
 
     EditCommand& Command() { return command_; }
 
@@ -58,7 +58,7 @@ class ProgramEdit final : private EditHost {
     void SetupEdited(int32_t sessionTime) override;
     void SetupDeleted(int formerLastSection) override;
 
-    GeneralSettings& settings_;
+    const GeneralSettings& settings_;
     Parts parts_;
     QtFileChooser files_;
     DialogPasswordPrompt password_;

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "config/config_store.h"
+#include "config/saved_on_change.h"
 #include "config/serial_ports.h"
 #include "core/engine_hooks.h"
 #include "core/general_settings.h"
 #include "core/page_sound.h"
 #include "core/session_account.h"
+#include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "core/startup_action.h"
 #include "core/tick_engine.h"
@@ -28,6 +30,7 @@
 #include "presenter/display_presenter.h"
 #include "presenter/main_controller.h"
 #include "presenter/menu_commands.h"
+#include "ui/autostart_entry.h"
 #include "ui/command_line.h"
 #include "ui/float_display.h"
 #include "ui/full_save.h"
@@ -69,7 +72,11 @@ struct ProgramGraph {
     SaveFailureReport saveFailure;
     ConfigStore store;
     LoadedConfiguration config;
-    GeneralSettings& settings;
+    SettingsModel model;
+    const GeneralSettings& settings;
+    // They follow the model's changes (see WireParts).
+    SavedOnChange savedOnChange;
+    AutostartEntry autostart;
     SetupTable& setups;
     const std::array<SerialPort, kSerialPortCount> serialPorts;
     std::filesystem::path captureFile;
@@ -108,7 +115,8 @@ struct ProgramGraph {
     MenuCommands menus;
 
   private:
-    void ConnectWindows();
+    // The settings' followers, and the windows' signals to the commands.
+    void WireParts();
 };
 
 }  // namespace dialtally

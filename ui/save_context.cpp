@@ -20,10 +20,4 @@ bool SaveProgramConfiguration(ConfigStore& store, const QWidget& window,
     return store.Save();
 }
 
-void SaveIconPos(ConfigStore& store, const std::string& iconPos) {
-    constexpr const SettingKey& key = KeyOf(&GeneralSettings::IconPos);
-    store.Document().WriteText(key.section, key.name, iconPos);
-    store.Save();
-}
-
 }  // namespace dialtally

@@ -20,7 +20,4 @@ bool SaveProgramConfiguration(ConfigStore& store, const QWidget& window,
                               const GeneralSettings& settings, const SetupTable& setups,
                               bool withSetups);
 
-// IconPos, written to the file at once as the floating window closes.
-void SaveIconPos(ConfigStore& store, const std::string& iconPos);
-
 }  // namespace dialtally

@@ -28,7 +28,8 @@ class CTimerApp final {
     QtTrayIcon& TrayIcon() { return graph_.tray; }
     const SessionAccount& Account() const { return graph_.account; }
     SetupTable& Setups() { return graph_.setups; }
-    GeneralSettings& Settings() { return graph_.settings; }
+    const GeneralSettings& Settings() const { return graph_.settings; }
+    SettingsModel& Model() { return graph_.model; }
     bool CommandLineNamedSetup() const { return graph_.start.namedSetup; }
     // The full save has run; the program is ending.
     bool Saved() const { return graph_.save.Done(); }

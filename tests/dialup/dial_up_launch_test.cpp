@@ -43,9 +43,9 @@ struct DialUpRig : testing::EngineRig {
     testing::MapKeyring keyring;
     testing::ScriptedBoxes boxes;
     ConnectDialogActivity connectDialog;
-    CarrierDetector carrierDetector{settings, ports, {lines, lines}, service, connectDialog};
+    CarrierDetector carrierDetector{model, ports, {lines, lines}, service, connectDialog};
     ConnectDialogHost host{ConnectDialogHost::Parts{
-        window, settings, setups, config, service, carrierDetector, boxes, keyring, connectDialog}};
+        window, model, setups, config, service, carrierDetector, boxes, keyring, connectDialog}};
     ProcProcessTable processes;
     WatchedProcess process{processes};
     LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};

@@ -40,7 +40,7 @@ struct PresentedRig : EngineRig {
     ScriptedBoxes boxes;
     CountingDialogs dialogs;
     FakeConnectDialog connectDialog;
-    MainController controller{engine, presenter, settings, surface, boxes, dialogs, connectDialog};
+    MainController controller{engine, presenter, model, surface, boxes, dialogs, connectDialog};
 };
 
 }  // namespace dialtally::testing

@@ -4,6 +4,7 @@
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "presenter/display_presenter.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
 #include "tests/support/recording_surface.h"
@@ -24,7 +25,7 @@ struct EngineParts {
 // first start leaves it. Its view is the presenter, drawing on recording windows.
 struct EngineRig {
     explicit EngineRig(EngineParts parts = {})
-        : engine(settings, setups, account,
+        : engine(model, setups, account,
                  EngineServices{time, time, sounds, timers,
                                 parts.view != nullptr ? *parts.view : presenter, host,
                                 parts.carrier != nullptr ? *parts.carrier : carrier, capture,
@@ -63,7 +64,8 @@ struct EngineRig {
         time.Advance(total - done);
     }
 
-    GeneralSettings settings;
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     SetupTable setups;
     SessionAccount account{setups};
     FakeTime time;
