@@ -54,8 +54,8 @@ void ReportAllocations(benchmark::State& state, uint64_t before) {
                            static_cast<double>(state.iterations()));
 }
 
-void BM_TickWithoutFold(benchmark::State& state) {
-    BusyRig rig;
+// One tick a period apart, as the event loop delivers them.
+void TimeTicks(benchmark::State& state, testing::EngineRig& rig) {
     const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         rig.time.Advance(kTickPeriodMs);
@@ -63,6 +63,11 @@ void BM_TickWithoutFold(benchmark::State& state) {
     }
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(rig.account.LiveTotal());
+}
+
+void BM_TickWithoutFold(benchmark::State& state) {
+    BusyRig rig;
+    TimeTicks(state, rig);
 }
 BENCHMARK(BM_TickWithoutFold);
 
@@ -81,13 +86,7 @@ BENCHMARK(BM_TickWithFold);
 
 void BM_TickDrawn(benchmark::State& state) {
     DrawnRig rig;
-    const uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        rig.time.Advance(kTickPeriodMs);
-        rig.engine.OnTick();
-    }
-    ReportAllocations(state, before);
-    benchmark::DoNotOptimize(rig.surface.TimeOf(DisplaySide::Left).draws);
+    TimeTicks(state, rig);
 }
 BENCHMARK(BM_TickDrawn);
 
