@@ -19,8 +19,6 @@ namespace dialtally {
 
 inline constexpr int kTickTimerId = 1029;
 inline constexpr int kTickPeriodMs = 980;
-inline constexpr int kStartupTimerId = 1031;
-inline constexpr int kStartupDelayMs = 300;
 
 // Everything the engine talks to, handed in by the application.
 struct EngineServices {
@@ -34,6 +32,7 @@ struct EngineServices {
     ClipboardCapture& capture;
     ProcessProbe& processes;
     SessionRecorder& recorder;
+    const StartRequest& start;
 };
 
 // The time accounting of the current setup: the tick, folding elapsed time into the counters,
@@ -46,17 +45,18 @@ class TickEngine final : public TimerListener {
 
     const SessionAccount& Account() const { return account_; }
 
-    // Starts the tick and, once, the start-up action; false (and the program ends) when the
-    // tick cannot run.
+    // Starts the tick; false (and the program ends) when it cannot run.
     bool StartTimers();
-    void OnTimer(int id) override { OnTick(id); }
-    void OnTick(int timerId);
+    void OnTimer(int /*id*/) override { OnTick(); }
+    void OnTick();
 
     // Commands.
     void StartStopCommand();
     // A setup named on the command line in automatic mode is watched for its carrier at once.
     void ArmForCommandLineSetup();
-    void OnStartupTimer();
+    // Automatic mode arms itself as the program starts; the view hears that it was not the
+    // command, so the window stays.
+    void ArmAtStartup() { Arm(ArmedBy::Startup); }
     // Ends a running session without round-up or sound, then lets the host close.
     void ExitProgram();
     void SetupChanged(int index);
@@ -69,13 +69,11 @@ class TickEngine final : public TimerListener {
     // The next launched program is to be watched; until it is known, nothing is looked for.
     void ArmLaunchWatch();
     void WatchLaunchedProcess(int64_t pid);
-    // The lamps, their labels, the Launch button and the box captions, as things stand now.
-    void UpdateIndicators();
-    // Start/Stop reads "Stop" while timing or armed, otherwise "Start" or, automatic, "Auto".
-    void ShowStartStopState();
-    // Both displays, after the warnings are checked as the time texts' colour needs them.
-    void RefreshDisplays();
-    void UpdatePrimeLamp();
+    // Reads what the lamps and the Launch button show (the carrier, the connection, prime
+    // time) and tells the view.
+    void ReadIndicators();
+    // The day check and the prime test, for the prime lamp.
+    void CheckPrimeTime();
 
     // The accounting steps; they may fold.
     void Fold();
@@ -84,6 +82,8 @@ class TickEngine final : public TimerListener {
     // what came before the window's start is folded as non-prime first.
     bool AccruePrimeTime();
     // Sets the warning state and may play the warning sound; the prime test inside may fold.
+    // The tick runs it once, and so do the changes of the counters outside the tick (a stop,
+    // a reset, an edit) and the window's opening; the displays only read the state it leaves.
     bool CheckWarnings();
     void DayCheck();
 
@@ -95,14 +95,19 @@ class TickEngine final : public TimerListener {
     SetupEntry& Current() { return setups_.Current(); }
     void ManualStart();
     void ManualStop();
-    void Arm(bool mayMinimize);
+    void Arm(ArmedBy by);
     void Disarm();
     void CarrierStart();
     void CarrierStop();
     void LaunchStart();
     void LaunchStop();
     void AutomaticStartStop(bool carrier);
-    void Accrue();
+    // The carrier and the connection as they are now; prime time's test runs with them.
+    IndicatorReading IndicatorInputs();
+    // The day check and, with prime time on, the prime test.
+    void PrimeTest();
+    // The clock at this tick; a wrap of the counter since the last fold is booked at once.
+    void SampleTick();
     void WatchLaunch();
 
     void MarkStart();
@@ -111,8 +116,7 @@ class TickEngine final : public TimerListener {
     void CountCall();
     void TakeElapsedOffNextWarning();
     void FinishStop();
-    void Refresh(DisplaySide side);
-    void RefreshDisplaysIfRounding();
+    void ReportRoundedSession();
     void SampleClock();
     void PlayIf(int32_t enabled, const std::string& file);
     bool ShouldExitOnCarrierDrop() const;

@@ -31,13 +31,6 @@ void MainController::BoxClicked(DisplaySide side) {
     } else {
         model_.FollowDisplay(FollowedDisplay::Right);
     }
-    DisplayChosen(side);
-}
-
-void MainController::DisplayChosen(DisplaySide side) {
-    presenter_.SelectDisplay(side);
-    presenter_.UpdateBoxLabels();
-    engine_.RefreshDisplays();
 }
 
 void MainController::ExitCommand() {
@@ -52,11 +45,6 @@ void MainController::ExitCommand() {
         return;
     }
     engine_.ExitProgram();
-}
-
-void MainController::SetStayOnTop(bool onTop) {
-    model_.SetStayOnTop(onTop);
-    surface_.ShowStayOnTop(onTop);
 }
 
 void MainController::UnsolicitedDialEvent(DialError error) {
@@ -75,15 +63,15 @@ void MainController::WindowStateChanged(bool minimized) {
     }
     // Back from the icon: the lamp and the times are drawn again.
     presenter_.ForgetPrimeLamp();
-    engine_.UpdatePrimeLamp();
-    engine_.RefreshDisplays();
+    engine_.CheckPrimeTime();
+    presenter_.RefreshDisplays();
 }
 
 void MainController::MinimizeRequest() {
     DisplayState wanted = MinimizedStateFor(settings_.MinimizedDisplayCode());
     if (wanted == DisplayState::Iconic) {
         // The window manager has minimized it; its title carries the time from now on.
-        engine_.RefreshDisplays();
+        presenter_.RefreshDisplays();
         return;
     }
     if (presenter_.IconicDisplayActive()) {
@@ -118,8 +106,8 @@ void MainController::RestoreRequest(RestoreFrom from) {
     surface_.ShowStayOnTop(settings_.StayOnTop == 1);
     if (standIn) {
         presenter_.ForgetPrimeLamp();
-        engine_.UpdateIndicators();
-        engine_.RefreshDisplays();
+        engine_.ReadIndicators();
+        presenter_.RefreshDisplays();
     }
 }
 

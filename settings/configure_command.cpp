@@ -40,10 +40,6 @@ void ConfigureCommand::Apply(const GeneralSettings& edited) {
     if (settings_.GrabName != oldCapture) {
         host_.SetCaptureFile(settings_.GrabName);
     }
-    host_.ShowStayOnTop(settings_.StayOnTop != 0);
-    if (!host_.Timing()) {
-        host_.SetStartStopText(settings_.IsManual() ? "Start" : "Auto");
-    }
     host_.RemakeLogPath();
     host_.UpdateIndicators();
     host_.SaveSettings();

@@ -2,23 +2,19 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/settings_model.h"
 #include "settings/password_gate.h"
 
 namespace dialtally {
 
-// What the Configure command changes outside the settings once the sheet has closed.
+// What the Configure command changes outside the settings once the sheet has closed. The
+// windows follow the settings it changed by themselves, through the settings' notice.
 class ConfigureHost {
   public:
     virtual ~ConfigureHost() = default;
-    virtual bool Timing() const = 0;
     // The main window's layer alone, so that the sheet is not covered while it is open.
     virtual void KeepOnTop(bool onTop) = 0;
-    // The layer together with the pin button that matches it.
-    virtual void ShowStayOnTop(bool onTop) = 0;
-    virtual void SetStartStopText(std::string_view text) = 0;
     // The capture file the program writes to, and a new one chosen on the sheet.
     virtual std::string CaptureFile() const = 0;
     virtual void SetCaptureFile(const std::string& path) = 0;

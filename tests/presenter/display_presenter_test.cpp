@@ -4,12 +4,19 @@
 
 #include "core/version.h"
 #include "tests/presenter/presented_rig.h"
-#include "tests/presenter/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally {
 namespace {
 
 using Rig = testing::PresentedRig<testing::RecordingSurface>;
+
+// The Configure sheet's OK with one key changed.
+void Configure(Rig& rig, int32_t GeneralSettings::*member, int32_t value) {
+    GeneralSettings edited = rig.settings;
+    edited.*member = value;
+    rig.model.ApplyConfigure(edited);
+}
 
 TEST(DisplayPresenter, BoxCaptionsNameTheCountersAndMarkTheFollowedOne) {
     const struct {
@@ -47,7 +54,13 @@ TEST(DisplayPresenter, AWindowKeptHiddenHighlightsNoCaption) {
     hidden.UpdateBoxLabels();
     EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Left).text, "[Today Time]");
     EXPECT_FALSE(rig.surface.CaptionOf(DisplaySide::Left).highlighted);
-    EXPECT_FALSE(hidden.MainDisplaysShown());
+    // Nor does it colour a time that has reached its warning.
+    rig.Setup().WarnEnable = 1;
+    rig.Setup().WarnTtlData = 1;
+    rig.Setup().TotalTime = 5;
+    rig.engine.CheckWarnings();
+    hidden.RefreshDisplay(DisplaySide::Right);
+    EXPECT_FALSE(rig.surface.TimeOf(DisplaySide::Right).warning);
 }
 
 TEST(DisplayPresenter, ATimeIsDrawnOnlyWhenItsTextOrColourChanges) {
@@ -67,9 +80,81 @@ TEST(DisplayPresenter, ATimeIsDrawnOnlyWhenItsTextOrColourChanges) {
 
     rig.Setup().WarnEnable = 1;
     rig.Setup().WarnSessData = 1;
-    rig.engine.RefreshDisplays();
+    rig.Tick(0);  // its check finds the warning
     EXPECT_TRUE(left.warning);
     EXPECT_EQ(left.draws, first + 4);
+}
+
+TEST(DisplayPresenter, StartStopReadsStopWhileTimingOrArmedAndOtherwiseNamesTheMode) {
+    const struct {
+        int32_t mode;
+        bool started;  // timing in manual mode, armed in automatic mode
+        const char* text;
+    } cases[] = {
+        {1, false, "Start"},
+        {0, false, "Auto"},
+        {1, true, "Stop"},
+        {0, true, "Stop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Rig rig;
+        rig.settings.Mode = c.mode;
+        if (c.started) {
+            rig.engine.StartStopCommand();
+        }
+        rig.surface.startStop.clear();
+        rig.presenter.ShowStartStopState();
+        EXPECT_EQ(rig.surface.startStop, c.text);
+    }
+}
+
+// Whoever changes a setting, the presenter draws what it means; a change that leaves the
+// window's settings as they were draws nothing.
+TEST(DisplayPresenter, TheWindowFollowsEachChangeOfItsSettings) {
+    using Change = void (*)(Rig&);
+    const struct {
+        const char* change;
+        Change make;
+        DisplaySide selected;
+        const char* left;  // "" where the captions were not drawn
+        const char* right;
+        const char* startStop;  // "" where it was not drawn
+        bool onTop;
+    } cases[] = {
+        {"the right box's counter",
+         [](Rig& r) { r.model.ChooseRightCounter(RightCounterChoice::Total); }, DisplaySide::Right,
+         "Today Time", "[Total Time]", "", false},
+        {"the other box followed", [](Rig& r) { r.model.FollowDisplay(FollowedDisplay::Right); },
+         DisplaySide::Right, "Today Time", "[Total Time]", "", false},
+        {"the followed box switched", [](Rig& r) { r.model.SwitchLeftCounter(); },
+         DisplaySide::Left, "[Session Time]", "Total Time", "", false},
+        {"the pin", [](Rig& r) { r.model.SetStayOnTop(true); }, DisplaySide::Left, "", "", "",
+         true},
+        {"Configure: automatic timing", [](Rig& r) { Configure(r, &GeneralSettings::Mode, 0); },
+         DisplaySide::Left, "", "", "Auto", false},
+        {"Configure: on top", [](Rig& r) { Configure(r, &GeneralSettings::StayOnTop, 1); },
+         DisplaySide::Left, "", "", "", true},
+        // The minimized display's kind is read as the window goes.
+        {"Configure: the minimized display",
+         [](Rig& r) { Configure(r, &GeneralSettings::FloatIcon, 2); }, DisplaySide::Left, "", "",
+         "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Rig rig;
+        rig.settings.Mode = 1;
+        rig.settings.StayOnTop = 0;
+        rig.settings.IconMode = 1;
+        rig.settings.SessMode = 0;
+        rig.settings.DisplayMode = 1;
+        c.make(rig);
+        EXPECT_EQ(rig.presenter.SelectedDisplay(), c.selected);
+        EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Left).text, c.left);
+        EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Right).text, c.right);
+        EXPECT_EQ(rig.surface.startStop, c.startStop);
+        EXPECT_EQ(rig.surface.onTop, c.onTop);
+    }
 }
 
 TEST(DisplayPresenter, ANegativeCounterShowsItsMagnitude) {

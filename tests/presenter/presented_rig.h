@@ -4,8 +4,8 @@
 
 #include "presenter/display_presenter.h"
 #include "presenter/main_controller.h"
-#include "tests/presenter/recording_surface.h"
 #include "tests/support/engine_rig.h"
+#include "tests/support/recording_surface.h"
 #include "tests/support/scripted_boxes.h"
 
 namespace dialtally::testing {
@@ -27,11 +27,15 @@ class FakeConnectDialog final : public ConnectDialogState {
 };
 
 // The engine on fake clocks with the presenter as its view, the controller, and a window that
-// draws what the presenter says: a recording one, or the real one.
+// draws what the presenter says: a recording one, or the real one. The presenter follows the
+// settings' changes, as in the program.
 template <class Surface>
 struct PresentedRig : EngineRig {
-    PresentedRig() : EngineRig(EngineParts{nullptr, nullptr, &presenter}) {}
+    PresentedRig() : EngineRig(EngineParts{nullptr, nullptr, &presenter}) {
+        model.Follow(presenter);
+    }
 
+    // The rig's own window and presenter, in place of the base rig's.
     Surface surface;
     RecordingFloat floating;
     RecordingTray tray;

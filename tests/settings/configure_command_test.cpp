@@ -22,12 +22,7 @@ namespace {
 class RecordingHost final : public ConfigureHost {
   public:
     explicit RecordingHost(const GeneralSettings& settings) : settings_(settings) {}
-    bool Timing() const override { return timing; }
     void KeepOnTop(bool onTop) override { Note("KeepOnTop ", onTop); }
-    void ShowStayOnTop(bool onTop) override { Note("ShowStayOnTop ", onTop); }
-    void SetStartStopText(std::string_view text) override {
-        events.push_back("Text " + std::string(text));
-    }
     std::string CaptureFile() const override { return captureFile; }
     void SetCaptureFile(const std::string& path) override {
         captureFile = path;
@@ -37,7 +32,6 @@ class RecordingHost final : public ConfigureHost {
     void UpdateIndicators() override { events.push_back("UpdateIndicators"); }
     void SaveSettings() override { Note("SaveSettings WarnInt ", settings_.WarnInt); }
 
-    bool timing = false;
     std::string captureFile = "/cap.txt";
     std::vector<std::string> events;
 
@@ -118,36 +112,11 @@ TEST_F(ConfigureCommandTest, AfterOkTheStepsRunInTheirOrderOnTheNewSettings) {
     ASSERT_TRUE(sheet.given);
     EXPECT_EQ(sheet.given->LogOpt, 255u);
     EXPECT_EQ(sheet.given->GrabName, "/cap.txt");
-    EXPECT_EQ(host.events,
-              (std::vector<std::string>{"KeepOnTop 0", "Run at 0", "ShowStayOnTop 1", "Text Auto",
-                                        "RemakeLogPath LogMode 2", "UpdateIndicators",
-                                        "SaveSettings WarnInt 30", "KeepOnTop 1"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"KeepOnTop 0", "Run at 0",
+                                                     "RemakeLogPath LogMode 2", "UpdateIndicators",
+                                                     "SaveSettings WarnInt 30", "KeepOnTop 1"}));
     EXPECT_EQ(settings.Mode, 0);
     EXPECT_EQ(settings.LogOpt, 0x0Fu);
-}
-
-TEST_F(ConfigureCommandTest, TheStartStopTextChangesOnlyWhileNotTiming) {
-    struct Case {
-        bool timing;
-        int32_t mode;
-        const char* text;  // nullptr: left alone
-    };
-    for (const Case c : {Case{false, 1, "Start"}, Case{false, 0, "Auto"}, Case{true, 0, nullptr},
-                         Case{true, 1, nullptr}}) {
-        SCOPED_TRACE(::testing::Message() << c.timing << c.mode);
-        host.events.clear();
-        host.timing = c.timing;
-        sheet.edit = [&c](GeneralSettings& v) { v.Mode = c.mode; };
-        EXPECT_TRUE(command.Run());
-        const auto text = std::find_if(host.events.begin(), host.events.end(),
-                                       [](const std::string& e) { return e.starts_with("Text"); });
-        if (c.text == nullptr) {
-            EXPECT_EQ(text, host.events.end());
-        } else {
-            ASSERT_NE(text, host.events.end());
-            EXPECT_EQ(*text, std::string("Text ") + c.text);
-        }
-    }
 }
 
 TEST_F(ConfigureCommandTest, CancelChangesNothingButPutsTheWindowBackOnTop) {
@@ -167,14 +136,12 @@ TEST_F(ConfigureCommandTest, TheWindowsLayerFollowsTheNewStayOnTop) {
     sheet.edit = [](GeneralSettings& v) { v.StayOnTop = 0; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(host.events.front(), "KeepOnTop 0");
-    EXPECT_EQ(host.events.at(2), "ShowStayOnTop 0");
     EXPECT_NE(host.events.back(), "KeepOnTop 1");
 
     host.events.clear();
     sheet.edit = [](GeneralSettings& v) { v.StayOnTop = 1; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(host.events.front(), "Run at 0");
-    EXPECT_EQ(host.events.at(1), "ShowStayOnTop 1");
     EXPECT_EQ(host.events.back(), "KeepOnTop 1");
 }
 
