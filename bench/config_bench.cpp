@@ -17,7 +17,9 @@ struct FullTable {
     FullTable() {
         LoadConfiguration(ProfileDocument(), kToday, false, settings, setups);
         for (int i = 1; i < SetupTable::kMaxEntries; ++i) {
-            setups.MakePlaceholderReal("Setup " + std::to_string(i + 1));
+            SetupEntry setup;
+            setup.Title = "Setup " + std::to_string(i + 1);
+            setups.AddSetup(setup);
         }
         for (int i = 0; i < SetupTable::kMaxEntries; ++i) {
             setups.Entry(i).TotalTime = 36000 * i;

@@ -5,14 +5,23 @@
 #include <utility>
 
 #include "config/day_values.h"
-#include "config/setup_sections.h"
 #include "config/stored_seconds.h"
 #include "config/text_encoding.h"
 #include "core/c_number.h"
+#include "core/setup_keys.h"
 
 namespace dialtally {
 
 namespace {
+
+// The older layouts' own sections: one value per setup under "Ent<index>", and a [PRIME<index>]
+// section per setup with one key per weekday, named as the prime-time keys name them.
+constexpr std::string_view kConnectSection = "CONNECT";
+constexpr std::string_view kWarningsSection = "WARNINGS";
+constexpr std::string_view kPrimeTimeSection = "PRIMETIME";
+constexpr std::string_view kResetsSection = "RESETS";
+constexpr std::string_view kPrimeWindowsSection = "PRIME";
+constexpr std::string_view kSetupKey = "Ent";
 
 constexpr uint32_t kEveryDay = 127;
 constexpr uint32_t kMondayToFriday = 62;
@@ -83,7 +92,7 @@ void ReadWarnings(const std::string& value, LegacyLevel level, SetupEntry& s) {
 
 void ReadPrimeTime(const ProfileDocument& doc, const std::string& key, int index, LegacyLevel level,
                    SetupEntry& s) {
-    const std::string value = Read(doc, "PRIMETIME", key, level.d ? "0,0,0" : "0,0,0,0,0");
+    const std::string value = Read(doc, kPrimeTimeSection, key, level.d ? "0,0,0" : "0,0,0,0,0");
     s.PrimeEnable = Flag(value);
     FieldCursor f(AfterFlag(value));
     s.PrimeDays = f.Number();
@@ -94,7 +103,7 @@ void ReadPrimeTime(const ProfileDocument& doc, const std::string& key, int index
         return;
     }
     s.PrimeData = f.Seconds();
-    const std::string daySection = "PRIME" + std::to_string(index);
+    const std::string daySection = std::string(kPrimeWindowsSection) + std::to_string(index);
     for (size_t day = 0; day < kDayNames.size(); ++day) {
         const std::string window = Read(doc, daySection, std::string(kDayNames[day]), "0,0");
         FieldCursor w(window);
@@ -113,11 +122,11 @@ void ReadResets(const std::string& value, SetupEntry& s) {
 }
 
 void ImportSetup(const ProfileDocument& doc, SetupTable& setups, int index, LegacyLevel level) {
-    const std::string key = "Ent" + std::to_string(index);
+    const std::string key = std::string(kSetupKey) + std::to_string(index);
     SetupEntry& s = setups.Entry(index);
-    const std::string connect = Read(doc, "CONNECT", key, "");
+    const std::string connect = Read(doc, kConnectSection, key, "");
     FieldCursor f(connect);
-    setups.SetTitle(index, std::string(CutToCharacters(f.Text(), kLegacyTitleLimit)));
+    s.Title = std::string(CutToCharacters(f.Text(), kLegacyTitleLimit));
     s.TotalTime = f.Seconds();
     if (level.d) {
         s.TodayTime = f.Seconds();
@@ -127,9 +136,9 @@ void ImportSetup(const ProfileDocument& doc, SetupTable& setups, int index, Lega
         return;
     }
     ReadLaunch(f.Rest(), s);
-    ReadWarnings(Read(doc, "WARNINGS", key, "0,0,0,0"), level, s);
+    ReadWarnings(Read(doc, kWarningsSection, key, "0,0,0,0"), level, s);
     ReadPrimeTime(doc, key, index, level, s);
-    ReadResets(Read(doc, "RESETS", key, "0,1,1,0"), s);
+    ReadResets(Read(doc, kResetsSection, key, "0,1,1,0"), s);
     if (!level.c) {
         // Before the weekday set there was only "every day" or "Monday to Friday".
         s.PrimeDays = s.PrimeDays != 0 ? kEveryDay : kMondayToFriday;

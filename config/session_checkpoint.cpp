@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "config/profile_file.h"
+#include "core/setup_keys.h"
 
 namespace dialtally {
 
@@ -15,12 +16,13 @@ template <class Visit>
 void ForEachNumber(SessionCheckpoint& c, Visit visit) {
     visit("Setup", c.setup);
     visit("SessionTime", c.session);
-    visit("TotalTime", c.total);
-    visit("TodayTime", c.today);
-    visit("PrimeData", c.prime);
-    visit("TotalCalls", c.totalCalls);
-    visit("CallsToday", c.callsToday);
-    visit("TodayDOY", c.todayDay);
+    // The setup's own counters under the names of their setup keys.
+    visit(KeyOf(&SetupEntry::TotalTime).name, c.total);
+    visit(KeyOf(&SetupEntry::TodayTime).name, c.today);
+    visit(KeyOf(&SetupEntry::PrimeData).name, c.prime);
+    visit(KeyOf(&SetupEntry::TotalCalls).name, c.totalCalls);
+    visit(KeyOf(&SetupEntry::CallsToday).name, c.callsToday);
+    visit(KeyOf(&SetupEntry::TodayDOY).name, c.todayDay);
     visit("Year", c.at.year);
     visit("Month", c.at.month);
     visit("Day", c.at.mday);
@@ -31,7 +33,7 @@ void ForEachNumber(SessionCheckpoint& c, Visit visit) {
 
 template <class Visit>
 void ForEachText(SessionCheckpoint& c, Visit visit) {
-    visit("Title", c.title);
+    visit(KeyOf(&SetupEntry::Title).name, c.title);
     visit("StoredTotal", c.storedTotal);
     visit("StoredCalls", c.storedCalls);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "config/profile_document.h"
+#include "core/setup_keys.h"
 #include "core/setup_table.h"
 #include "platform/wall_clock.h"
 
@@ -24,12 +23,7 @@ void WriteRunningTotals(ProfileDocument& doc, const SetupEntry& setup, int index
 // calls belong to with today's calls, so that a start after a crash later the same day keeps
 // today's counts instead of taking them for another day's.
 void WriteSessionEndTotals(ProfileDocument& doc, const SetupEntry& setup, int index);
-
-// As long as a title the Edit sheet takes, so that one typed in full is read back in full.
-inline constexpr int kTitleLimit = 31;
-
-// The weekdays as the prime-time keys name them, Sunday first.
-inline constexpr std::array<std::string_view, kDaysPerWeek> kDayNames{"SUN", "MON", "TUE", "WED",
-                                                                      "THU", "FRI", "SAT"};
+// The dial-up user name and password of setup `index`.
+void WriteDialCredentials(ProfileDocument& doc, const DialCredentials& credentials, int index);
 
 }  // namespace dialtally

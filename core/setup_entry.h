@@ -13,7 +13,9 @@ constexpr int kDaysPerWeek = 7;
 
 enum class ResetSchedule : int32_t { None = 0, Daily = 1, Weekly = 2, Monthly = 3 };
 
+// One setup, with members named after the keys of its section (core/setup_keys.h).
 struct SetupEntry {
+    std::string Title;
     int32_t TotalTime = 0;
     int32_t WarnTtlData = 0;
     std::array<int32_t, kDaysPerWeek> PrimeStart{};  // index 0 = Sunday

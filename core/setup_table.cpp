@@ -8,8 +8,9 @@ SetupEntry& SetupTable::CreateEntry(int index, std::string title) {
     if (index != Size() || index >= kMaxEntries) {
         throw std::out_of_range("setup index out of sequence");
     }
-    slots_.push_back(SetupSlot{{}, std::move(title), {}});
-    return slots_.back().entry;
+    SetupSlot& slot = slots_.emplace_back();
+    slot.entry.Title = std::move(title);
+    return slot.entry;
 }
 
 bool SetupTable::AppendPlaceholder() {
@@ -21,7 +22,20 @@ bool SetupTable::AppendPlaceholder() {
     return true;
 }
 
-void SetupTable::DeleteEntry(int index) {
+void SetupTable::ApplyEdit(int index, const SetupEntry& edited) {
+    Entry(index) = edited;
+}
+
+void SetupTable::AddSetup(const SetupEntry& setup) {
+    if (!hasPlaceholder_) {
+        return;
+    }
+    slots_.back().entry = setup;
+    hasPlaceholder_ = false;
+    AppendPlaceholder();
+}
+
+void SetupTable::DeleteSetup(int index) {
     if (index < 0 || index > LastIndex() || Size() <= 1) {
         return;
     }
@@ -32,13 +46,12 @@ void SetupTable::DeleteEntry(int index) {
     current_ = index <= LastIndex() ? index : LastIndex();
 }
 
-void SetupTable::MakePlaceholderReal(std::string title) {
-    if (!hasPlaceholder_) {
-        return;
-    }
-    slots_.back().title = std::move(title);
-    hasPlaceholder_ = false;
-    AppendPlaceholder();
+void SetupTable::SetDialCredentials(int index, DialCredentials credentials) {
+    Slot(index).credentials = std::move(credentials);
+}
+
+void SetupTable::SetAutoDial(int index, int32_t autoDial) {
+    Entry(index).AutoDial = autoDial;
 }
 
 void SetupTable::SetCurrentSetup(int index) {

@@ -23,14 +23,24 @@ class SetupTable {
     static constexpr std::string_view kPlaceholderTitle = "[New Entry]";
     static constexpr std::string_view kFirstSetupTitle = "Connection 1";
 
-    // Puts a fresh entry at `index`, which must be the next free one.
+    // Building the table, as the configuration file is read: puts a fresh entry at `index`,
+    // which must be the next free one.
     SetupEntry& CreateEntry(int index, std::string title);
     // Adds the placeholder when there is room; answers whether it did.
     bool AppendPlaceholder();
-    // Removes the entry; the selection stays at `index` or moves to the new last entry.
-    void DeleteEntry(int index);
-    // The placeholder becomes a real setup; a new placeholder follows when there is room.
-    void MakePlaceholderReal(std::string title);
+
+    // The changes of a setup's configuration, each named for what the user did. The counters
+    // that timing folds into belong to the tick engine, which changes them through Current().
+    //
+    // The Edit sheet's OK: the setup takes the edited values; its credentials stay.
+    void ApplyEdit(int index, const SetupEntry& edited);
+    // The placeholder becomes `setup`; a new placeholder follows when there is room.
+    void AddSetup(const SetupEntry& setup);
+    // Removes the setup; the selection stays at `index` or moves to the new last entry.
+    void DeleteSetup(int index);
+    // What the connect dialog stores: the user name and password, the auto-dial switch.
+    void SetDialCredentials(int index, DialCredentials credentials);
+    void SetAutoDial(int index, int32_t autoDial);
 
     int LastIndex() const { return Size() - 1; }
     int Size() const { return static_cast<int>(slots_.size()); }
@@ -40,9 +50,7 @@ class SetupTable {
 
     SetupEntry& Entry(int index) { return Slot(index).entry; }
     const SetupEntry& Entry(int index) const { return Slot(index).entry; }
-    const std::string& Title(int index) const { return Slot(index).title; }
-    void SetTitle(int index, std::string title) { Slot(index).title = std::move(title); }
-    DialCredentials& Credentials(int index) { return Slot(index).credentials; }
+    const std::string& Title(int index) const { return Entry(index).Title; }
     const DialCredentials& Credentials(int index) const { return Slot(index).credentials; }
 
     int CurrentSetup() const { return current_; }
@@ -54,7 +62,6 @@ class SetupTable {
   private:
     struct SetupSlot {
         SetupEntry entry;
-        std::string title;
         DialCredentials credentials;
     };
     SetupSlot& Slot(int index) { return slots_.at(static_cast<size_t>(index)); }

@@ -42,7 +42,7 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
             status.ok()) {
             status_ = status.value;
         }
-        return Noted(status_.state == ras::kConnected, "the dial-up connection");
+        return Noted(status_.state == DialState::Connected, "the dial-up connection");
     }
     return Noted(ModemCarrier(portIndex),
                  settings_.CarrierMode == 0 ? "the modem's lines" : "the serial status table");

@@ -7,7 +7,6 @@
 #include "config/text_encoding.h"
 #include "dialup/connect_dialog_ids.h"
 #include "dialup/connect_dialog_layout.h"
-#include "dialup/remote_access_codes.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/qt_text.h"
 
@@ -178,14 +177,14 @@ bool CConnectDlg::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void CConnectDlg::OnDialEvent(uint32_t state, uint32_t error) {
-    const bool redialing = error != 0 && ReportFailure(error);
+void CConnectDlg::OnDialEvent(DialState state, DialError error) {
+    const bool redialing = error != DialError::None && ReportFailure(error);
     const ProgressLine line = ProgressOf(state);
     SetStatusColour(line.colour);
-    if (state == ras::kConnected) {
+    if (state == DialState::Connected) {
         dialing_ = false;
         ClosingStep();
-    } else if (state == ras::kDisconnected) {
+    } else if (state == DialState::Disconnected) {
         errorText_ = ErrorText(error);
         ShowIcon(false);
     }
@@ -196,9 +195,9 @@ void CConnectDlg::OnDialEvent(uint32_t state, uint32_t error) {
 
 // A failed call: either the countdown to the next one starts, or the user is told. True when the
 // failure is worth a retry, so that the countdown keeps the status line.
-bool CConnectDlg::ReportFailure(uint32_t error) {
+bool CConnectDlg::ReportFailure(DialError error) {
     HangUpCall();
-    const bool redialable = ras::IsRedialable(error);
+    const bool redialable = IsRedialable(error);
     errorText_ = ErrorText(error);
     if (redialable && values_.RedialEnable != 0) {
         setWindowTitle(Qs(errorText_));
@@ -234,8 +233,8 @@ void CConnectDlg::ClosingStep() {
     const ConnectionHandle handle = carrier.Connection();
     const RasResult<ConnectionStatus> status =
         handle != kNoConnection ? services_.remoteAccess.GetConnectStatus(handle)
-                                : RasResult<ConnectionStatus>::Failed(ras::kInvalidHandle);
-    connected_ = status.ok() && status.value.state == ras::kConnected;
+                                : RasResult<ConnectionStatus>::Failed(DialError::InvalidHandle);
+    connected_ = status.ok() && status.value.state == DialState::Connected;
     if (connected_) {
         // There is no window of the platform's own to hide here; the service tells the speed.
         const std::string& speed = status.value.speed;
@@ -269,10 +268,10 @@ void CConnectDlg::ShowCountdown(int secondsLeft) {
     SetStatus("Pausing For Redial - " + std::to_string(secondsLeft) + " Secs");
 }
 
-std::string CConnectDlg::ErrorText(uint32_t code) const {
+std::string CConnectDlg::ErrorText(DialError error) const {
     std::string text;
-    if (!services_.remoteAccess.ErrorString(code, text)) {
-        text = "Error " + std::to_string(code);
+    if (!services_.remoteAccess.ErrorString(error, text)) {
+        text = "Error " + std::to_string(NumberOf(error));
     }
     return FormatDialError(text);
 }

@@ -68,8 +68,8 @@ class CConnectDlg final : public QDialog,
     void DialButton();
     void Dial();
     void CancelCall();
-    void OnDialEvent(uint32_t state, uint32_t error);
-    bool ReportFailure(uint32_t error);
+    void OnDialEvent(DialState state, DialError error);
+    bool ReportFailure(DialError error);
     void ClosingStep();
     void OpenSettings();
     void HangUpCall();
@@ -80,7 +80,7 @@ class CConnectDlg final : public QDialog,
     void SetStatusColour(StatusColour colour);
     void SetDialText(const char* text);
     void ShowCountdown(int secondsLeft);
-    std::string ErrorText(uint32_t code) const;
+    std::string ErrorText(DialError error) const;
     bool HasCredentials() const { return !values_.UserName.empty() && !values_.Password.empty(); }
 
     std::string entryName_;

@@ -2,37 +2,33 @@
 
 #include <cctype>
 
-#include "dialup/remote_access_codes.h"
-
 namespace dialtally {
 
 namespace {
-// Connection states that only the status line names.
-constexpr uint32_t kStartAuthentication = 19;
-constexpr uint32_t kLogonNetwork = 21;
 constexpr std::string_view kErrorWord = "error ";
 }  // namespace
 
-ProgressLine ProgressOf(uint32_t state) {
+ProgressLine ProgressOf(DialState state) {
     switch (state) {
-        case ras::kConnectDevice:
+        case DialState::ConnectDevice:
             return {"Dialing The Network", StatusColour::Blue};
-        case ras::kAllDevicesConnected:
+        case DialState::AllDevicesConnected:
             return {"ModemConnected", StatusColour::Blue};
-        case ras::kAuthenticate:
+        case DialState::Authenticate:
             return {"Logging On To The Network", StatusColour::Blue};
-        case ras::kAuthenticated:
+        case DialState::Authenticated:
             return {"Logged In To The Network", StatusColour::Teal};
-        case kStartAuthentication:
-        case kLogonNetwork:
+        case DialState::StartAuthentication:
+        case DialState::LogonNetwork:
             return {"Connecting To The Network", StatusColour::Blue};
-        case ras::kConnected:
+        case DialState::Connected:
             return {"", StatusColour::Blue};
-        case ras::kDisconnected:
+        case DialState::Disconnected:
             return {"", StatusColour::Red};
-        default:
-            return {"Message " + std::to_string(state), StatusColour::Blue};
+        case DialState::None:
+            break;
     }
+    return {"Message " + std::to_string(NumberOf(state)), StatusColour::Blue};
 }
 
 std::string FormatDialError(std::string_view platformText) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "dialup/remote_access_codes.h"
 
 namespace dialtally {
 
@@ -17,7 +18,7 @@ struct ProgressLine {
 
 // The status line for the connection state a call reached. The connected and disconnected
 // states carry no text of their own: the dialog is ending, or has just formatted the error.
-ProgressLine ProgressOf(uint32_t state);
+ProgressLine ProgressOf(DialState state);
 
 // A platform error text as the dialog shows it: every word capitalised, underscores as blanks,
 // and a leading "error " word as "ERROR:" ("ERROR_LINE_BUSY" gives "ERROR:Line Busy").

@@ -12,9 +12,9 @@ using ConnectionHandle = uint64_t;
 inline constexpr ConnectionHandle kNoConnection = 0;
 
 struct ConnectionStatus {
-    uint32_t state = 0;  // ras::kConnected while the connection is up
-    uint32_t error = 0;  // why a call failed or a connection ended
-    std::string speed;   // the modem's connect report, empty when it gave none
+    DialState state = DialState::None;  // Connected while the connection is up
+    DialError error = DialError::None;  // why a call failed or a connection ended
+    std::string speed;                  // the modem's connect report, empty when it gave none
 };
 
 // Whether the connect dialog is dialling or waiting to redial: while it is, a connection and
@@ -32,9 +32,8 @@ class ConnectionControl {
     // The status while the service holds the connection, a dropped one included; an error once
     // it has been hung up and is gone.
     virtual RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) = 0;
-    // Starts ending the connection; ras::kAlreadyDisconnecting while an earlier hang-up winds it
-    // down.
-    virtual uint32_t HangUp(ConnectionHandle handle) = 0;
+    // Starts ending the connection; AlreadyDisconnecting while an earlier hang-up winds it down.
+    virtual DialError HangUp(ConnectionHandle handle) = 0;
 };
 
 }  // namespace dialtally

@@ -16,13 +16,13 @@ RasResult<std::vector<std::string>> EnumerateEntries(EntryDirectory& directory,
     using Result = RasResult<std::vector<std::string>>;
     std::vector<EntryName> records(1);
     RasResult<EntryCount> listed = directory.ListEntries(records);
-    if (listed.error == ras::kBufferTooSmall) {
+    if (listed.error == DialError::BufferTooSmall) {
         try {
             records.resize(listed.value.needed);
         } catch (const std::bad_alloc&) {
-            return Result::Failed(kNoRoomForEntries);
+            return Result::Failed(DialError::NoRoomForEntries);
         } catch (const std::length_error&) {
-            return Result::Failed(kNoRoomForEntries);
+            return Result::Failed(DialError::NoRoomForEntries);
         }
         listed = directory.ListEntries(records);
         if (!listed.ok()) {

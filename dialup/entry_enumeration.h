@@ -9,7 +9,6 @@
 
 namespace dialtally {
 
-inline constexpr uint32_t kNoRoomForEntries = 8;
 inline constexpr std::string_view kEnumerationErrorCaption = "RAS Error";
 
 // The names of the service's dial-up entries in its order. The records grow once to what the

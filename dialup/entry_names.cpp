@@ -9,11 +9,11 @@ namespace dialtally {
 RasResult<EntryCount> FillEntryNames(const std::vector<std::string>& names,
                                      std::span<EntryName> records) {
     if (records.size() < names.size()) {
-        return {ras::kBufferTooSmall, {names.size(), 0}};
+        return {DialError::BufferTooSmall, {names.size(), 0}};
     }
     std::transform(names.begin(), names.end(), records.begin(),
                    [](const std::string& name) { return EntryName{name}; });
-    return {ras::kSuccess, {names.size(), names.size()}};
+    return {DialError::None, {names.size(), names.size()}};
 }
 
 }  // namespace dialtally

@@ -23,20 +23,20 @@ struct EntryCount {
     std::size_t count = 0;
 };
 
-// Copies `names` into the caller's records when they fit; ras::kBufferTooSmall when they do
+// Copies `names` into the caller's records when they fit; DialError::BufferTooSmall when they do
 // not, with nothing copied, so the caller grows its records to `needed` and asks again.
 RasResult<EntryCount> FillEntryNames(const std::vector<std::string>& names,
                                      std::span<EntryName> records);
 
-// The dial-up entries a service offers, and the texts of its error codes.
+// The dial-up entries a service offers, and the texts of its errors.
 class EntryDirectory {
   public:
     virtual ~EntryDirectory() = default;
-    // The entries; ras::kBufferTooSmall, with the number of records needed, when they do not
+    // The entries; DialError::BufferTooSmall, with the number of records needed, when they do not
     // all fit into `records` (see FillEntryNames).
     virtual RasResult<EntryCount> ListEntries(std::span<EntryName> records) = 0;
-    // The text of an error code; false when the service does not know it.
-    virtual bool ErrorString(uint32_t code, std::string& text) const = 0;
+    // The text of an error; false when the service does not know it.
+    virtual bool ErrorString(DialError error, std::string& text) const = 0;
 };
 
 }  // namespace dialtally

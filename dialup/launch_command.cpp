@@ -51,7 +51,7 @@ void LaunchCommand::DialEntry() {
     const ConnectOutcome outcome =
         dialUp_.connectDialog.OpenConnectDialog(entry, engine_.Account().Current().AutoDial);
     // The dialog is modal: the current setup is still the one it dialled for.
-    dialUp_.setups.Current().AutoDial = outcome.autoDial;
+    dialUp_.setups.SetAutoDial(dialUp_.setups.CurrentSetup(), outcome.autoDial);
     if (!outcome.connected) {
         return;
     }

@@ -38,20 +38,20 @@ QSet<QString> ModemConnections(const QDBusConnection& bus) {
     return onModem;
 }
 
-uint32_t ActivationError(const QDBusMessage& reply) {
+DialError ActivationError(const QDBusMessage& reply) {
     const QString name = reply.errorName();
     if (name == "org.freedesktop.NetworkManager.PermissionDenied") {
-        return ras::kDiallerNotPermitted;
+        return DialError::DiallerNotPermitted;
     }
     if (name == "org.freedesktop.DBus.Error.ServiceUnknown" ||
         name == "org.freedesktop.DBus.Error.NoReply" ||
         name == "org.freedesktop.DBus.Error.Disconnected") {
-        return ras::kDiallerMissing;
+        return DialError::DiallerMissing;
     }
     if (name == "org.freedesktop.NetworkManager.UnknownConnection") {
-        return ras::kEntryNotFound;
+        return DialError::EntryNotFound;
     }
-    return ras::kDeviceError;
+    return DialError::DeviceError;
 }
 
 struct DialUpConnection {
@@ -123,7 +123,7 @@ RasResult<EntryCount> NetworkManagerRemoteAccess::ListEntries(std::span<EntryNam
     const auto connections = DialUpConnections(bus_, error);
     if (!connections) {
         lastDetail_ = "NetworkManager: " + error.toStdString();
-        return RasResult<EntryCount>::Failed(ras::kDiallerMissing);
+        return RasResult<EntryCount>::Failed(DialError::DiallerMissing);
     }
     std::vector<std::string> names;
     for (const DialUpConnection& connection : *connections) {
@@ -138,13 +138,13 @@ RasResult<ConnectionHandle> NetworkManagerRemoteAccess::Dial(const DialParams& p
     const auto connections = DialUpConnections(bus_, error);
     if (!connections) {
         lastDetail_ = "NetworkManager: " + error.toStdString();
-        return RasResult<ConnectionHandle>::Failed(ras::kDiallerMissing);
+        return RasResult<ConnectionHandle>::Failed(DialError::DiallerMissing);
     }
     const auto entry =
         std::find_if(connections->begin(), connections->end(),
                      [&](const DialUpConnection& c) { return c.name == params.entryName; });
     if (entry == connections->end()) {
-        return RasResult<ConnectionHandle>::Failed(ras::kEntryNotFound);
+        return RasResult<ConnectionHandle>::Failed(DialError::EntryNotFound);
     }
     // Without the agent NetworkManager still dials with what the connection itself keeps.
     if (!params.password.empty() && agent_.Register(error)) {
@@ -174,8 +174,8 @@ RasResult<ConnectionHandle> NetworkManagerRemoteAccess::Dial(const DialParams& p
     }
     const ConnectionHandle handle = nextHandle_++;
     Call& started = calls_.emplace(handle, std::move(call)).first->second;
-    Step(started, ras::kConnectDevice);
-    return {ras::kSuccess, handle};
+    Step(started, DialState::ConnectDevice);
+    return {DialError::None, handle};
 }
 
 NetworkManagerRemoteAccess::Call* NetworkManagerRemoteAccess::FindCall(QString Call::*member,
@@ -188,23 +188,23 @@ NetworkManagerRemoteAccess::Call* NetworkManagerRemoteAccess::FindCall(QString C
     return nullptr;
 }
 
-void NetworkManagerRemoteAccess::Step(Call& call, uint32_t state) {
-    if (call.dial.status.state == ras::kConnected) {
+void NetworkManagerRemoteAccess::Step(Call& call, DialState state) {
+    if (call.dial.status.state == DialState::Connected) {
         return;
     }
     call.lastStep = state;
-    call.dial.Report(state, 0);
+    call.dial.Report(state);
 }
 
-void NetworkManagerRemoteAccess::End(Call& call, uint32_t error, uint32_t reason) {
+void NetworkManagerRemoteAccess::End(Call& call, DialError error, uint32_t reason) {
     call.ended = true;
-    if (error == ras::kDeviceError) {
+    if (error == DialError::DeviceError) {
         lastDetail_ = "NetworkManager's reason " + std::to_string(reason);
     }
     agent_.Withdraw(call.connection);
     // A failed call names the step it failed at; a dropped connection only shows in its status.
-    const bool connected = call.dial.status.state == ras::kConnected;
-    call.dial.Report(connected ? ras::kDisconnected : call.lastStep, error);
+    const bool connected = call.dial.status.state == DialState::Connected;
+    call.dial.Report(connected ? DialState::Disconnected : call.lastStep, error);
 }
 
 void NetworkManagerRemoteAccess::OnDeviceStateChanged(uint newState, uint /*oldState*/, uint reason,
@@ -230,7 +230,7 @@ void NetworkManagerRemoteAccess::OnActiveStateChanged(uint state, uint reason,
     if (state == nm::kActiveActivated) {
         agent_.Withdraw(call->connection);
         call->dial.status.speed = LinkSpeed(call->device);
-        Step(*call, ras::kConnected);
+        Step(*call, DialState::Connected);
     } else if (state == nm::kActiveDeactivated) {
         End(*call, nm::DialErrorOfActiveReason(reason), reason);
     }
@@ -240,7 +240,7 @@ void NetworkManagerRemoteAccess::OnManagerGone() {
     for (auto& [handle, call] : calls_) {
         if (!call.ended) {
             lastDetail_.clear();
-            End(call, ras::kNoConnection, 0);
+            End(call, DialError::NoConnection, 0);
         }
     }
 }
@@ -256,15 +256,15 @@ std::string NetworkManagerRemoteAccess::LinkSpeed(const QString& device) const {
 RasResult<ConnectionStatus> NetworkManagerRemoteAccess::GetConnectStatus(ConnectionHandle handle) {
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return RasResult<ConnectionStatus>::Failed(ras::kInvalidHandle);
+        return RasResult<ConnectionStatus>::Failed(DialError::InvalidHandle);
     }
-    return {ras::kSuccess, found->second.dial.status};
+    return {DialError::None, found->second.dial.status};
 }
 
-uint32_t NetworkManagerRemoteAccess::HangUp(ConnectionHandle handle) {
+DialError NetworkManagerRemoteAccess::HangUp(ConnectionHandle handle) {
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return ras::kInvalidHandle;
+        return DialError::InvalidHandle;
     }
     Call& call = found->second;
     agent_.Withdraw(call.connection);
@@ -274,15 +274,15 @@ uint32_t NetworkManagerRemoteAccess::HangUp(ConnectionHandle handle) {
                  "DeactivateConnection", {QVariant::fromValue(QDBusObjectPath(call.active))});
     }
     calls_.erase(found);
-    return ras::kSuccess;
+    return DialError::None;
 }
 
-bool NetworkManagerRemoteAccess::ErrorString(uint32_t code, std::string& text) const {
-    if (!RemoteAccess::ErrorString(code, text)) {
+bool NetworkManagerRemoteAccess::ErrorString(DialError error, std::string& text) const {
+    if (!RemoteAccess::ErrorString(error, text)) {
         return false;
     }
-    const bool refused = code == ras::kDiallerMissing || code == ras::kDiallerNotPermitted ||
-                         code == ras::kDeviceError;
+    const bool refused = error == DialError::DiallerMissing ||
+                         error == DialError::DiallerNotPermitted || error == DialError::DeviceError;
     if (refused && !lastDetail_.empty()) {
         text.insert(text.size() - 1, " (" + lastDetail_ + ")");
     }

@@ -29,9 +29,9 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
     RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // NetworkManager winds the connection down on its own; the handle is gone at once.
-    uint32_t HangUp(ConnectionHandle handle) override;
+    DialError HangUp(ConnectionHandle handle) override;
     // Adds what NetworkManager said where it refused or could not be reached.
-    bool ErrorString(uint32_t code, std::string& text) const override;
+    bool ErrorString(DialError error, std::string& text) const override;
 
     // Whether NetworkManager answers on `bus` and lists a connection that dials.
     static bool OffersDialUp(const QDBusConnection& bus);
@@ -49,14 +49,14 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
         QString connection;
         QString active;
         QString device;
-        uint32_t lastStep = 0;
+        DialState lastStep = DialState::None;
         bool ended = false;
     };
 
     Call* FindCall(QString Call::*member, const QString& path);
-    void Step(Call& call, uint32_t state);
+    void Step(Call& call, DialState state);
     // `reason` is NetworkManager's, for the text of a device error.
-    void End(Call& call, uint32_t error, uint32_t reason);
+    void End(Call& call, DialError error, uint32_t reason);
     std::string LinkSpeed(const QString& device) const;
 
     QDBusConnection bus_;

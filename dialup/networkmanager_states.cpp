@@ -3,50 +3,40 @@
 #include <array>
 #include <utility>
 
-#include "dialup/remote_access_codes.h"
+#include "dialup/keyed_table.h"
 
 namespace dialtally::nm {
 
 namespace {
 
-using ReasonTable = std::array<std::pair<uint32_t, uint32_t>, 14>;
+using ReasonTable = std::array<std::pair<uint32_t, DialError>, 14>;
 
 // NetworkManager's device state reasons that say something a caller can act on.
 constexpr ReasonTable kDeviceReasons{{
-    {5, ras::kPppTimeout},              // IP configuration unavailable
-    {6, ras::kPppTimeout},              // IP configuration expired
-    {7, ras::kAuthenticationFailure},   // no secrets
-    {13, ras::kPppRemoteTerminated},    // PPP disconnected
-    {23, ras::kLineBusy},               // modem busy
-    {24, ras::kNoDialTone},             // no dial tone
-    {25, ras::kNoCarrier},              // no carrier
-    {26, ras::kNoAnswer},               // dial timed out
-    {28, ras::kNoResponses},            // modem initialisation failed
-    {36, ras::kDeviceError},            // device removed
-    {39, ras::kNoConnection},           // ended by a user, elsewhere
-    {40, ras::kNoConnection},           // carrier lost
-    {43, ras::kDeviceError},            // modem not found
-    {59, ras::kAuthenticationFailure},  // SIM PIN incorrect
+    {5, DialError::PppTimeout},              // IP configuration unavailable
+    {6, DialError::PppTimeout},              // IP configuration expired
+    {7, DialError::AuthenticationFailure},   // no secrets
+    {13, DialError::PppRemoteTerminated},    // PPP disconnected
+    {23, DialError::LineBusy},               // modem busy
+    {24, DialError::NoDialTone},             // no dial tone
+    {25, DialError::NoCarrier},              // no carrier
+    {26, DialError::NoAnswer},               // dial timed out
+    {28, DialError::NoResponses},            // modem initialisation failed
+    {36, DialError::DeviceError},            // device removed
+    {39, DialError::NoConnection},           // ended by a user, elsewhere
+    {40, DialError::NoConnection},           // carrier lost
+    {43, DialError::DeviceError},            // modem not found
+    {59, DialError::AuthenticationFailure},  // SIM PIN incorrect
 }};
 
-constexpr std::array<std::pair<uint32_t, uint32_t>, 6> kActiveReasons{{
-    {2, ras::kNoConnection},            // user disconnected, elsewhere
-    {3, ras::kNoConnection},            // device disconnected
-    {5, ras::kPppTimeout},              // IP configuration invalid
-    {6, ras::kNoAnswer},                // connect timeout
-    {9, ras::kAuthenticationFailure},   // no secrets
-    {10, ras::kAuthenticationFailure},  // login failed
+constexpr std::array<std::pair<uint32_t, DialError>, 6> kActiveReasons{{
+    {2, DialError::NoConnection},            // user disconnected, elsewhere
+    {3, DialError::NoConnection},            // device disconnected
+    {5, DialError::PppTimeout},              // IP configuration invalid
+    {6, DialError::NoAnswer},                // connect timeout
+    {9, DialError::AuthenticationFailure},   // no secrets
+    {10, DialError::AuthenticationFailure},  // login failed
 }};
-
-template <typename Table>
-uint32_t Lookup(const Table& table, uint32_t reason) {
-    for (const auto& [known, error] : table) {
-        if (known == reason) {
-            return error;
-        }
-    }
-    return ras::kDeviceError;
-}
 
 }  // namespace
 
@@ -60,25 +50,25 @@ bool IsDialUpConnection(const ConnectionKind& kind) {
     return kind.type == "gsm" || kind.type == "cdma" || kind.type == "pppoe";
 }
 
-std::optional<uint32_t> DialStepOfDeviceState(uint32_t deviceState) {
+std::optional<DialState> DialStepOfDeviceState(uint32_t deviceState) {
     switch (deviceState) {
         case kDeviceConfig:
-            return ras::kAllDevicesConnected;
+            return DialState::AllDevicesConnected;
         case kDeviceNeedAuth:
-            return ras::kAuthenticate;
+            return DialState::Authenticate;
         case kDeviceIpConfig:
-            return ras::kAuthenticated;
+            return DialState::Authenticated;
         default:
             return std::nullopt;
     }
 }
 
-uint32_t DialErrorOfDeviceReason(uint32_t reason) {
-    return Lookup(kDeviceReasons, reason);
+DialError DialErrorOfDeviceReason(uint32_t reason) {
+    return ValueFor(kDeviceReasons, reason).value_or(DialError::DeviceError);
 }
 
-uint32_t DialErrorOfActiveReason(uint32_t reason) {
-    return Lookup(kActiveReasons, reason);
+DialError DialErrorOfActiveReason(uint32_t reason) {
+    return ValueFor(kActiveReasons, reason).value_or(DialError::DeviceError);
 }
 
 std::string SpeedOfLinkRate(uint32_t megabitsPerSecond) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialup/remote_access_codes.h"
+
 namespace dialtally::nm {
 
 // NetworkManager's device states and the active connection's states, as its bus API numbers
@@ -35,12 +37,12 @@ bool IsDialUpConnection(const ConnectionKind& kind);
 // The step of a call that a device state stands for; nothing for the states that add nothing
 // the caller shows: the first step is reported as the call starts, the connection itself comes
 // from the active connection.
-std::optional<uint32_t> DialStepOfDeviceState(uint32_t deviceState);
+std::optional<DialState> DialStepOfDeviceState(uint32_t deviceState);
 
-// The error code for why a device failed or left a connection; never 0.
-uint32_t DialErrorOfDeviceReason(uint32_t reason);
+// The error for why a device failed or left a connection; never None.
+DialError DialErrorOfDeviceReason(uint32_t reason);
 // The same for the reason an active connection gave at its end.
-uint32_t DialErrorOfActiveReason(uint32_t reason);
+DialError DialErrorOfActiveReason(uint32_t reason);
 
 // The speed text of a link NetworkManager reports in Mbit/s; empty when it reports none.
 std::string SpeedOfLinkRate(uint32_t megabitsPerSecond);

@@ -15,16 +15,16 @@ namespace dialtally {
 
 namespace {
 
-uint32_t StartError(int error) {
+DialError StartError(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return ras::kDiallerMissing;
+            return DialError::DiallerMissing;
         case EACCES:
         case EPERM:
-            return ras::kDiallerNotPermitted;
+            return DialError::DiallerNotPermitted;
         default:
-            return ras::kDeviceError;
+            return DialError::DeviceError;
     }
 }
 
@@ -58,7 +58,7 @@ RasResult<ConnectionHandle> PppdRemoteAccess::Dial(const DialParams& params, QOb
     // Only a listed entry is handed to pppd, never a path or a word it would read as an option.
     const std::vector<std::string> entries = ListPeerEntries(paths_.peers);
     if (std::find(entries.begin(), entries.end(), params.entryName) == entries.end()) {
-        return RasResult<ConnectionHandle>::Failed(ras::kEntryNotFound);
+        return RasResult<ConnectionHandle>::Failed(DialError::EntryNotFound);
     }
     auto started = SpawnPppd(paths_.program, PppdArguments(params.entryName, params.userName),
                              params.password);
@@ -77,9 +77,9 @@ RasResult<ConnectionHandle> PppdRemoteAccess::Dial(const DialParams& params, QOb
     call->exitNotifier.reset(new QSocketNotifier(call->child.exitFd, QSocketNotifier::Read));
     QObject::connect(call->exitNotifier.get(), &QSocketNotifier::activated,
                      call->exitNotifier.get(), [this, h] { CollectExit(h); });
-    call->dial.Report(ras::kConnectDevice, 0);
+    call->dial.Report(DialState::ConnectDevice);
     calls_.emplace(h, std::move(call));
-    return {ras::kSuccess, h};
+    return {DialError::None, h};
 }
 
 void PppdRemoteAccess::ReadLog(ConnectionHandle handle) {
@@ -110,7 +110,7 @@ void PppdRemoteAccess::ReadLog(ConnectionHandle handle) {
             }
             if (const auto state = call.transcript.ReadLine(line)) {
                 call.dial.status.speed = call.transcript.Speed();
-                call.dial.Report(*state, 0);
+                call.dial.Report(*state);
             }
         }
     }
@@ -137,8 +137,8 @@ void PppdRemoteAccess::CollectExit(ConnectionHandle handle) {
         return;
     }
     const int exitStatus = reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const uint32_t error = call.transcript.ErrorAtExit(exitStatus);
-    if (error == ras::kDeviceError) {
+    const DialError error = call.transcript.ErrorAtExit(exitStatus);
+    if (error == DialError::DeviceError) {
         lastDetail_ = call.transcript.DetailAtExit(exitStatus);
     }
     call.dial.Report(call.transcript.State(), error);
@@ -149,38 +149,38 @@ RasResult<ConnectionStatus> PppdRemoteAccess::GetConnectStatus(ConnectionHandle 
     CollectExit(handle);
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return RasResult<ConnectionStatus>::Failed(ras::kInvalidHandle);
+        return RasResult<ConnectionStatus>::Failed(DialError::InvalidHandle);
     }
-    return {ras::kSuccess, found->second->dial.status};
+    return {DialError::None, found->second->dial.status};
 }
 
-uint32_t PppdRemoteAccess::HangUp(ConnectionHandle handle) {
+DialError PppdRemoteAccess::HangUp(ConnectionHandle handle) {
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return ras::kInvalidHandle;
+        return DialError::InvalidHandle;
     }
     Call& call = *found->second;
     if (call.dial.hungUp) {
-        return ras::kAlreadyDisconnecting;
+        return DialError::AlreadyDisconnecting;
     }
     call.dial.hungUp = true;
     if (call.ended) {
         calls_.erase(found);
-        return ras::kSuccess;
+        return DialError::None;
     }
     // pppd ends its connect script or takes the link down, hangs up the modem and exits.
     ::kill(call.child.pid, SIGTERM);
-    return ras::kSuccess;
+    return DialError::None;
 }
 
-bool PppdRemoteAccess::ErrorString(uint32_t code, std::string& text) const {
-    if (!RemoteAccess::ErrorString(code, text)) {
+bool PppdRemoteAccess::ErrorString(DialError error, std::string& text) const {
+    if (!RemoteAccess::ErrorString(error, text)) {
         return false;
     }
     std::string detail;
-    if (code == ras::kDiallerMissing || code == ras::kDiallerNotPermitted) {
+    if (error == DialError::DiallerMissing || error == DialError::DiallerNotPermitted) {
         detail = paths_.program.string();
-    } else if (code == ras::kDeviceError) {
+    } else if (error == DialError::DeviceError) {
         detail = lastDetail_;
     }
     if (!detail.empty()) {

@@ -32,9 +32,9 @@ class PppdRemoteAccess final : public RemoteAccess {
     RasResult<EntryCount> ListEntries(std::span<EntryName> records) override;
     RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
-    uint32_t HangUp(ConnectionHandle handle) override;
+    DialError HangUp(ConnectionHandle handle) override;
     // A device error carries pppd's own words of the last call that failed with one.
-    bool ErrorString(uint32_t code, std::string& text) const override;
+    bool ErrorString(DialError error, std::string& text) const override;
 
   private:
     // A notifier's signal may be what ends its call, so it goes once that has been handled.

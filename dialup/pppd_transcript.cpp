@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "dialup/keyed_table.h"
+
 namespace dialtally {
 
 namespace {
@@ -41,25 +43,20 @@ bool IsRoutineLine(std::string_view line) {
            Contains(line, "authentication succeeded");
 }
 
-uint32_t ChatFailure(std::string_view reason) {
-    constexpr std::array<std::pair<std::string_view, uint32_t>, 5> kReasons{{
-        {"BUSY", ras::kLineBusy},
-        {"NO ANSWER", ras::kNoAnswer},
-        {"NO CARRIER", ras::kNoCarrier},
-        {"NO DIALTONE", ras::kNoDialTone},
-        {"NO DIAL TONE", ras::kNoDialTone},
+DialError ChatFailure(std::string_view reason) {
+    constexpr std::array<std::pair<std::string_view, DialError>, 5> kReasons{{
+        {"BUSY", DialError::LineBusy},
+        {"NO ANSWER", DialError::NoAnswer},
+        {"NO CARRIER", DialError::NoCarrier},
+        {"NO DIALTONE", DialError::NoDialTone},
+        {"NO DIAL TONE", DialError::NoDialTone},
     }};
-    for (const auto& [text, error] : kReasons) {
-        if (reason == text) {
-            return error;
-        }
-    }
-    return ras::kDeviceError;
+    return ValueFor(kReasons, reason).value_or(DialError::DeviceError);
 }
 
 }  // namespace
 
-std::optional<uint32_t> PppdTranscript::ReadLine(std::string_view line) {
+std::optional<DialState> PppdTranscript::ReadLine(std::string_view line) {
     if (Trimmed(line).empty()) {
         return std::nullopt;
     }
@@ -68,33 +65,33 @@ std::optional<uint32_t> PppdTranscript::ReadLine(std::string_view line) {
         firstOwnLine_.clear();
         return std::nullopt;
     }
-    std::optional<uint32_t> moved;
+    std::optional<DialState> moved;
     if (line.starts_with("Serial connection established")) {
-        moved = ras::kAllDevicesConnected;
+        moved = DialState::AllDevicesConnected;
         firstOwnLine_.clear();
     } else if (line.starts_with("Connect: ")) {
-        moved = ras::kAuthenticate;
+        moved = DialState::Authenticate;
     } else if (Contains(line, "authentication succeeded")) {
-        moved = ras::kAuthenticated;
+        moved = DialState::Authenticated;
     } else if (line.starts_with("local ") && Contains(line, " address ")) {
-        moved = ras::kConnected;
+        moved = DialState::Connected;
         // What went wrong before pppd got through is no reason for the end of this connection.
-        failure_ = 0;
+        failure_ = DialError::None;
         failureDetail_.clear();
     } else if (Contains(line, "authentication failed")) {
-        NoteFailure(ras::kAuthenticationFailure);
+        NoteFailure(DialError::AuthenticationFailure);
     } else if (line.starts_with("LCP: timeout sending Config-Requests")) {
-        NoteFailure(ras::kPppNoResponse);
+        NoteFailure(DialError::PppNoResponse);
     } else if (line.starts_with("IPCP: timeout sending Config-Requests")) {
-        NoteFailure(ras::kPppTimeout);
+        NoteFailure(DialError::PppTimeout);
     } else if (line.starts_with("LCP terminated by peer")) {
-        NoteFailure(ras::kPppRemoteTerminated);
+        NoteFailure(DialError::PppRemoteTerminated);
     } else if (line.starts_with("Modem hangup")) {
-        NoteFailure(ras::kRemoteDisconnection);
+        NoteFailure(DialError::RemoteDisconnection);
     } else if (line.starts_with("No response to") && Contains(line, "echo-requests")) {
-        NoteFailure(ras::kServerNotResponding);
+        NoteFailure(DialError::ServerNotResponding);
     } else if (Contains(line, "unrecognized option 'passwordfd'")) {
-        NoteFailure(ras::kDeviceError,
+        NoteFailure(DialError::DeviceError,
                     "pppd reads no password from us: the entry needs the line "
                     "\"plugin passwordfd.so\"");
     }
@@ -121,35 +118,33 @@ void PppdTranscript::ReadChatLine(std::string_view line) {
         NoteFailure(ChatFailure(reason), line);
     } else if (Trimmed(line) == "Failed") {
         // chat timed out: no answer to the dialling, or no word at all from the modem before it.
-        NoteFailure(chatAwaitsConnect_ ? ras::kNoAnswer : ras::kNoResponses);
+        NoteFailure(chatAwaitsConnect_ ? DialError::NoAnswer : DialError::NoResponses);
     }
 }
 
-void PppdTranscript::NoteFailure(uint32_t error, std::string_view detail) {
-    if (failure_ == 0) {
+void PppdTranscript::NoteFailure(DialError error, std::string_view detail) {
+    if (failure_ == DialError::None) {
         failure_ = error;
         failureDetail_ = detail;
     }
 }
 
-uint32_t PppdTranscript::ErrorAtExit(int exitStatus) const {
-    if (failure_ != 0) {
+DialError PppdTranscript::ErrorAtExit(int exitStatus) const {
+    if (failure_ != DialError::None) {
         return failure_;
     }
-    switch (exitStatus) {
-        case 3:
-            return ras::kDiallerNotPermitted;
-        case 11:
-        case 19:
-            return ras::kAuthenticationFailure;
-        case 15:
-            return ras::kServerNotResponding;
-        case 16:
-            return ras::kRemoteDisconnection;
-        default:
-            break;
+    // pppd's exit statuses that say why it ended; the others leave it to how far the call came.
+    constexpr std::array<std::pair<int, DialError>, 5> kExits{{
+        {3, DialError::DiallerNotPermitted},     // not setuid-root, and not run by root
+        {11, DialError::AuthenticationFailure},  // the peer did not authenticate itself
+        {15, DialError::ServerNotResponding},    // no answer to the echo requests
+        {16, DialError::RemoteDisconnection},    // the modem hung up
+        {19, DialError::AuthenticationFailure},  // the peer did not accept our credentials
+    }};
+    if (const std::optional<DialError> error = ValueFor(kExits, exitStatus)) {
+        return *error;
     }
-    return Connected() ? ras::kRemoteDisconnection : ras::kDeviceError;
+    return Connected() ? DialError::RemoteDisconnection : DialError::DeviceError;
 }
 
 std::string PppdTranscript::DetailAtExit(int exitStatus) const {

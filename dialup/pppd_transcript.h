@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,22 +13,22 @@ namespace dialtally {
 class PppdTranscript {
   public:
     // The connection state this line moves the call to, if it moves it.
-    std::optional<uint32_t> ReadLine(std::string_view line);
+    std::optional<DialState> ReadLine(std::string_view line);
     // The error of a call that pppd ended with `exitStatus` without being asked to.
-    uint32_t ErrorAtExit(int exitStatus) const;
+    DialError ErrorAtExit(int exitStatus) const;
 
-    uint32_t State() const { return state_; }
-    bool Connected() const { return state_ == ras::kConnected; }
-    // pppd's own words behind a ras::kDeviceError, once ErrorAtExit has given that code.
+    DialState State() const { return state_; }
+    bool Connected() const { return state_ == DialState::Connected; }
+    // pppd's own words behind a DialError::DeviceError, once ErrorAtExit has given that error.
     std::string DetailAtExit(int exitStatus) const;
     const std::string& Speed() const { return speed_; }
 
   private:
-    void NoteFailure(uint32_t error, std::string_view detail = {});
+    void NoteFailure(DialError error, std::string_view detail = {});
     void ReadChatLine(std::string_view line);
 
-    uint32_t state_ = ras::kConnectDevice;
-    uint32_t failure_ = 0;
+    DialState state_ = DialState::ConnectDevice;
+    DialError failure_ = DialError::None;
     std::string failureDetail_;
     // The first line of pppd's own since chat last spoke: what went wrong when nothing known did.
     std::string firstOwnLine_;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "dialup/remote_access_codes.h"
 #include "dialup/remote_access_errors.h"
 
 namespace dialtally {
@@ -18,8 +17,8 @@ QEvent::Type DialEvent::Kind() {
     return kind;
 }
 
-bool RemoteAccess::ErrorString(uint32_t code, std::string& text) const {
-    const auto known = RemoteAccessErrorText(code);
+bool RemoteAccess::ErrorString(DialError error, std::string& text) const {
+    const auto known = RemoteAccessErrorText(error);
     if (!known) {
         return false;
     }
@@ -27,9 +26,9 @@ bool RemoteAccess::ErrorString(uint32_t code, std::string& text) const {
     return true;
 }
 
-void DialCall::Report(uint32_t state, uint32_t error) {
-    const bool wasConnected = status.state == ras::kConnected;
-    status.state = error == 0 ? state : ras::kDisconnected;
+void DialCall::Report(DialState state, DialError error) {
+    const bool wasConnected = status.state == DialState::Connected;
+    status.state = error == DialError::None ? state : DialState::Disconnected;
     status.error = error;
     if (hungUp || wasConnected || receiver.isNull()) {
         return;

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -24,18 +23,18 @@ struct DialParams {
     std::string domain;
 };
 
-// One step of a call: the connection state it reached and the error code, 0 when none.
+// One step of a call: the connection state it reached, and the error when it failed.
 class DialEvent final : public QEvent {
   public:
-    DialEvent(uint32_t state, uint32_t error) : QEvent(Kind()), state_(state), error_(error) {}
+    DialEvent(DialState state, DialError error) : QEvent(Kind()), state_(state), error_(error) {}
     // The event type, registered once for the whole program.
     static QEvent::Type Kind();
-    uint32_t State() const { return state_; }
-    uint32_t Error() const { return error_; }
+    DialState State() const { return state_; }
+    DialError Error() const { return error_; }
 
   private:
-    uint32_t state_;
-    uint32_t error_;
+    DialState state_;
+    DialError error_;
 };
 
 // The dial-up networking service: its entries, calls and their connections.
@@ -46,7 +45,7 @@ class RemoteAccess : public ConnectionControl, public EntryDirectory {
     // hung up reports nothing more.
     virtual RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) = 0;
     // The texts every service shares.
-    bool ErrorString(uint32_t code, std::string& text) const override;
+    bool ErrorString(DialError error, std::string& text) const override;
 };
 
 // The part of a call that every service keeps: where its steps go, and its status.
@@ -56,7 +55,7 @@ struct DialCall {
     bool hungUp = false;
 
     // Posts a step, unless the call is over for its caller: connected, or hung up.
-    void Report(uint32_t state, uint32_t error);
+    void Report(DialState state, DialError error = DialError::None);
 };
 
 }  // namespace dialtally

@@ -4,63 +4,81 @@
 
 namespace dialtally {
 
-// Connection states and error codes of the remote-access service. The callers compare them
-// with fixed numbers, so every backend reports in these values.
-namespace ras {
+// How far a call has come, numbered as the remote-access service numbers its connection
+// states; every backend reports in these. A number the service adds later passes through as
+// it is, for the status line to name.
+enum class DialState : uint32_t {
+    None = 0,
+    ConnectDevice = 2,
+    AllDevicesConnected = 4,
+    Authenticate = 5,
+    Authenticated = 14,
+    StartAuthentication = 19,
+    LogonNetwork = 21,
+    Connected = 0x2000,
+    Disconnected = 0x2001,
+};
 
-inline constexpr uint32_t kConnectDevice = 2;
-inline constexpr uint32_t kAllDevicesConnected = 4;
-inline constexpr uint32_t kAuthenticate = 5;
-inline constexpr uint32_t kAuthenticated = 14;
-inline constexpr uint32_t kConnected = 0x2000;
-inline constexpr uint32_t kDisconnected = 0x2001;
+// Why a call of the remote-access service failed, numbered as the service numbers its error
+// codes: the user sees the number where no text is known, so a code the service gives that is
+// not named here passes through as it is.
+enum class DialError : uint32_t {
+    None = 0,
+    DiallerMissing = 2,
+    DiallerNotPermitted = 5,
+    InvalidHandle = 6,
+    // The platform's "not enough memory", for a list of entries too large to hold.
+    NoRoomForEntries = 8,
+    BufferTooSmall = 603,
+    Pending = 616,
+    AlreadyDisconnecting = 617,
+    EntryNotFound = 623,
+    RemoteDisconnection = 629,
+    ServerNotResponding = 650,
+    DeviceError = 651,
+    UnrecognisedResponse = 652,
+    NoResponses = 660,
+    NoConnection = 668,
+    LineBusy = 676,
+    NoAnswer = 678,
+    NoCarrier = 679,
+    NoDialTone = 680,
+    AuthenticationFailure = 691,
+    PppTimeout = 718,
+    PppRemoteTerminated = 719,
+    PppNoResponse = 721,
+};
 
-inline constexpr uint32_t kSuccess = 0;
-inline constexpr uint32_t kDiallerMissing = 2;
-inline constexpr uint32_t kDiallerNotPermitted = 5;
-inline constexpr uint32_t kInvalidHandle = 6;
-inline constexpr uint32_t kBufferTooSmall = 603;
-inline constexpr uint32_t kPending = 616;
-inline constexpr uint32_t kAlreadyDisconnecting = 617;
-inline constexpr uint32_t kEntryNotFound = 623;
-inline constexpr uint32_t kRemoteDisconnection = 629;
-inline constexpr uint32_t kServerNotResponding = 650;
-inline constexpr uint32_t kDeviceError = 651;
-inline constexpr uint32_t kUnrecognisedResponse = 652;
-inline constexpr uint32_t kNoResponses = 660;
-inline constexpr uint32_t kNoConnection = 668;
-inline constexpr uint32_t kLineBusy = 676;
-inline constexpr uint32_t kNoAnswer = 678;
-inline constexpr uint32_t kNoCarrier = 679;
-inline constexpr uint32_t kNoDialTone = 680;
-inline constexpr uint32_t kAuthenticationFailure = 691;
-inline constexpr uint32_t kPppTimeout = 718;
-inline constexpr uint32_t kPppRemoteTerminated = 719;
-inline constexpr uint32_t kPppNoResponse = 721;
+// The number the service gives the state or the error, as it is shown to the user.
+constexpr uint32_t NumberOf(DialState state) {
+    return static_cast<uint32_t>(state);
+}
+constexpr uint32_t NumberOf(DialError error) {
+    return static_cast<uint32_t>(error);
+}
 
 // The failures after which a new call may well succeed.
-constexpr bool IsRedialable(uint32_t error) {
+constexpr bool IsRedialable(DialError error) {
     switch (error) {
-        case kPending:
-        case kAlreadyDisconnecting:
-        case kRemoteDisconnection:
-        case kServerNotResponding:
-        case kUnrecognisedResponse:
-        case kNoResponses:
-        case kNoConnection:
-        case kLineBusy:
-        case kNoAnswer:
-        case kNoCarrier:
-        case kNoDialTone:
-        case kAuthenticationFailure:
-        case kPppTimeout:
-        case kPppRemoteTerminated:
-        case kPppNoResponse:
+        case DialError::Pending:
+        case DialError::AlreadyDisconnecting:
+        case DialError::RemoteDisconnection:
+        case DialError::ServerNotResponding:
+        case DialError::UnrecognisedResponse:
+        case DialError::NoResponses:
+        case DialError::NoConnection:
+        case DialError::LineBusy:
+        case DialError::NoAnswer:
+        case DialError::NoCarrier:
+        case DialError::NoDialTone:
+        case DialError::AuthenticationFailure:
+        case DialError::PppTimeout:
+        case DialError::PppRemoteTerminated:
+        case DialError::PppNoResponse:
             return true;
         default:
             return false;
     }
 }
 
-}  // namespace ras
 }  // namespace dialtally

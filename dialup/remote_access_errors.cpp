@@ -3,45 +3,40 @@
 #include <array>
 #include <utility>
 
-#include "dialup/remote_access_codes.h"
+#include "dialup/keyed_table.h"
 
 namespace dialtally {
 
 namespace {
 
-constexpr std::array<std::pair<uint32_t, std::string_view>, 21> kTexts{{
-    {ras::kDiallerMissing, "The dialler program cannot be found."},
-    {ras::kDiallerNotPermitted, "You are not allowed to run the dialler program."},
-    {ras::kInvalidHandle, "The connection does not exist."},
-    {ras::kBufferTooSmall, "The list of entries does not fit into the space given."},
-    {ras::kPending, "The call is still being made."},
-    {ras::kAlreadyDisconnecting, "The connection is already being ended."},
-    {ras::kEntryNotFound, "There is no dial-up entry of that name."},
-    {ras::kRemoteDisconnection, "The other end hung up."},
-    {ras::kServerNotResponding, "The other end stopped responding."},
-    {ras::kDeviceError, "The modem or the dialler reported an error."},
-    {ras::kUnrecognisedResponse, "The modem gave a response that was not understood."},
-    {ras::kNoResponses, "The modem gave no response."},
-    {ras::kNoConnection, "The connection was lost."},
-    {ras::kLineBusy, "The line is busy."},
-    {ras::kNoAnswer, "There was no answer."},
-    {ras::kNoCarrier, "The modem found no carrier."},
-    {ras::kNoDialTone, "There is no dial tone."},
-    {ras::kAuthenticationFailure, "The user name or the password was not accepted."},
-    {ras::kPppTimeout, "The network settings were not agreed in time."},
-    {ras::kPppRemoteTerminated, "The other end ended the link."},
-    {ras::kPppNoResponse, "The other end did not answer the link set-up."},
+constexpr std::array<std::pair<DialError, std::string_view>, 21> kTexts{{
+    {DialError::DiallerMissing, "The dialler program cannot be found."},
+    {DialError::DiallerNotPermitted, "You are not allowed to run the dialler program."},
+    {DialError::InvalidHandle, "The connection does not exist."},
+    {DialError::BufferTooSmall, "The list of entries does not fit into the space given."},
+    {DialError::Pending, "The call is still being made."},
+    {DialError::AlreadyDisconnecting, "The connection is already being ended."},
+    {DialError::EntryNotFound, "There is no dial-up entry of that name."},
+    {DialError::RemoteDisconnection, "The other end hung up."},
+    {DialError::ServerNotResponding, "The other end stopped responding."},
+    {DialError::DeviceError, "The modem or the dialler reported an error."},
+    {DialError::UnrecognisedResponse, "The modem gave a response that was not understood."},
+    {DialError::NoResponses, "The modem gave no response."},
+    {DialError::NoConnection, "The connection was lost."},
+    {DialError::LineBusy, "The line is busy."},
+    {DialError::NoAnswer, "There was no answer."},
+    {DialError::NoCarrier, "The modem found no carrier."},
+    {DialError::NoDialTone, "There is no dial tone."},
+    {DialError::AuthenticationFailure, "The user name or the password was not accepted."},
+    {DialError::PppTimeout, "The network settings were not agreed in time."},
+    {DialError::PppRemoteTerminated, "The other end ended the link."},
+    {DialError::PppNoResponse, "The other end did not answer the link set-up."},
 }};
 
 }  // namespace
 
-std::optional<std::string_view> RemoteAccessErrorText(uint32_t code) {
-    for (const auto& [known, text] : kTexts) {
-        if (known == code) {
-            return text;
-        }
-    }
-    return std::nullopt;
+std::optional<std::string_view> RemoteAccessErrorText(DialError error) {
+    return ValueFor(kTexts, error);
 }
 
 }  // namespace dialtally

@@ -14,7 +14,7 @@ SetupDialSettings::SetupDialSettings(GeneralSettings& settings, SetupTable& setu
 
 DialSettings SetupDialSettings::Load() {
     const int index = setups_.CurrentSetup();
-    DialCredentials& stored = setups_.Credentials(index);
+    DialCredentials stored = setups_.Credentials(index);
     DialSettings values;
     values.UserName = CutToCharacters(stored.Username, kCredentialReadLimit);
     bool fileChanged = false;
@@ -22,6 +22,7 @@ DialSettings SetupDialSettings::Load() {
         keeper_.Load(setups_.Title(index), setups_.Current().LaunchProgram, stored, fileChanged),
         kCredentialReadLimit);
     if (fileChanged) {
+        setups_.SetDialCredentials(index, std::move(stored));
         WriteCredentials(index);
         store_.Save();
     }
@@ -35,10 +36,11 @@ DialSettings SetupDialSettings::Load() {
 
 void SetupDialSettings::Store(const DialSettings& values) {
     const int index = setups_.CurrentSetup();
-    DialCredentials& stored = setups_.Credentials(index);
+    DialCredentials stored = setups_.Credentials(index);
     stored.Username = values.UserName;
     keeper_.Store(setups_.Title(index), setups_.Current().LaunchProgram, values.Password,
                   values.SavePassword != 0, stored);
+    setups_.SetDialCredentials(index, std::move(stored));
     settings_.SavePassword = values.SavePassword;
     settings_.RedialEnable = values.RedialEnable;
     settings_.RedialSecs = values.RedialSecs;
@@ -54,11 +56,7 @@ void SetupDialSettings::Store(const DialSettings& values) {
 }
 
 void SetupDialSettings::WriteCredentials(int index) {
-    const DialCredentials& stored = setups_.Credentials(index);
-    ProfileDocument& doc = store_.Document();
-    const std::string section = SetupSectionName(index);
-    doc.WriteText(section, "Username", stored.Username);
-    doc.WriteRaw(section, "Password", stored.Password);
+    WriteDialCredentials(store_.Document(), setups_.Credentials(index), index);
 }
 
 void SetupDialSettings::TellOfMissingKeyring() {

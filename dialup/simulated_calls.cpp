@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "dialup/remote_access_codes.h"
+#include "dialup/keyed_table.h"
 
 namespace dialtally {
 
@@ -31,20 +31,15 @@ std::optional<std::chrono::milliseconds> Seconds(std::string_view word) {
     return std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
 }
 
-std::optional<uint32_t> FailureOf(std::string_view word) {
-    constexpr std::array<std::pair<std::string_view, uint32_t>, 5> kFailures{{
-        {"busy", ras::kLineBusy},
-        {"noanswer", ras::kNoAnswer},
-        {"nocarrier", ras::kNoCarrier},
-        {"nodialtone", ras::kNoDialTone},
-        {"authfail", ras::kAuthenticationFailure},
+std::optional<DialError> FailureOf(std::string_view word) {
+    constexpr std::array<std::pair<std::string_view, DialError>, 5> kFailures{{
+        {"busy", DialError::LineBusy},
+        {"noanswer", DialError::NoAnswer},
+        {"nocarrier", DialError::NoCarrier},
+        {"nodialtone", DialError::NoDialTone},
+        {"authfail", DialError::AuthenticationFailure},
     }};
-    for (const auto& [name, error] : kFailures) {
-        if (word == name) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return ValueFor(kFailures, word);
 }
 
 // One call's words; the word not understood, if any.

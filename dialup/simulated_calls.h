@@ -1,19 +1,20 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "dialup/remote_access_codes.h"
+
 namespace dialtally {
 
-// One call of the simulated modem: it fails with `error` (0 for none) or connects, `after` the
-// dialling began, and a connection drops `dropAfter` it came up, if ever.
+// One call of the simulated modem: it fails with `error`, or connects when there is none, `after`
+// the dialling began, and a connection drops `dropAfter` it came up, if ever.
 struct SimulatedCall {
-    uint32_t error = 0;
+    DialError error = DialError::None;
     std::chrono::milliseconds after{0};
     std::string speed;
     std::optional<std::chrono::milliseconds> dropAfter;

@@ -11,12 +11,12 @@ RasResult<EntryCount> SimulatedRemoteAccess::ListEntries(std::span<EntryName> re
 RasResult<ConnectionHandle> SimulatedRemoteAccess::Dial(const DialParams& params,
                                                         QObject* receiver) {
     if (params.entryName != kSimulatedEntry) {
-        return RasResult<ConnectionHandle>::Failed(ras::kEntryNotFound);
+        return RasResult<ConnectionHandle>::Failed(DialError::EntryNotFound);
     }
     auto parsed = ParseSimulatedCalls(script_);
     if (const std::string* unknown = std::get_if<std::string>(&parsed)) {
         scriptError_ = "the simulated modem's script does not understand \"" + *unknown + "\"";
-        return RasResult<ConnectionHandle>::Failed(ras::kDeviceError);
+        return RasResult<ConnectionHandle>::Failed(DialError::DeviceError);
     }
     const auto& calls = std::get<std::vector<SimulatedCall>>(parsed);
     auto call = std::make_unique<Call>();
@@ -26,31 +26,31 @@ RasResult<ConnectionHandle> SimulatedRemoteAccess::Dial(const DialParams& params
     call->answer.setSingleShot(true);
     QObject::connect(&call->answer, &QTimer::timeout, &call->answer, [this, h] { Answer(h); });
     call->answer.start(call->script.after);
-    call->dial.Report(ras::kConnectDevice, 0);
+    call->dial.Report(DialState::ConnectDevice);
     calls_.emplace(h, std::move(call));
-    return {ras::kSuccess, h};
+    return {DialError::None, h};
 }
 
 void SimulatedRemoteAccess::Answer(ConnectionHandle handle) {
     Call& call = *calls_.at(handle);
     const SimulatedCall& script = call.script;
-    if (script.error != 0 && script.error != ras::kAuthenticationFailure) {
-        call.dial.Report(ras::kConnectDevice, script.error);
+    if (script.error != DialError::None && script.error != DialError::AuthenticationFailure) {
+        call.dial.Report(DialState::ConnectDevice, script.error);
         return;
     }
-    call.dial.Report(ras::kAllDevicesConnected, 0);
-    call.dial.Report(ras::kAuthenticate, 0);
-    if (script.error != 0) {
-        call.dial.Report(ras::kAuthenticate, script.error);
+    call.dial.Report(DialState::AllDevicesConnected);
+    call.dial.Report(DialState::Authenticate);
+    if (script.error != DialError::None) {
+        call.dial.Report(DialState::Authenticate, script.error);
         return;
     }
-    call.dial.Report(ras::kAuthenticated, 0);
+    call.dial.Report(DialState::Authenticated);
     call.dial.status.speed = script.speed;
-    call.dial.Report(ras::kConnected, 0);
+    call.dial.Report(DialState::Connected);
     if (script.dropAfter) {
         call.drop.setSingleShot(true);
         QObject::connect(&call.drop, &QTimer::timeout, &call.drop, [&call] {
-            call.dial.Report(ras::kDisconnected, ras::kRemoteDisconnection);
+            call.dial.Report(DialState::Disconnected, DialError::RemoteDisconnection);
         });
         call.drop.start(*script.dropAfter);
     }
@@ -59,20 +59,20 @@ void SimulatedRemoteAccess::Answer(ConnectionHandle handle) {
 RasResult<ConnectionStatus> SimulatedRemoteAccess::GetConnectStatus(ConnectionHandle handle) {
     const auto found = calls_.find(handle);
     if (found == calls_.end()) {
-        return RasResult<ConnectionStatus>::Failed(ras::kInvalidHandle);
+        return RasResult<ConnectionStatus>::Failed(DialError::InvalidHandle);
     }
-    return {ras::kSuccess, found->second->dial.status};
+    return {DialError::None, found->second->dial.status};
 }
 
-uint32_t SimulatedRemoteAccess::HangUp(ConnectionHandle handle) {
-    return calls_.erase(handle) != 0 ? ras::kSuccess : ras::kInvalidHandle;
+DialError SimulatedRemoteAccess::HangUp(ConnectionHandle handle) {
+    return calls_.erase(handle) != 0 ? DialError::None : DialError::InvalidHandle;
 }
 
-bool SimulatedRemoteAccess::ErrorString(uint32_t code, std::string& text) const {
-    if (!RemoteAccess::ErrorString(code, text)) {
+bool SimulatedRemoteAccess::ErrorString(DialError error, std::string& text) const {
+    if (!RemoteAccess::ErrorString(error, text)) {
         return false;
     }
-    if (code == ras::kDeviceError && !scriptError_.empty()) {
+    if (error == DialError::DeviceError && !scriptError_.empty()) {
         text.insert(text.size() - 1, " (" + scriptError_ + ")");
     }
     return true;

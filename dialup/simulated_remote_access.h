@@ -22,9 +22,9 @@ class SimulatedRemoteAccess final : public RemoteAccess {
     RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // The simulated line is free at once.
-    uint32_t HangUp(ConnectionHandle handle) override;
+    DialError HangUp(ConnectionHandle handle) override;
     // A device error names the word of the script that was not understood.
-    bool ErrorString(uint32_t code, std::string& text) const override;
+    bool ErrorString(DialError error, std::string& text) const override;
 
   private:
     struct Call {

@@ -32,8 +32,10 @@ void SessionCheckpointer::SessionRunning() {
     SessionCheckpoint c;
     c.setup = index;
     c.title = setups_.Title(index);
-    c.storedTotal = std::string(stored_.RawValue(section, "TotalTime").value_or(""));
-    c.storedCalls = std::string(stored_.RawValue(section, "TotalCalls").value_or(""));
+    c.storedTotal =
+        std::string(stored_.RawValue(section, KeyOf(&SetupEntry::TotalTime).name).value_or(""));
+    c.storedCalls =
+        std::string(stored_.RawValue(section, KeyOf(&SetupEntry::TotalCalls).name).value_or(""));
     c.session = session;
     c.total = account_.LiveTotal();
     c.today = account_.LiveToday();

@@ -70,8 +70,8 @@ void SessionLogRecorder::RemakeLogPath() {
 }
 
 std::string SessionLogRecorder::SetupName(int index) const {
-    std::string title =
-        store_.Document().ReadText(SetupSectionName(index), "Title", "", kLogNameLimit);
+    std::string title = store_.Document().ReadText(
+        SetupSectionName(index), KeyOf(&SetupEntry::Title).name, "", kLogNameLimit);
     if (title.empty()) {
         return setups_.Title(index);
     }

@@ -16,8 +16,10 @@ bool StillApplies(const SessionCheckpoint& c, const SetupTable& setups,
         return false;
     }
     const std::string section = SetupSectionName(c.setup);
-    return stored.RawValue(section, "TotalTime").value_or("") == c.storedTotal &&
-           stored.RawValue(section, "TotalCalls").value_or("") == c.storedCalls;
+    return stored.RawValue(section, KeyOf(&SetupEntry::TotalTime).name).value_or("") ==
+               c.storedTotal &&
+           stored.RawValue(section, KeyOf(&SetupEntry::TotalCalls).name).value_or("") ==
+               c.storedCalls;
 }
 
 // What the setup's rounding unit adds to the session, in tenths.

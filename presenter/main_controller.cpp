@@ -59,12 +59,12 @@ void MainController::SetStayOnTop(bool onTop) {
     surface_.ShowStayOnTop(onTop);
 }
 
-void MainController::UnsolicitedDialEvent(uint32_t error) {
+void MainController::UnsolicitedDialEvent(DialError error) {
     if (connectDialog_.ConnectDialogActive()) {
         return;
     }
     boxes_.Show("RAS MESSAGE RECEIVED",
-                "Unsolicited RAS Message Received [" + std::to_string(error) + "]",
+                "Unsolicited RAS Message Received [" + std::to_string(NumberOf(error)) + "]",
                 BoxIcon::Exclamation);
 }
 
@@ -109,9 +109,9 @@ void MainController::MinimizeRequest() {
     }
 }
 
-void MainController::RestoreRequest(uint32_t parameter) {
+void MainController::RestoreRequest(RestoreFrom from) {
     const bool standIn = presenter_.IconicDisplayActive();
-    if (standIn && parameter == kRestoreFromMinimizedDisplay) {
+    if (standIn && from == RestoreFrom::MinimizedDisplay) {
         presenter_.RemoveMinimizedDisplay();
     }
     surface_.ShowNormally();

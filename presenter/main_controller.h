@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/general_settings.h"
 #include "core/tick_engine.h"
 #include "dialup/connection_control.h"
@@ -11,9 +9,9 @@
 
 namespace dialtally {
 
-// The restore request of the floating window, the tray icon and a second start: it also
-// takes the minimized display away. Any other restore only shows the window.
-inline constexpr uint32_t kRestoreFromMinimizedDisplay = 0xFFFF;
+// Who asks for the window back. The floating window, the tray icon and a second start ask
+// from the minimized display, and take it away; any other restore only shows the window.
+enum class RestoreFrom { MinimizedDisplay, Elsewhere };
 
 // The main window's commands: what a button, a click or the window manager asks for, in the
 // program's terms. The window only reports what the user did.
@@ -37,12 +35,12 @@ class MainController {
     void ShowAbout() { dialogs_.ShowAbout(); }
     void ShowHelp() { dialogs_.ShowHelpContents(); }
     // A dial-up event that no connect dialog is waiting for.
-    void UnsolicitedDialEvent(uint32_t error);
+    void UnsolicitedDialEvent(DialError error);
     // The window was minimized to its icon or shown again.
     void WindowStateChanged(bool minimized);
     // The window is to go to the minimized display that FloatIcon names now.
     void MinimizeRequest();
-    void RestoreRequest(uint32_t parameter);
+    void RestoreRequest(RestoreFrom from);
 
   private:
     TickEngine& engine_;

@@ -1,10 +1,6 @@
 #include "presenter/menu_commands.h"
 
-#include "presenter/popup_menu_ids.h"
-
 namespace dialtally {
-
-using namespace popup_menu;
 
 namespace {
 
@@ -32,78 +28,74 @@ Menu MenuCommands::Prepare(MenuOrigin origin) const {
     return PrepareMenu(origin, settings_, engine_.Account(), facts);
 }
 
-void MenuCommands::Run(int command) {
-    if (command >= kConfigureGeneral && command <= kConfigureSound) {
-        host_.ConfigureCommand(command - kConfigureGeneral);
-        return;
-    }
-    if (command >= kEditGeneral && command <= kEditValues) {
-        host_.EditCommand(command - kEditGeneral);
-        return;
-    }
+void MenuCommands::Run(MenuCommand command) {
     // The settings changed here are written by the next full save.
-    switch (command) {
-        case kClipboardCapture:
+    switch (command.action) {
+        case MenuAction::Configure:
+            host_.ConfigureCommand(command.page);
+            break;
+        case MenuAction::Edit:
+            host_.EditCommand(command.page);
+            break;
+        case MenuAction::ClipboardCapture:
             Toggle(settings_.Grabber);
             break;
-        case kNormalIcon:
+        case MenuAction::NormalIcon:
             settings_.FloatIcon = 0;
             break;
-        case kFloatingDialog:
+        case MenuAction::FloatingDialog:
             settings_.FloatIcon = 1;
             break;
-        case kTrayIcon:
+        case MenuAction::TrayIcon:
             settings_.FloatIcon = 2;
             break;
-        case kAlwaysOnTop:
+        case MenuAction::AlwaysOnTop:
             if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingOnTop();
             } else {
                 controller_.SetStayOnTop(settings_.StayOnTop == 0);
             }
             break;
-        case kTitleBar:
+        case MenuAction::TitleBar:
             if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingTitleBar();
             }
             break;
-        case kLogOn:
+        case MenuAction::LogOn:
             Toggle(settings_.LogFile);
             break;
-        case kLogEdit:
+        case MenuAction::LogEdit:
             log_.EditLog();
             break;
-        case kLogView:
+        case MenuAction::LogView:
             log_.ViewLog();
             break;
-        case kDisplaySession:
+        case MenuAction::DisplaySession:
             FollowDisplay(DisplaySide::Left, &GeneralSettings::SessMode, 1);
             break;
-        case kDisplayToday:
+        case MenuAction::DisplayToday:
             FollowDisplay(DisplaySide::Left, &GeneralSettings::SessMode, 0);
             break;
-        case kDisplayPrime:
+        case MenuAction::DisplayPrime:
             FollowDisplay(DisplaySide::Right, &GeneralSettings::DisplayMode, 0);
             break;
-        case kDisplayTotal:
+        case MenuAction::DisplayTotal:
             FollowDisplay(DisplaySide::Right, &GeneralSettings::DisplayMode, 1);
             break;
-        case kSessionSummary:
+        case MenuAction::SessionSummary:
             host_.SessionSummaryCommand();
             break;
-        case kStartTimer:
+        case MenuAction::StartTimer:
             controller_.StartStop();
             break;
-        case kResetTimers:
+        case MenuAction::ResetTimers:
             host_.ResetTimersCommand();
             break;
-        case kLaunch:
+        case MenuAction::Launch:
             host_.LaunchCommand();
             break;
-        case kExit:
+        case MenuAction::Exit:
             controller_.ExitCommand();
-            break;
-        default:
             break;
     }
 }

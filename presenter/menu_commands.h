@@ -6,6 +6,7 @@
 #include "dialup/connection_control.h"
 #include "log/log_commands.h"
 #include "presenter/main_controller.h"
+#include "presenter/menu_command.h"
 #include "presenter/menu_host.h"
 #include "presenter/menu_model.h"
 #include "presenter/menu_preparation.h"
@@ -22,8 +23,7 @@ class MenuCommands {
                  const ConnectDialogState& connectDialog, MenuHost& host);
 
     Menu Prepare(MenuOrigin origin) const;
-    // A command number the menus do not have is ignored.
-    void Run(int command);
+    void Run(MenuCommand command);
 
   private:
     // The minimized display follows `side`, which shows `value` of its display setting.

@@ -33,9 +33,10 @@ bool RemoveFrom(std::vector<MenuItem>& items, int id) {
 
 }  // namespace
 
-MenuItem MenuItem::Command(int id, std::string text) {
+MenuItem MenuItem::Command(int id, std::string text, MenuCommand command) {
     MenuItem item;
     item.id = id;
+    item.command = command;
     item.text = std::move(text);
     return item;
 }
@@ -60,6 +61,11 @@ const MenuItem* Menu::Find(int id) const {
 
 MenuItem* Menu::Find(int id) {
     return FindIn(items_, id);
+}
+
+std::optional<MenuCommand> Menu::CommandOf(int id) const {
+    const MenuItem* item = Find(id);
+    return item != nullptr ? item->command : std::nullopt;
 }
 
 void Menu::Check(int id, bool checked) {

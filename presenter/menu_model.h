@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "presenter/menu_command.h"
 
 namespace dialtally {
 
@@ -10,12 +13,13 @@ namespace dialtally {
 struct MenuItem {
     enum class Kind { Command, Submenu, Separator };
 
-    static MenuItem Command(int id, std::string text);
+    static MenuItem Command(int id, std::string text, MenuCommand command);
     static MenuItem Submenu(std::string text, std::vector<MenuItem> items);
     static MenuItem Separator();
 
     Kind kind = Kind::Command;
-    int id = 0;  // the command number; 0 for submenus and separators
+    int id = 0;                          // the command number; 0 for submenus and separators
+    std::optional<MenuCommand> command;  // what a command does; none for the others
     std::string text;
     bool checked = false;
     bool enabled = true;
@@ -33,6 +37,8 @@ class Menu {
     const std::vector<MenuItem>& Items() const { return items_; }
     // The command anywhere in the menu, submenus included; nullptr when it is not there.
     const MenuItem* Find(int id) const;
+    // What the command of that number does; nothing when the menu does not have it.
+    std::optional<MenuCommand> CommandOf(int id) const;
 
     void Check(int id, bool checked);
     void Enable(int id, bool enabled);

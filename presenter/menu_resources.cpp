@@ -9,51 +9,75 @@ using namespace popup_menu;
 namespace {
 
 using Item = MenuItem;
+using A = MenuAction;
 
 Item ConfigureSubmenu() {
-    return Item::Submenu("&Configure Dialog", {
-                                                  Item::Command(kConfigureGeneral, "&General Page"),
-                                                  Item::Command(kConfigureStart, "&Start Page"),
-                                                  Item::Command(kConfigureDisplay, "&Display Page"),
-                                                  Item::Command(kConfigureLog, "&Log Page"),
-                                                  Item::Command(kConfigureSound, "Sound &Page"),
-                                              });
+    return Item::Submenu("&Configure Dialog",
+                         {
+                             Item::Command(kConfigureGeneral, "&General Page", {A::Configure, 0}),
+                             Item::Command(kConfigureStart, "&Start Page", {A::Configure, 1}),
+                             Item::Command(kConfigureDisplay, "&Display Page", {A::Configure, 2}),
+                             Item::Command(kConfigureLog, "&Log Page", {A::Configure, 3}),
+                             Item::Command(kConfigureSound, "Sound &Page", {A::Configure, 4}),
+                         });
 }
 
 Item EditSubmenu() {
-    return Item::Submenu("&Edit Dialog", {
-                                             Item::Command(kEditGeneral, "&General Page"),
-                                             Item::Command(kEditWarnings, "&Warnings Page"),
-                                             Item::Command(kEditPrimeTime, "&Prime Time Page"),
-                                             Item::Command(kEditResets, "&Resets Page"),
-                                             Item::Command(kEditValues, "&Values Page"),
-                                         });
+    return Item::Submenu("&Edit Dialog",
+                         {
+                             Item::Command(kEditGeneral, "&General Page", {A::Edit, 0}),
+                             Item::Command(kEditWarnings, "&Warnings Page", {A::Edit, 1}),
+                             Item::Command(kEditPrimeTime, "&Prime Time Page", {A::Edit, 2}),
+                             Item::Command(kEditResets, "&Resets Page", {A::Edit, 3}),
+                             Item::Command(kEditValues, "&Values Page", {A::Edit, 4}),
+                         });
 }
 
 std::vector<Item> DisplayChoices() {
     return {
-        Item::Command(kDisplaySession, "Display &Session Time"),
-        Item::Command(kDisplayToday, "Display T&oday's Total"),
-        Item::Command(kDisplayPrime, "Display &Prime Time"),
-        Item::Command(kDisplayTotal, "Display Total T&ime"),
+        Item::Command(kDisplaySession, "Display &Session Time", {A::DisplaySession}),
+        Item::Command(kDisplayToday, "Display T&oday's Total", {A::DisplayToday}),
+        Item::Command(kDisplayPrime, "Display &Prime Time", {A::DisplayPrime}),
+        Item::Command(kDisplayTotal, "Display Total T&ime", {A::DisplayTotal}),
     };
 }
 
 Item LogSubmenu() {
     return Item::Submenu("&Log File", {
-                                          Item::Command(kLogOn, "&On"),
-                                          Item::Command(kLogEdit, "&Edit"),
-                                          Item::Command(kLogView, "&View"),
+                                          Item::Command(kLogOn, "&On", {A::LogOn}),
+                                          Item::Command(kLogEdit, "&Edit", {A::LogEdit}),
+                                          Item::Command(kLogView, "&View", {A::LogView}),
                                       });
+}
+
+// The commands both menus have, each one's number with what it does.
+Item ClipboardCapture() {
+    return Item::Command(kClipboardCapture, "C&lipboard Capture", {A::ClipboardCapture});
+}
+
+Item AlwaysOnTop() {
+    return Item::Command(kAlwaysOnTop, "&Always On Top", {A::AlwaysOnTop});
+}
+
+Item SessionSummary(std::string text) {
+    return Item::Command(kSessionSummary, std::move(text), {A::SessionSummary});
+}
+
+Item Launch() {
+    return Item::Command(kLaunch, "Launch &Program", {A::Launch});
+}
+
+Item Exit() {
+    return Item::Command(kExit, "E&xit Program", {A::Exit});
 }
 
 }  // namespace
 
 Menu LoadMainPopup() {
     std::vector<Item> iconic = {
-        Item::Command(kNormalIcon, "&Normal Icon"),
-        Item::Command(kFloatingDialog, "&Floating Dialog"),
-        Item::Command(kTrayIcon, "&Taskbar Tray Icon"),
+        Item::Command(kNormalIcon, "&Normal Icon", {A::NormalIcon}),
+        Item::Command(kFloatingDialog, "&Floating Dialog", {A::FloatingDialog}),
+        Item::Command(kTrayIcon, "&Taskbar Tray Icon", {A::TrayIcon}),
         Item::Separator(),
     };
     for (Item& choice : DisplayChoices()) {
@@ -64,14 +88,14 @@ Menu LoadMainPopup() {
                                 EditSubmenu(),
                                 Item::Submenu("&Iconic Display", std::move(iconic)),
                                 LogSubmenu(),
-                                Item::Command(kResetTimers, "&Reset Timers"),
+                                Item::Command(kResetTimers, "&Reset Timers", {A::ResetTimers}),
                                 Item::Separator(),
-                                Item::Command(kClipboardCapture, "C&lipboard Capture"),
-                                Item::Command(kAlwaysOnTop, "&Always On Top"),
-                                Item::Command(kSessionSummary, "&Session Summary"),
+                                ClipboardCapture(),
+                                AlwaysOnTop(),
+                                SessionSummary("&Session Summary"),
                                 Item::Separator(),
-                                Item::Command(kLaunch, "Launch &Program"),
-                                Item::Command(kExit, "E&xit Program"),
+                                Launch(),
+                                Exit(),
                             });
 }
 
@@ -82,15 +106,15 @@ Menu LoadFloatPopup() {
                                  Item::Submenu("&Iconic Display", DisplayChoices()),
                                  LogSubmenu(),
                                  Item::Separator(),
-                                 Item::Command(kClipboardCapture, "C&lipboard Capture"),
-                                 Item::Command(kAlwaysOnTop, "&Always On Top"),
-                                 Item::Command(kTitleBar, "&Title Bar On"),
+                                 ClipboardCapture(),
+                                 AlwaysOnTop(),
+                                 Item::Command(kTitleBar, "&Title Bar On", {A::TitleBar}),
                                  // The trailing blank is the resource's own.
-                                 Item::Command(kSessionSummary, "Session S&ummary "),
-                                 Item::Command(kStartTimer, "&Start Timer"),
+                                 SessionSummary("Session S&ummary "),
+                                 Item::Command(kStartTimer, "&Start Timer", {A::StartTimer}),
                                  Item::Separator(),
-                                 Item::Command(kLaunch, "Launch &Program"),
-                                 Item::Command(kExit, "E&xit Program"),
+                                 Launch(),
+                                 Exit(),
                              });
 }
 

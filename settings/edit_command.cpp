@@ -42,7 +42,7 @@ bool EditCommand::Run() {
     }
     const bool newEntry = setups_.IsPlaceholder(index);
     const std::optional<EditOutcome> outcome =
-        sheet_.Run(EditValuesOf(setups_, index, host_.SessionTime(), settings_.AllDaysSame),
+        sheet_.Run(SetupEditOf(setups_, index, host_.SessionTime(), settings_.AllDaysSame),
                    newEntry, caption, startPage_);
     if (outcome && outcome->deleteRequested) {
         Delete();
@@ -55,21 +55,18 @@ bool EditCommand::Run() {
     return outcome.has_value();
 }
 
-void EditCommand::Apply(const EditValues& values, bool newEntry) {
+void EditCommand::Apply(const SetupEdit& values, bool newEntry) {
     const int index = setups_.CurrentSetup();
-    const std::string oldTitle = setups_.Title(index);
     const SetupEntry old = setups_.Entry(index);
+    const SetupEntry edited = EditedSetup(values, old, host_.Now());
     if (newEntry) {
-        // A new placeholder follows while there is room.
-        setups_.MakePlaceholderReal(values.title);
+        setups_.AddSetup(edited);
     } else {
-        setups_.SetTitle(index, values.title);
+        setups_.ApplyEdit(index, edited);
     }
-    SetupEntry& setup = setups_.Entry(index);
-    ApplyEditValues(values, host_.Now(), setup);
     settings_.AllDaysSame = values.AllDaysSame;
     if (!newEntry && old.LaunchNormPgm == kDialUpEntry) {
-        host_.MoveDialPassword(oldTitle, old.LaunchProgram, values.title, setup.LaunchProgram);
+        host_.MoveDialPassword(old.Title, old.LaunchProgram, edited.Title, edited.LaunchProgram);
     }
     host_.SetupEdited(values.SessionTime);
 }
@@ -79,7 +76,7 @@ void EditCommand::Delete() {
     const std::string title = setups_.Title(index);
     const SetupEntry deleted = setups_.Entry(index);
     const int formerLastSection = setups_.RealCount() - 1;
-    setups_.DeleteEntry(index);
+    setups_.DeleteSetup(index);
     if (deleted.LaunchNormPgm == kDialUpEntry &&
         !SharesDialPassword(setups_, title, deleted.LaunchProgram)) {
         host_.ForgetDialPassword(title, deleted.LaunchProgram);

@@ -7,8 +7,8 @@
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "platform/wall_clock.h"
-#include "settings/edit_values.h"
 #include "settings/password_gate.h"
+#include "settings/setup_edit.h"
 
 namespace dialtally {
 
@@ -37,7 +37,7 @@ class EditHost {
 
 // What the sheet ended with: the pages' values after OK, or the confirmed Delete.
 struct EditOutcome {
-    EditValues values;
+    SetupEdit values;
     bool deleteRequested = false;
 };
 
@@ -46,7 +46,7 @@ struct EditOutcome {
 class EditSheetRunner {
   public:
     virtual ~EditSheetRunner() = default;
-    virtual std::optional<EditOutcome> Run(const EditValues& values, bool newEntry,
+    virtual std::optional<EditOutcome> Run(const SetupEdit& values, bool newEntry,
                                            const std::string& caption, int& startPage) = 0;
 };
 
@@ -69,7 +69,7 @@ class EditCommand {
     int StartPage() const { return startPage_; }
 
   private:
-    void Apply(const EditValues& values, bool newEntry);
+    void Apply(const SetupEdit& values, bool newEntry);
     void Delete();
 
     GeneralSettings& settings_;

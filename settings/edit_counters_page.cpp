@@ -1,5 +1,6 @@
 #include "settings/edit_counters_page.h"
 
+#include "settings/edit_bindings.h"
 #include "settings/edit_counters_ids.h"
 #include "settings/edit_layouts.h"
 
@@ -9,36 +10,31 @@ using namespace edit_counters;
 
 namespace {
 
-using V = EditValues;
+using S = SetupEntry;
 
 constexpr int kDurationChars = 11;
-// The counts are kept in 16 bits: a count reaches 65535, a reset of the total calls may be
-// negative so that the counter shows calls left.
-constexpr int64_t kMaxCount = 65535;
-constexpr int64_t kMaxSignedCount = 32767;
-constexpr int64_t kMaxRoundUpSeconds = 999;
 
-const Bindings<V>& CounterBindings() {
-    static const Bindings<V> table{
-        BindDuration(&V::PrimeData, kPrimeTime, kDurationChars),
-        BindDuration(&V::TodayTime, kTodayTime, kDurationChars),
-        BindDuration(&V::SessionTime, kSessionTime, kDurationChars),
-        BindDuration(&V::TotalTime, kTotalTime, kDurationChars),
-        BindDuration(&V::PrimeReset, kPrimeReset, kDurationChars),
-        BindDuration(&V::SessReset, kSessionReset, kDurationChars),
-        BindDuration(&V::TodayReset, kTodayReset, kDurationChars),
-        BindDuration(&V::TotalReset, kTotalReset, kDurationChars),
-        BindInteger(&V::TotalCalls, kTotalCalls, 0, kMaxCount),
-        BindInteger(&V::CallsReset, kCallsReset, -kMaxSignedCount, kMaxSignedCount),
-        BindInteger(&V::RoundupSec, kRoundUp, 0, kMaxRoundUpSeconds),
-        BindInteger(&V::CallsToday, kCallsToday, 0, kMaxCount),
-        BindInteger(&V::CTReset, kCallsTodayReset, 0, kMaxCount),
+const Bindings<SetupEdit>& CounterBindings() {
+    static const Bindings<SetupEdit> table{
+        BindSetup(BindDuration(&S::PrimeData, kPrimeTime, kDurationChars)),
+        BindSetup(BindDuration(&S::TodayTime, kTodayTime, kDurationChars)),
+        BindDuration(&SetupEdit::SessionTime, kSessionTime, kDurationChars),
+        BindSetup(BindDuration(&S::TotalTime, kTotalTime, kDurationChars)),
+        BindSetup(BindDuration(&S::PrimeReset, kPrimeReset, kDurationChars)),
+        BindSetup(BindDuration(&S::SessReset, kSessionReset, kDurationChars)),
+        BindSetup(BindDuration(&S::TodayReset, kTodayReset, kDurationChars)),
+        BindSetup(BindDuration(&S::TotalReset, kTotalReset, kDurationChars)),
+        BindSetupInteger<&S::TotalCalls>(kTotalCalls),
+        BindSetupInteger<&S::CallsReset>(kCallsReset),
+        BindSetupInteger<&S::RoundupSec>(kRoundUp),
+        BindSetupInteger<&S::CallsToday>(kCallsToday),
+        BindSetupInteger<&S::CTReset>(kCallsTodayReset),
     };
     return table;
 }
 
 }  // namespace
 
-CEditPg5::CEditPg5(EditValues& owner) : BoundPage(Layout(), CounterBindings(), owner) {}
+CEditPg5::CEditPg5(SetupEdit& owner) : BoundPage(Layout(), CounterBindings(), owner) {}
 
 }  // namespace dialtally

@@ -7,6 +7,7 @@
 
 #include "dialogkit/control_enabling.h"
 #include "platform/qt/qt_text.h"
+#include "settings/edit_bindings.h"
 #include "settings/edit_general_ids.h"
 #include "settings/edit_layouts.h"
 
@@ -16,32 +17,30 @@ using namespace edit_general;
 
 namespace {
 
-using V = EditValues;
+using S = SetupEntry;
 
-constexpr int kTitleLimit = 31;
-constexpr int kProgramLimit = 254;
-constexpr int kBatchFileLimit = 255;
-constexpr int kMaxDelaySeconds = 60;
+// The edit takes one character more than the file reads back, as it always has.
+constexpr int kBatchFileLimit = KeyOf(&S::BatchFile).textLimit + 1;
 
 constexpr std::array kBatchControls{kBatchLabel, kBatchFile, kBatchBrowse};
 constexpr std::array kProgramFiles{kPrograms, kBatchLists};
 
-const Bindings<V>& GeneralBindings() {
-    static const Bindings<V> table{
-        BindCheckBox(&V::LaunchEnable, kEnableLaunch),
-        BindText(&V::LaunchProgram, kProgram, kProgramLimit),
-        BindText(&V::title, kTitle, kTitleLimit),
-        BindRadioGroup(&V::LaunchNormPgm, {kDialUpEntry, kNormalProgram}),
-        BindText(&V::BatchFile, kBatchFile, kBatchFileLimit),
-        BindCheckBox(&V::CDelay, kCarrierDelay),
-        BindInteger(&V::CDelaySecs, kDelaySeconds, 0, kMaxDelaySeconds),
+const Bindings<SetupEdit>& GeneralBindings() {
+    static const Bindings<SetupEdit> table{
+        BindSetup(BindCheckBox(&S::LaunchEnable, kEnableLaunch)),
+        BindSetupText<&S::LaunchProgram>(kProgram),
+        BindSetupText<&S::Title>(kTitle),
+        BindSetup(BindRadioGroup(&S::LaunchNormPgm, {kDialUpEntry, kNormalProgram})),
+        BindSetup(BindText(&S::BatchFile, kBatchFile, kBatchFileLimit)),
+        BindSetup(BindCheckBox(&S::CDelay, kCarrierDelay)),
+        BindSetupInteger<&S::CDelaySecs>(kDelaySeconds),
     };
     return table;
 }
 
 }  // namespace
 
-CEditPg1::CEditPg1(EditValues& owner, const EditServices& services)
+CEditPg1::CEditPg1(SetupEdit& owner, const EditServices& services)
     : BoundPage(Layout(), GeneralBindings(), owner),
       files_(services.files),
       chooseEntry_(services.chooseEntry) {

@@ -7,16 +7,16 @@
 
 #include "dialogkit/property_page.h"
 #include "settings/edit_services.h"
-#include "settings/edit_values.h"
+#include "settings/setup_edit.h"
 
 namespace dialtally {
 
 // General: the setup's title, what the Launch button starts, its batch list and the carrier
 // delay.
-class CEditPg1 final : public BoundPage<EditValues> {
+class CEditPg1 final : public BoundPage<SetupEdit> {
     Q_OBJECT
   public:
-    CEditPg1(EditValues& owner, const EditServices& services);
+    CEditPg1(SetupEdit& owner, const EditServices& services);
     void OnInitDialog() override;
 
   private:

@@ -6,6 +6,7 @@
 #include "dialogkit/array_binding.h"
 #include "dialogkit/bit_binding.h"
 #include "dialogkit/control_enabling.h"
+#include "settings/edit_bindings.h"
 #include "settings/edit_layouts.h"
 #include "settings/edit_prime_ids.h"
 
@@ -15,19 +16,17 @@ using namespace edit_prime;
 
 namespace {
 
-using V = EditValues;
-
-// Bit d of PrimeDays is weekday d; no other bit means anything.
-constexpr uint32_t kDayBits = (1U << kDaysPerWeek) - 1;
+using V = SetupEdit;
+using S = SetupEntry;
 
 Binding<V> Day(std::size_t day) {
-    return BindBit(&V::PrimeDays, static_cast<int>(day), kDays.at(day));
+    return BindSetup(BindBit(&S::PrimeDays, static_cast<int>(day), kDays.at(day)));
 }
 Binding<V> Start(std::size_t day) {
-    return BindDurationElement(&V::PrimeStart, day, kStarts.at(day), kTimeChars);
+    return BindSetup(BindDurationElement(&S::PrimeStart, day, kStarts.at(day), kTimeChars));
 }
 Binding<V> End(std::size_t day) {
-    return BindDurationElement(&V::PrimeEnd, day, kEnds.at(day), kTimeChars);
+    return BindSetup(BindDurationElement(&S::PrimeEnd, day, kEnds.at(day), kTimeChars));
 }
 
 // In the page's exchange order, which decides the edit a refusal names first.
@@ -54,7 +53,7 @@ const Bindings<V>& PrimeBindings() {
         Day(3),
         End(3),
         Start(3),
-        BindCheckBox(&V::PrimeEnable, kPrimeEnable),
+        BindSetup(BindCheckBox(&S::PrimeEnable, kPrimeEnable)),
         Day(0),
     };
     return table;
@@ -62,10 +61,10 @@ const Bindings<V>& PrimeBindings() {
 
 }  // namespace
 
-CEditPg3::CEditPg3(EditValues& owner) : BoundPage(Layout(), PrimeBindings(), owner) {
+CEditPg3::CEditPg3(SetupEdit& owner) : BoundPage(Layout(), PrimeBindings(), owner) {
     // The boxes stand for the seven day bits only, so the page hands back no other bit, also
     // when it is never shown.
-    Working().PrimeDays &= kDayBits;
+    Working().PrimeDays &= kWeekdayBits;
     for (std::size_t day = 0; day < kDaysPerWeek; ++day) {
         connect(Control<QAbstractButton>(kDays.at(day)), &QAbstractButton::clicked, this,
                 [this, day] { OnDayClicked(day); });

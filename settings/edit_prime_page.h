@@ -4,16 +4,16 @@
 #include <cstddef>
 
 #include "dialogkit/property_page.h"
-#include "settings/edit_values.h"
+#include "settings/setup_edit.h"
 
 namespace dialtally {
 
 // Prime: whether prime time is monitored, on which weekdays, and each weekday's window. With
 // all days the same, a time typed for one checked day is typed for every other checked day.
-class CEditPg3 final : public BoundPage<EditValues> {
+class CEditPg3 final : public BoundPage<SetupEdit> {
     Q_OBJECT
   public:
-    explicit CEditPg3(EditValues& owner);
+    explicit CEditPg3(SetupEdit& owner);
     void Load() override;
     void OnInitDialog() override;
 

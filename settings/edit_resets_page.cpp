@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dialogkit/control_enabling.h"
+#include "settings/edit_bindings.h"
 #include "settings/edit_layouts.h"
 #include "settings/edit_resets_ids.h"
 
@@ -14,7 +15,7 @@ using namespace edit_resets;
 
 namespace {
 
-using V = EditValues;
+using V = SetupEdit;
 
 // Room for the longest day name the page shows itself, "Wednesday".
 constexpr int kResetTextChars = 9;
@@ -23,7 +24,7 @@ constexpr std::array kModeButtons{kNoResets, kDaily, kWeekly, kMonthly};
 const Bindings<V>& ResetsBindings() {
     static const Bindings<V> table{
         BindText(&V::resetText, kResetText, kResetTextChars),
-        BindRadioGroup(&V::ResetMode, {kNoResets, kDaily, kWeekly, kMonthly}),
+        BindSetup(BindRadioGroup(&SetupEntry::ResetMode, {kNoResets, kDaily, kWeekly, kMonthly})),
     };
     return table;
 }
@@ -52,7 +53,7 @@ Labels LabelsFor(int mode) {
 
 }  // namespace
 
-CEditPg4::CEditPg4(EditValues& owner) : BoundPage(Layout(), ResetsBindings(), owner) {
+CEditPg4::CEditPg4(SetupEdit& owner) : BoundPage(Layout(), ResetsBindings(), owner) {
     for (size_t mode = 0; mode < kModeButtons.size(); ++mode) {
         connect(Control<QAbstractButton>(kModeButtons[mode]), &QAbstractButton::clicked, this,
                 [this, mode] {

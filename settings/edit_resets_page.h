@@ -1,15 +1,15 @@
 #pragma once
 
 #include "dialogkit/property_page.h"
-#include "settings/edit_values.h"
+#include "settings/setup_edit.h"
 
 namespace dialtally {
 
 // Resets: when the setup's counters go back to their reset values, and the time or day.
-class CEditPg4 final : public BoundPage<EditValues> {
+class CEditPg4 final : public BoundPage<SetupEdit> {
     Q_OBJECT
   public:
-    explicit CEditPg4(EditValues& owner);
+    explicit CEditPg4(SetupEdit& owner);
     void OnInitDialog() override;
 
   private:

@@ -9,7 +9,7 @@
 
 namespace dialtally {
 
-CEditDlg::CEditDlg(QWidget* parent, const QString& caption, EditValues& values, bool newEntry,
+CEditDlg::CEditDlg(QWidget* parent, const QString& caption, SetupEdit& values, bool newEntry,
                    int startPage, const EditServices& services)
     : PropertySheet(parent, SheetOptions{caption, kHelpTopic, startPage}, services.pageSound,
                     services.boxes, SheetHooks{services.help, {}, {}}),
@@ -32,7 +32,7 @@ void CEditDlg::AskToDelete() {
     QDialog::done(Accepted);
 }
 
-std::optional<EditOutcome> QtEditSheet::Run(const EditValues& values, bool newEntry,
+std::optional<EditOutcome> QtEditSheet::Run(const SetupEdit& values, bool newEntry,
                                             const std::string& caption, int& startPage) {
     EditOutcome outcome{values, false};
     CEditDlg sheet(parent_, Qs(caption), outcome.values, newEntry, startPage, services_);

@@ -3,7 +3,7 @@
 #include "dialogkit/property_sheet.h"
 #include "settings/edit_command.h"
 #include "settings/edit_services.h"
-#include "settings/edit_values.h"
+#include "settings/setup_edit.h"
 
 namespace dialtally {
 
@@ -14,7 +14,7 @@ class CEditDlg final : public PropertySheet {
   public:
     static constexpr int kHelpTopic = 23;
 
-    CEditDlg(QWidget* parent, const QString& caption, EditValues& values, bool newEntry,
+    CEditDlg(QWidget* parent, const QString& caption, SetupEdit& values, bool newEntry,
              int startPage, const EditServices& services);
 
     bool DeleteRequested() const { return deleteRequested_; }
@@ -31,7 +31,7 @@ class QtEditSheet final : public EditSheetRunner {
   public:
     QtEditSheet(QWidget* parent, EditServices services)
         : parent_(parent), services_(std::move(services)) {}
-    std::optional<EditOutcome> Run(const EditValues& values, bool newEntry,
+    std::optional<EditOutcome> Run(const SetupEdit& values, bool newEntry,
                                    const std::string& caption, int& startPage) override;
 
   private:

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "dialogkit/control_enabling.h"
+#include "settings/edit_bindings.h"
 #include "settings/edit_layouts.h"
 #include "settings/edit_warning_ids.h"
 
@@ -12,24 +13,24 @@ using namespace edit_warning;
 
 namespace {
 
-using V = EditValues;
+using S = SetupEntry;
 
 constexpr int kDurationChars = 11;
 
-const Bindings<V>& WarningBindings() {
-    static const Bindings<V> table{
-        BindDuration(&V::WarnTtlData, kTotal, kDurationChars),
-        BindDuration(&V::WarnPrimeData, kPrime, kDurationChars),
-        BindDuration(&V::WarnSessData, kSession, kDurationChars),
-        BindCheckBox(&V::WarnEnable, kEnable),
-        BindDuration(&V::WarnTodayData, kDaily, kDurationChars),
+const Bindings<SetupEdit>& WarningBindings() {
+    static const Bindings<SetupEdit> table{
+        BindSetup(BindDuration(&S::WarnTtlData, kTotal, kDurationChars)),
+        BindSetup(BindDuration(&S::WarnPrimeData, kPrime, kDurationChars)),
+        BindSetup(BindDuration(&S::WarnSessData, kSession, kDurationChars)),
+        BindSetup(BindCheckBox(&S::WarnEnable, kEnable)),
+        BindSetup(BindDuration(&S::WarnTodayData, kDaily, kDurationChars)),
     };
     return table;
 }
 
 }  // namespace
 
-CEditPg2::CEditPg2(EditValues& owner) : BoundPage(Layout(), WarningBindings(), owner) {
+CEditPg2::CEditPg2(SetupEdit& owner) : BoundPage(Layout(), WarningBindings(), owner) {
     connect(Control<QAbstractButton>(kEnable), &QAbstractButton::clicked, this, [this] {
         warningsEnabled_ = !warningsEnabled_;
         EnableValues();

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "dialogkit/property_page.h"
-#include "settings/edit_values.h"
+#include "settings/setup_edit.h"
 
 namespace dialtally {
 
 // Warning: the four warning values and the box that turns them on.
-class CEditPg2 final : public BoundPage<EditValues> {
+class CEditPg2 final : public BoundPage<SetupEdit> {
     Q_OBJECT
   public:
-    explicit CEditPg2(EditValues& owner);
+    explicit CEditPg2(SetupEdit& owner);
     void OnInitDialog() override;
 
   private:

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "dialogkit/control.h"
+#include "dialup/remote_access_codes.h"
 #include "presenter/main_surface.h"
 
 class QComboBox;
@@ -70,7 +71,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void EditClicked();
     void HelpClicked();
     void MinimizedChanged(bool minimized);
-    void DialEventArrived(unsigned state, unsigned error);
+    void DialEventArrived(dialtally::DialState state, dialtally::DialError error);
     // The window manager's frame around the shown window is known (or, after a while, that
     // there is none), so the window can be placed by its real outer size.
     void FrameKnown();

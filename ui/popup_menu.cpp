@@ -37,7 +37,7 @@ void AddItems(QMenu& target, const std::vector<MenuItem>& items) {
 
 }  // namespace
 
-std::optional<int> ExecPopupMenu(const Menu& menu, QPoint global, QWidget* owner) {
+std::optional<MenuCommand> ExecPopupMenu(const Menu& menu, QPoint global, QWidget* owner) {
     QMenu popup(owner);
     popup.setObjectName(QString::number(menu.Resource()));
     AddItems(popup, menu.Items());
@@ -45,11 +45,12 @@ std::optional<int> ExecPopupMenu(const Menu& menu, QPoint global, QWidget* owner
     if (chosen == nullptr || !chosen->data().isValid()) {
         return std::nullopt;
     }
-    return chosen->data().toInt();
+    return menu.CommandOf(chosen->data().toInt());
 }
 
 void OpenPopupMenu(MenuCommands& commands, MenuOrigin origin, QPoint global, QWidget* owner) {
-    const std::optional<int> chosen = ExecPopupMenu(commands.Prepare(origin), global, owner);
+    const std::optional<MenuCommand> chosen =
+        ExecPopupMenu(commands.Prepare(origin), global, owner);
     if (!chosen) {
         return;
     }

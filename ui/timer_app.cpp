@@ -119,9 +119,9 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
         }
     });
     QObject::connect(&floating_, &QtFloatDisplay::RestoreRequested, &dialog_,
-                     [this] { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); });
+                     [this] { controller_.RestoreRequest(RestoreFrom::MinimizedDisplay); });
     QObject::connect(&tray_, &QtTrayIcon::RestoreRequested, &dialog_,
-                     [this] { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); });
+                     [this] { controller_.RestoreRequest(RestoreFrom::MinimizedDisplay); });
 }
 
 void CTimerApp::KeepIconPos(const std::string& iconPos) {

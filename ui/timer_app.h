@@ -54,7 +54,7 @@ class CTimerApp final : public EngineHost, private MenuHost {
     // A close from outside (a second start with -X, a signal, the desktop ending the session):
     // the running session is ended and saved like at Exit, without the summary.
     void CloseRequest();
-    void RestoreRequest() { controller_.RestoreRequest(kRestoreFromMinimizedDisplay); }
+    void RestoreRequest() { controller_.RestoreRequest(RestoreFrom::MinimizedDisplay); }
 
     CMainDlg& MainDialog() { return dialog_; }
     MainController& Commands() { return controller_; }

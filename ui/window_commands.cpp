@@ -19,7 +19,7 @@ void ConnectCommands(CMainDlg& window, MainController& controller) {
     QObject::connect(&window, &CMainDlg::MinimizedChanged, &window,
                      [&c](bool minimized) { c.WindowStateChanged(minimized); });
     QObject::connect(&window, &CMainDlg::DialEventArrived, &window,
-                     [&c](unsigned, unsigned error) { c.UnsolicitedDialEvent(error); });
+                     [&c](DialState, DialError error) { c.UnsolicitedDialEvent(error); });
 }
 
 void ConnectPopupMenu(CMainDlg& window, MenuCommands& menus) {

@@ -6,6 +6,7 @@
 #include "config/lock_password.h"
 #include "config/setup_sections.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/titled_setup.h"
 
 namespace dialtally {
 namespace {
@@ -92,7 +93,7 @@ TEST(Configuration, SaveKeepsWhatItDoesNotOwn) {
 TEST(Configuration, ThirtyTwoSetupsSurviveASaveAndARead) {
     Loaded loaded = Load("");
     for (int i = 1; i < SetupTable::kMaxEntries; ++i) {
-        loaded.setups.MakePlaceholderReal("Setup " + std::to_string(i + 1));
+        loaded.setups.AddSetup(testing::TitledSetup("Setup " + std::to_string(i + 1)));
     }
     ASSERT_EQ(loaded.setups.RealCount(), 32);
     ASSERT_FALSE(loaded.setups.HasPlaceholder());
@@ -127,8 +128,8 @@ TEST(Configuration, ThirtyTwoSetupsSurviveASaveAndARead) {
 
 TEST(Configuration, ThePlaceholderIsNeverSavedAndNumEntriesCountsRealSetups) {
     Loaded loaded = Load("");
-    loaded.setups.MakePlaceholderReal("Two");
-    loaded.setups.MakePlaceholderReal("Three");
+    loaded.setups.AddSetup(testing::TitledSetup("Two"));
+    loaded.setups.AddSetup(testing::TitledSetup("Three"));
     const ProfileDocument doc = ProfileDocument::Parse(FullSave(loaded));
     EXPECT_EQ(doc.Value("GENERAL", "NumEntries"), "3");
     EXPECT_TRUE(doc.HasSection("CONNECT3"));
@@ -148,7 +149,7 @@ TEST(Configuration, CredentialsMoveWithTheirSetup) {
         "[GENERAL]\nVersion=3.0\nNumEntries=3\n[CONNECT1]\nTitle=A\nUsername=alice\n"
         "[CONNECT2]\nTitle=B\nUsername=bob\n[CONNECT3]\nTitle=C\nUsername=carol\nPassword="
         "\xc1\xff\n");
-    loaded.setups.DeleteEntry(1);
+    loaded.setups.DeleteSetup(1);
     const ProfileDocument doc = ProfileDocument::Parse(FullSave(loaded));
     EXPECT_EQ(doc.Value("CONNECT2", "Title"), "C");
     EXPECT_EQ(doc.Value("CONNECT2", "Username"), "carol");

@@ -58,6 +58,7 @@ TEST(LegacyImport, LevelAReadsOnlyTitleAndTotal) {
                                 "[RESETS]\nEnt0=2,3,4,0\n");
     EXPECT_EQ(got.setups.Title(0), "Home");
     SetupEntry expected = Fresh();
+    expected.Title = "Home";
     expected.TotalTime = 36000;
     EXPECT_EQ(got.setups.Entry(0), expected);
 }
@@ -71,6 +72,7 @@ TEST(LegacyImport, LevelBReadsEverySectionOfItsSetup) {
                                 2);
     EXPECT_EQ(got.setups.Title(1), "Work");
     SetupEntry expected = Fresh();
+    expected.Title = "Work";
     expected.TotalTime = 72000;
     expected.LaunchEnable = 1;
     expected.LaunchProgram = "C:\\net\\dial.exe";
@@ -91,6 +93,7 @@ TEST(LegacyImport, LevelBReadsEverySectionOfItsSetup) {
 TEST(LegacyImport, MissingKeysGiveTheOlderDefaults) {
     const Imported got = Import("1.2", "[CONNECT]\nEnt0=Home,1,0,\n");
     SetupEntry expected = Fresh();
+    expected.Title = "Home";
     expected.TotalTime = 10;
     expected.PrimeStart.fill(0);
     expected.PrimeEnd.fill(0);

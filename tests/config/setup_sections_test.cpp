@@ -51,6 +51,8 @@ TEST(SetupSections, DailyResetKeepsItsExactMinute) {
     ProfileDocument doc;
     WriteSetupSection(doc, table, 0);
     EXPECT_EQ(doc.Value("CONNECT1", "ResetData"), "39");
+    EXPECT_NE(doc.Serialize().find("\nResetMode=1\nResetData=39\nResetMinute=395\nResetDay=0\n"),
+              std::string::npos);
     SetupTable back;
     back.CreateEntry(0, "");
     ReadSetupSection(doc, back, 0, Day(2026, 1));
@@ -122,6 +124,67 @@ TEST(SetupSections, RunningTotalsTouchOnlyTheirFourKeys) {
     EXPECT_EQ(doc.Serialize(),
               "[CONNECT2]\nTitle=Work\nTotalTime=600\nRoundupSec=60\nTodayTime=5\nPrimeData=0\n"
               "TotalCalls=-3\n");
+}
+
+TEST(SetupSections, EveryKeyReadsBackWhatItWrote) {
+    SetupTable table;
+    SetupEntry& s = table.CreateEntry(0, "Work ISP");
+    int32_t next = 1;
+    const auto tenths = [&next] { return 10 * next++; };  // whole seconds survive the file
+    for (int32_t* time : {&s.TotalTime, &s.WarnTtlData, &s.PrimeData, &s.WarnPrimeData,
+                          &s.WarnSessData, &s.TodayTime, &s.WarnTodayData, &s.TotalReset,
+                          &s.PrimeReset, &s.TodayReset, &s.SessReset}) {
+        *time = tenths();
+    }
+    for (size_t day = 0; day < kDaysPerWeek; ++day) {
+        s.PrimeStart[day] = tenths();
+        s.PrimeEnd[day] = -tenths();
+    }
+    for (int32_t* number : {&s.TodayDOY, &s.ResetDay}) {
+        *number = 20000 + next++;
+    }
+    for (int32_t* number :
+         {&s.PrimeEnable, &s.WarnEnable, &s.LaunchEnable, &s.AutoDial, &s.CDelay, &s.ResetData}) {
+        *number = next++;
+    }
+    s.ResetMode = 1;
+    s.LaunchNormPgm = 0;
+    s.PrimeDays = 0x5A;
+    for (int16_t* count :
+         {&s.CDelaySecs, &s.TotalCalls, &s.CallsReset, &s.RoundupSec, &s.CallsToday, &s.CTReset}) {
+        *count = static_cast<int16_t>(-next++);
+    }
+    s.LaunchProgram = "/usr/bin/xterm -e mutt";
+    s.BatchFile = "/home/ann/night.cba";
+    table.SetDialCredentials(0, {"ann", "\x81scrambled"});
+    ProfileDocument doc;
+    WriteSetupSection(doc, table, 0);
+
+    SetupTable back;
+    back.CreateEntry(0, "");
+    ReadSetupSection(doc, back, 0, Day(2026, 1));
+    EXPECT_EQ(back.Entry(0), s);
+    EXPECT_EQ(back.Credentials(0).Username, "ann");
+    EXPECT_EQ(back.Credentials(0).Password, "\x81scrambled");
+}
+
+TEST(SetupSections, ASessionEndAddsTodaysDayAndCallsToTheRunningTotals) {
+    ProfileDocument doc;
+    SetupEntry setup;
+    setup.TotalTime = 100;
+    setup.TodayDOY = 20445;
+    setup.CallsToday = 3;
+    setup.Title = "Not written";
+    WriteSessionEndTotals(doc, setup, 2);
+    EXPECT_EQ(doc.Serialize(),
+              "[CONNECT3]\nTotalTime=10\nTodayTime=0\nPrimeData=0\nTotalCalls=0\nTodayDOY=20445\n"
+              "CallsToday=3\n");
+}
+
+TEST(SetupSections, TheDialCredentialsAloneAreWrittenAsStored) {
+    ProfileDocument doc = ProfileDocument::Parse("[CONNECT1]\nTitle=Home\nPassword=old\n");
+    WriteDialCredentials(doc, DialCredentials{"user", "\xFF\x01"}, 0);
+    EXPECT_EQ(doc.Serialize(), "[CONNECT1]\nTitle=Home\nPassword=\xFF\x01\nUsername=user\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/duration.h"
+#include "tests/support/titled_setup.h"
 
 namespace dialtally {
 namespace {
@@ -30,7 +31,7 @@ TEST(SetupEntry, FreshRecordPrimeEndsAtMidnightAndLaunchesPrograms) {
 TEST(SetupTable, EditingThePlaceholderOf31AddsNoNewOne) {
     SetupTable table = TableOf(31, true);
     ASSERT_EQ(table.Title(31), "[New Entry]");
-    table.MakePlaceholderReal("Thirty-two");
+    table.AddSetup(testing::TitledSetup("Thirty-two"));
     EXPECT_EQ(table.Size(), 32);
     EXPECT_EQ(table.RealCount(), 32);
     EXPECT_FALSE(table.HasPlaceholder());
@@ -39,7 +40,7 @@ TEST(SetupTable, EditingThePlaceholderOf31AddsNoNewOne) {
 
 TEST(SetupTable, EditingThePlaceholderAppendsAnother) {
     SetupTable table = TableOf(2, true);
-    table.MakePlaceholderReal("Third");
+    table.AddSetup(testing::TitledSetup("Third"));
     EXPECT_EQ(table.Title(2), "Third");
     EXPECT_EQ(table.Title(3), "[New Entry]");
     EXPECT_TRUE(table.IsPlaceholder(3));
@@ -47,7 +48,7 @@ TEST(SetupTable, EditingThePlaceholderAppendsAnother) {
 
 TEST(SetupTable, DeletingTheLastRealSetupSelectsThePlaceholder) {
     SetupTable table = TableOf(3, true);
-    table.DeleteEntry(2);
+    table.DeleteSetup(2);
     EXPECT_EQ(table.Size(), 3);
     EXPECT_EQ(table.CurrentSetup(), 2);
     EXPECT_TRUE(table.IsPlaceholder(table.CurrentSetup()));
@@ -55,16 +56,29 @@ TEST(SetupTable, DeletingTheLastRealSetupSelectsThePlaceholder) {
 
 TEST(SetupTable, DeletingFromAFullTableMovesRecordsDownWithoutAPlaceholder) {
     SetupTable table = TableOf(32, false);
-    table.DeleteEntry(5);
+    table.DeleteSetup(5);
     EXPECT_EQ(table.RealCount(), 31);
     EXPECT_FALSE(table.HasPlaceholder());
     EXPECT_EQ(table.Entry(5).TotalTime, 6);
     EXPECT_EQ(table.Title(5), "Setup 7");
     EXPECT_EQ(table.CurrentSetup(), 5);
 
-    table.DeleteEntry(30);
+    table.DeleteSetup(30);
     EXPECT_EQ(table.CurrentSetup(), 29);
     EXPECT_EQ(table.Title(29), "Setup 31");
+}
+
+TEST(SetupTable, CredentialsStayWithTheirSetupThroughEditsAndDeletes) {
+    SetupTable table = TableOf(3, true);
+    table.SetDialCredentials(2, {"ann", "scrambled"});
+    SetupEntry edited = table.Entry(2);
+    edited.Title = "Renamed";
+    table.ApplyEdit(2, edited);
+    table.DeleteSetup(0);
+    EXPECT_EQ(table.Title(1), "Renamed");
+    EXPECT_EQ(table.Credentials(1).Username, "ann");
+    EXPECT_EQ(table.Credentials(1).Password, "scrambled");
+    EXPECT_EQ(table.Credentials(0).Username, "");
 }
 
 TEST(SetupTable, OutOfRangeSelectionFallsBackToTheFirstSetup) {

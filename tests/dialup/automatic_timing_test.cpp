@@ -40,7 +40,7 @@ struct AutomaticRig : EngineRig {
         std::filesystem::rename(next, dir.path() / "serial");
     }
     ConnectionStatus StatusNow() { return dialup.GetConnectStatus(detector.Connection()).value; }
-    void WaitForState(uint32_t state) {
+    void WaitForState(DialState state) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return StatusNow().state == state; }, 10000));
     }
     ConnectionHandle Dial() {
@@ -48,7 +48,7 @@ struct AutomaticRig : EngineRig {
         const RasResult<ConnectionHandle> dialled =
             dialup.Dial({kSimulatedEntry, "", "*", "user", "secret", "*"}, nullptr);
         handle = dialled.value;
-        EXPECT_EQ(dialled.error, 0U);
+        EXPECT_EQ(dialled.error, DialError::None);
         return handle;
     }
 
@@ -107,12 +107,12 @@ TEST(AutomaticTiming, FollowsADialUpConnectionRatherThanTheModemLine) {
     rig.Tick();
     EXPECT_FALSE(rig.account.Timing());  // still dialling, whatever the modem line says
 
-    rig.WaitForState(ras::kConnected);
+    rig.WaitForState(DialState::Connected);
     rig.Tick();
     EXPECT_TRUE(rig.account.Timing());
     EXPECT_EQ(rig.StatusNow().speed, "28800");
 
-    rig.WaitForState(ras::kDisconnected);
+    rig.WaitForState(DialState::Disconnected);
     rig.Tick();
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_FALSE(rig.detector.HasConnection());
@@ -127,10 +127,10 @@ TEST(AutomaticTiming, ManualModeReleasesADroppedConnectionAndTimesOn) {
     rig.settings.Mode = 1;
     rig.detector.SetConnection(rig.Dial(), "28800");
     rig.engine.StartStopCommand();
-    rig.WaitForState(ras::kConnected);
+    rig.WaitForState(DialState::Connected);
     rig.Tick();
     EXPECT_TRUE(rig.detector.HasConnection());
-    rig.WaitForState(ras::kDisconnected);
+    rig.WaitForState(DialState::Disconnected);
     rig.Tick();
     EXPECT_FALSE(rig.detector.HasConnection());
     EXPECT_EQ(rig.detector.ConnectSpeedText(), "Not Connected");

@@ -27,16 +27,16 @@ class FakeConnections final : public ConnectionControl {
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override {
         lastAsked = handle;
         const size_t at = std::min(requests++, answers.size() - 1);
-        if (answers[at].first != ras::kSuccess) {
+        if (answers[at].first != DialError::None) {
             return RasResult<ConnectionStatus>::Failed(answers[at].first);
         }
-        return {ras::kSuccess, ConnectionStatus{answers[at].second, 0, {}}};
+        return {DialError::None, ConnectionStatus{answers[at].second, DialError::None, {}}};
     }
-    uint32_t HangUp(ConnectionHandle handle) override {
+    DialError HangUp(ConnectionHandle handle) override {
         hungUp.push_back(handle);
-        return ras::kSuccess;
+        return DialError::None;
     }
-    std::vector<std::pair<uint32_t, uint32_t>> answers{{ras::kSuccess, ras::kConnected}};
+    std::vector<std::pair<DialError, DialState>> answers{{DialError::None, DialState::Connected}};
     size_t requests = 0;
     ConnectionHandle lastAsked = kNoConnection;
     std::vector<ConnectionHandle> hungUp;
@@ -72,26 +72,33 @@ TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
     const struct {
         int32_t mode;
         std::optional<uint8_t> line;
-        std::optional<uint32_t> connectionState;  // a handle exists, in this state
+        std::optional<DialState> connectionState;  // a handle exists, in this state
         bool carrier;
         Reader reads;
     } cases[] = {
-        {0, 0x80, std::nullopt, true, kPort},          {0, 0x7F, std::nullopt, false, kPort},
-        {0, std::nullopt, std::nullopt, false, kPort}, {1, 0xB0, std::nullopt, true, kTable},
-        {1, 0x30, std::nullopt, false, kTable},        {7, 0x80, std::nullopt, true, kPort},
-        {-1, 0x80, std::nullopt, false, kNone},        {0, 0x80, ras::kConnectDevice, false, kNone},
-        {1, 0x00, ras::kConnected, true, kNone},       {7, 0x00, ras::kConnected, true, kNone},
-        {-1, 0x00, ras::kConnected, true, kNone},      {-1, 0x80, ras::kDisconnected, false, kNone},
+        {0, 0x80, std::nullopt, true, kPort},
+        {0, 0x7F, std::nullopt, false, kPort},
+        {0, std::nullopt, std::nullopt, false, kPort},
+        {1, 0xB0, std::nullopt, true, kTable},
+        {1, 0x30, std::nullopt, false, kTable},
+        {7, 0x80, std::nullopt, true, kPort},
+        {-1, 0x80, std::nullopt, false, kNone},
+        {0, 0x80, DialState::ConnectDevice, false, kNone},
+        {1, 0x00, DialState::Connected, true, kNone},
+        {7, 0x00, DialState::Connected, true, kNone},
+        {-1, 0x00, DialState::Connected, true, kNone},
+        {-1, 0x80, DialState::Disconnected, false, kNone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "mode " << c.mode << ", line " << (c.line ? int(*c.line) : -1)
-                     << ", connection " << (c.connectionState ? int(*c.connectionState) : -1));
+                     << ", connection "
+                     << (c.connectionState ? int64_t{NumberOf(*c.connectionState)} : -1));
         DetectorRig rig;
         rig.settings.CarrierMode = c.mode;
         rig.portLines.status = rig.tableLines.status = c.line;
         if (c.connectionState) {
-            rig.connections.answers = {{ras::kSuccess, *c.connectionState}};
+            rig.connections.answers = {{DialError::None, *c.connectionState}};
             rig.detector.SetConnection(42, "28800");
         }
         EXPECT_EQ(rig.detector.CarrierPresent(2), c.carrier);
@@ -126,22 +133,23 @@ TEST(CarrierPresent, PortOutsideOneToFourHasNoModemButAConnectionCounts) {
 TEST(CarrierPresent, AFailedStatusRequestLeavesTheLastStateToDecide) {
     DetectorRig rig;
     rig.detector.SetConnection(5, "28800");
-    rig.connections.answers = {{ras::kSuccess, ras::kConnected}, {ras::kInvalidHandle, 0}};
+    rig.connections.answers = {{DialError::None, DialState::Connected},
+                               {DialError::InvalidHandle, DialState::None}};
     EXPECT_TRUE(rig.detector.CarrierPresent(0));
     EXPECT_TRUE(rig.detector.CarrierPresent(0));
 }
 
 TEST(HangUpConnection, PollsUntilTheConnectionIsGoneAtMost5001Times) {
     const struct {
-        std::vector<std::pair<uint32_t, uint32_t>> answers;
+        std::vector<std::pair<DialError, DialState>> answers;
         size_t requests;
     } cases[] = {
-        {{{ras::kInvalidHandle, 0}}, 1},
-        {{{ras::kSuccess, ras::kDisconnected},
-          {ras::kSuccess, ras::kDisconnected},
-          {ras::kInvalidHandle, 0}},
+        {{{DialError::InvalidHandle, DialState::None}}, 1},
+        {{{DialError::None, DialState::Disconnected},
+          {DialError::None, DialState::Disconnected},
+          {DialError::InvalidHandle, DialState::None}},
          3},
-        {{{ras::kSuccess, ras::kConnected}}, 5001},
+        {{{DialError::None, DialState::Connected}}, 5001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.requests);

@@ -21,7 +21,7 @@ const char* const kChat = "/usr/sbin/chat";
 
 struct ChatRun {
     int exitCode = -1;
-    uint32_t error = 0;
+    DialError error = DialError::None;
     std::string speed;
 };
 
@@ -67,7 +67,7 @@ ChatRun RunChat(const std::string& answer, const std::filesystem::path& script =
     }
     constexpr int kConnectScriptFailed = 8;
     return {chat.exitCode(),
-            chat.exitCode() == 0 ? 0 : transcript.ErrorAtExit(kConnectScriptFailed),
+            chat.exitCode() == 0 ? DialError::None : transcript.ErrorAtExit(kConnectScriptFailed),
             transcript.Speed()};
 }
 
@@ -82,13 +82,16 @@ TEST(ChatScript, AnswersOfTheModem) {
     const struct {
         const char* answer;
         int exitCode;  // chat's: 0 done, 4 and up the ABORT string matched, in the script's order
-        uint32_t error;
+        DialError error;
         const char* speed;
     } cases[] = {
-        {"CONNECT 28800", 0, 0, "28800"},         {"CONNECT", 0, 0, ""},
-        {"BUSY", 4, ras::kLineBusy, ""},          {"NO CARRIER", 5, ras::kNoCarrier, ""},
-        {"NO DIALTONE", 6, ras::kNoDialTone, ""}, {"NO DIAL TONE", 7, ras::kNoDialTone, ""},
-        {"NO ANSWER", 8, ras::kNoAnswer, ""},
+        {"CONNECT 28800", 0, DialError::None, "28800"},
+        {"CONNECT", 0, DialError::None, ""},
+        {"BUSY", 4, DialError::LineBusy, ""},
+        {"NO CARRIER", 5, DialError::NoCarrier, ""},
+        {"NO DIALTONE", 6, DialError::NoDialTone, ""},
+        {"NO DIAL TONE", 7, DialError::NoDialTone, ""},
+        {"NO ANSWER", 8, DialError::NoAnswer, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -115,7 +118,7 @@ TEST(ChatScript, SilenceAfterDiallingIsNoAnswer) {
     WriteFile(dir.path() / "quick.chat", quick.str());
     const ChatRun run = RunChat("SILENCE", dir.path() / "quick.chat");
     EXPECT_EQ(run.exitCode, 3);  // chat's timeout
-    EXPECT_EQ(run.error, ras::kNoAnswer);
+    EXPECT_EQ(run.error, DialError::NoAnswer);
 }
 
 }  // namespace

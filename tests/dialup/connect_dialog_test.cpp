@@ -204,12 +204,12 @@ TEST(ConnectDialog, ABusyLineCountsDownAndRedialsOnTheTickAfterZero) {
 TEST(ConnectDialog, FailuresWithoutARedialAreShownAsConnectErrors) {
     const struct {
         const char* name;
-        uint32_t error;
+        DialError error;
         int32_t redialEnable;
         const char* status;  // redialable failures leave the line empty
     } cases[] = {
-        {"busy, redial off", ras::kLineBusy, 0, ""},
-        {"device error", ras::kDeviceError, 1, "Dialing The Network"},
+        {"busy, redial off", DialError::LineBusy, 0, ""},
+        {"device error", DialError::DeviceError, 1, "Dialing The Network"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +219,8 @@ TEST(ConnectDialog, FailuresWithoutARedialAreShownAsConnectErrors) {
         rig.Open(1);
         rig.timers.Fire(kAutoDialTimer);
         // The failure as the service reports it.
-        QCoreApplication::postEvent(rig.dialog.get(), new DialEvent(ras::kConnectDevice, c.error));
+        QCoreApplication::postEvent(rig.dialog.get(),
+                                    new DialEvent(DialState::ConnectDevice, c.error));
         ASSERT_TRUE(rig.SettleCall());
         ASSERT_EQ(rig.boxes.captions, std::vector<std::string>{"CONNECT ERROR"});
         EXPECT_EQ(rig.boxes.icons.front(), BoxIcon::Stop);
@@ -235,24 +236,24 @@ TEST(ConnectDialog, FailuresWithoutARedialAreShownAsConnectErrors) {
 
 TEST(ConnectDialog, ShowsEachStepOfTheCallInItsColour) {
     const struct {
-        uint32_t state;
+        DialState state;
         const char* text;
         QColor colour;
     } cases[] = {
-        {ras::kConnectDevice, "Dialing The Network", QColor(0, 0, 255)},
-        {ras::kAllDevicesConnected, "ModemConnected", QColor(0, 0, 255)},
-        {ras::kAuthenticate, "Logging On To The Network", QColor(0, 0, 255)},
-        {ras::kAuthenticated, "Logged In To The Network", QColor(64, 128, 128)},
-        {19, "Connecting To The Network", QColor(0, 0, 255)},
-        {21, "Connecting To The Network", QColor(0, 0, 255)},
-        {7, "Message 7", QColor(0, 0, 255)},
+        {DialState::ConnectDevice, "Dialing The Network", QColor(0, 0, 255)},
+        {DialState::AllDevicesConnected, "ModemConnected", QColor(0, 0, 255)},
+        {DialState::Authenticate, "Logging On To The Network", QColor(0, 0, 255)},
+        {DialState::Authenticated, "Logged In To The Network", QColor(64, 128, 128)},
+        {DialState{19}, "Connecting To The Network", QColor(0, 0, 255)},
+        {DialState{21}, "Connecting To The Network", QColor(0, 0, 255)},
+        {DialState{7}, "Message 7", QColor(0, 0, 255)},
     };
     ConnectRig rig("connect 30");
     rig.Open(1);
     rig.timers.Fire(kAutoDialTimer);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        QCoreApplication::postEvent(rig.dialog.get(), new DialEvent(c.state, 0));
+        QCoreApplication::postEvent(rig.dialog.get(), new DialEvent(c.state, DialError::None));
         QCoreApplication::processEvents();
         EXPECT_EQ(rig.Status(), c.text);
         EXPECT_EQ(rig.StatusColour(), c.colour);
@@ -318,7 +319,8 @@ TEST(ConnectDialog, NothingStartsWhileTheClosingStepStores) {
     rig.store.whileStoring = [&rig] {
         rig.Click(kExit);
         rig.Click(kDial);
-        QCoreApplication::postEvent(rig.dialog.get(), new DialEvent(ras::kConnected, 0));
+        QCoreApplication::postEvent(rig.dialog.get(),
+                                    new DialEvent(DialState::Connected, DialError::None));
         QCoreApplication::processEvents();
     };
     rig.Click(kExit);

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QObject>
-#include <utility>
 #include <vector>
 
 #include "dialup/remote_access.h"
 
 namespace dialtally::testing {
 
-// The receiver a test names for a call: keeps the (state, error) of every step posted to it.
+// One step of a call as it was posted.
+struct DialStep {
+    DialState state;
+    DialError error = DialError::None;
+    bool operator==(const DialStep&) const = default;
+};
+using DialSteps = std::vector<DialStep>;
+
+// The receiver a test names for a call: keeps every step posted to it.
 class DialEventLog final : public QObject {
   public:
     bool event(QEvent* event) override {
@@ -16,10 +23,10 @@ class DialEventLog final : public QObject {
             return QObject::event(event);
         }
         const auto* step = static_cast<DialEvent*>(event);
-        steps.emplace_back(step->State(), step->Error());
+        steps.push_back({step->State(), step->Error()});
         return true;
     }
-    std::vector<std::pair<uint32_t, uint32_t>> steps;
+    DialSteps steps;
 };
 
 }  // namespace dialtally::testing

@@ -29,7 +29,7 @@ struct DialUpRig : testing::EngineRig {
         Setup().LaunchEnable = 1;
         Setup().LaunchProgram = kSimulatedEntry;
         Setup().AutoDial = 1;
-        setups.Credentials(0).Username = "bob";
+        setups.SetDialCredentials(0, {"bob", ""});
         keyring.secrets[DialPasswordKey(SetupTable::kFirstSetupTitle, kSimulatedEntry)] = "pw";
         settings.RedialSecs = 0;
     }

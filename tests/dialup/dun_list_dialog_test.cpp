@@ -19,14 +19,14 @@ using namespace dun_list_dialog;
 class FixedEntries final : public EntryDirectory {
   public:
     RasResult<EntryCount> ListEntries(std::span<EntryName> records) override {
-        if (error != ras::kSuccess) {
+        if (error != DialError::None) {
             return RasResult<EntryCount>::Failed(error);
         }
         return FillEntryNames(names, records);
     }
-    bool ErrorString(uint32_t, std::string&) const override { return false; }
+    bool ErrorString(DialError, std::string&) const override { return false; }
     std::vector<std::string> names{"work", "Mobile", "Home", "home office"};
-    uint32_t error = ras::kSuccess;
+    DialError error = DialError::None;
 };
 
 void WhenOpen(QObject& dialog, std::function<void()> step) {
@@ -69,7 +69,7 @@ TEST(DunListDialog, ListsTheEntriesInOrderAndAnswersTheSelectedOne) {
 
 TEST(DunListDialog, AnEntryListThatCannotBeReadLeavesTheListEmpty) {
     FixedEntries entries;
-    entries.error = ras::kDeviceError;
+    entries.error = DialError::DeviceError;
     testing::ScriptedBoxes boxes;
     CDunListDlg dialog(nullptr, entries, boxes);
     EXPECT_TRUE(Listed(dialog).isEmpty());

@@ -36,20 +36,20 @@ class ListedEntries final : public EntryDirectory {
     RasResult<EntryCount> ListEntries(std::span<EntryName> records) override {
         const size_t request = requestSizes.size();
         requestSizes.push_back(records.size());
-        if (request < errors.size() && errors[request] != ras::kSuccess) {
+        if (request < errors.size() && errors[request] != DialError::None) {
             return RasResult<EntryCount>::Failed(errors[request]);
         }
         return FillEntryNames(names, records);
     }
-    bool ErrorString(uint32_t code, std::string& text) const override {
-        if (code != ras::kDeviceError) {
+    bool ErrorString(DialError error, std::string& text) const override {
+        if (error != DialError::DeviceError) {
             return false;
         }
         text = std::string(300, 'x');
         return true;
     }
     std::vector<std::string> names{"Work", "Home", "Office"};
-    std::vector<uint32_t> errors;
+    std::vector<DialError> errors;
     std::vector<size_t> requestSizes;
 };
 
@@ -220,12 +220,15 @@ TEST(LaunchCommand, AnEntryThatIsNotListedIsNotDialled) {
     const struct {
         const char* name;
         const char* target;
-        std::vector<uint32_t> errors;
+        std::vector<DialError> errors;
         std::vector<std::string> captions;
     } cases[] = {
         {"another case", "work", {}, {"NO CONNECTION"}},
-        {"listing failed", "Work", {ras::kDeviceError}, {"RAS Error", "NO CONNECTION"}},
-        {"second request failed", "Work", {ras::kSuccess, ras::kDeviceError}, {"NO CONNECTION"}},
+        {"listing failed", "Work", {DialError::DeviceError}, {"RAS Error", "NO CONNECTION"}},
+        {"second request failed",
+         "Work",
+         {DialError::None, DialError::DeviceError},
+         {"NO CONNECTION"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,12 +257,12 @@ TEST(EnumerateEntries, GrowsTheRecordsOnceAndTellsOfTheFirstFailure) {
     EXPECT_EQ(entries.requestSizes, std::vector<size_t>{1});
 
     const struct {
-        uint32_t error;
+        DialError error;
         std::string text;
-    } failures[] = {{ras::kDeviceError, std::string(255, 'x')},
-                    {ras::kLineBusy, "Undefined RasEnumEntries Error."}};
+    } failures[] = {{DialError::DeviceError, std::string(255, 'x')},
+                    {DialError::LineBusy, "Undefined RasEnumEntries Error."}};
     for (const auto& f : failures) {
-        SCOPED_TRACE(f.error);
+        SCOPED_TRACE(NumberOf(f.error));
         entries.errors = {f.error};
         entries.requestSizes.clear();
         boxes.texts.clear();

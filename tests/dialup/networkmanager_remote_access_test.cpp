@@ -21,8 +21,8 @@ namespace {
 
 using testing::DialEventLog;
 using testing::PrivateBus;
-using Step = std::pair<uint32_t, uint32_t>;
-using Steps = std::vector<Step>;
+using Step = testing::DialStep;
+using Steps = testing::DialSteps;
 
 class MockNetworkManager {
   public:
@@ -68,7 +68,7 @@ struct NetworkManagerRig {
     std::vector<std::string> Entries() {
         std::vector<EntryName> records(16);
         RasResult<EntryCount> listed = service.ListEntries(records);
-        EXPECT_EQ(listed.error, ras::kSuccess);
+        EXPECT_EQ(listed.error, DialError::None);
         std::vector<std::string> names;
         for (std::size_t i = 0; i < listed.value.count; ++i) {
             names.push_back(records[i].name);
@@ -80,7 +80,7 @@ struct NetworkManagerRig {
         const RasResult<ConnectionHandle> dialled =
             service.Dial({entry, "", "*", "user", password, "*"}, &events);
         handle = dialled.value;
-        EXPECT_EQ(dialled.error, ras::kSuccess);
+        EXPECT_EQ(dialled.error, DialError::None);
         return handle;
     }
     bool WaitForSteps(std::size_t count) {
@@ -109,7 +109,7 @@ TEST(NetworkManagerDialUp, ListsTheConnectionsThatDialAndGrowsAShortList) {
                                                        "DSL", "Modem Profile"}));
     std::vector<EntryName> one(1);
     RasResult<EntryCount> listed = rig.service.ListEntries(one);
-    EXPECT_EQ(listed.error, ras::kBufferTooSmall);
+    EXPECT_EQ(listed.error, DialError::BufferTooSmall);
     EXPECT_EQ(listed.value.needed, 5U);
     EXPECT_EQ(listed.value.count, 0U);
     EXPECT_TRUE(NetworkManagerRemoteAccess::OffersDialUp(rig.mock.Bus()));
@@ -142,16 +142,16 @@ TEST(NetworkManagerDialUp, WithoutNetworkManagerItSaysSo) {
     EXPECT_FALSE(NetworkManagerRemoteAccess::OffersDialUp(bus.Connection()));
     std::vector<EntryName> records(4);
     RasResult<EntryCount> listed = service.ListEntries(records);
-    EXPECT_EQ(listed.error, ras::kDiallerMissing);
+    EXPECT_EQ(listed.error, DialError::DiallerMissing);
     DialEventLog events;
     ConnectionHandle handle = 7;
     const RasResult<ConnectionHandle> dialled =
         service.Dial({"Mobile", "", "*", "u", "p", "*"}, &events);
     handle = dialled.value;
-    EXPECT_EQ(dialled.error, ras::kDiallerMissing);
+    EXPECT_EQ(dialled.error, DialError::DiallerMissing);
     EXPECT_EQ(handle, kNoConnection);
     std::string text;
-    ASSERT_TRUE(service.ErrorString(ras::kDiallerMissing, text));
+    ASSERT_TRUE(service.ErrorString(DialError::DiallerMissing, text));
     EXPECT_NE(text.find("NetworkManager"), std::string::npos) << text;
 }
 
@@ -164,7 +164,7 @@ TEST(NetworkManagerDialUp, DialsOnlyItsOwnEntriesByTheirExactName) {
         const RasResult<ConnectionHandle> dialled =
             rig.service.Dial({entry, "", "*", "u", "p", "*"}, &rig.events);
         handle = dialled.value;
-        EXPECT_EQ(dialled.error, ras::kEntryNotFound);
+        EXPECT_EQ(dialled.error, DialError::EntryNotFound);
         EXPECT_EQ(handle, kNoConnection);
     }
     EXPECT_TRUE(rig.mock.Active().isEmpty());
@@ -192,31 +192,31 @@ TEST(NetworkManagerDialUp, ACallStepsThroughTheDeviceStatesToTheConnection) {
     rig.mock.DeviceState("Mobile", nm::kDeviceIpConfig);
     rig.mock.CallState("Mobile", nm::kActiveActivated);
     ASSERT_TRUE(rig.WaitForSteps(5));
-    EXPECT_EQ(rig.events.steps, (Steps{{ras::kConnectDevice, 0},
-                                       {ras::kAllDevicesConnected, 0},
-                                       {ras::kAuthenticate, 0},
-                                       {ras::kAuthenticated, 0},
-                                       {ras::kConnected, 0}}));
+    EXPECT_EQ(rig.events.steps, (Steps{{DialState::ConnectDevice},
+                                       {DialState::AllDevicesConnected},
+                                       {DialState::Authenticate},
+                                       {DialState::Authenticated},
+                                       {DialState::Connected}}));
     const ConnectionStatus status = rig.Status(call);
-    EXPECT_EQ(status.state, ras::kConnected);
-    EXPECT_EQ(status.error, 0U);
+    EXPECT_EQ(status.state, DialState::Connected);
+    EXPECT_EQ(status.error, DialError::None);
     EXPECT_EQ(status.speed, "");  // a modem's rate is not NetworkManager's to report
 
-    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_EQ(rig.service.HangUp(call), DialError::None);
     EXPECT_TRUE(rig.mock.Active().isEmpty());
-    EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
-    EXPECT_EQ(rig.service.HangUp(call), ras::kInvalidHandle);
+    EXPECT_EQ(rig.service.GetConnectStatus(call).error, DialError::InvalidHandle);
+    EXPECT_EQ(rig.service.HangUp(call), DialError::InvalidHandle);
 }
 
 TEST(NetworkManagerDialUp, AFailedDeviceEndsTheCallWithItsReason) {
     const struct {
         uint reason;
-        uint32_t error;
+        DialError error;
     } cases[] = {
-        {23, ras::kLineBusy},
-        {26, ras::kNoAnswer},
-        {7, ras::kAuthenticationFailure},
-        {999, ras::kDeviceError},
+        {23, DialError::LineBusy},
+        {26, DialError::NoAnswer},
+        {7, DialError::AuthenticationFailure},
+        {999, DialError::DeviceError},
     };
     NetworkManagerRig rig;
     REQUIRE_MOCK(rig);
@@ -230,16 +230,16 @@ TEST(NetworkManagerDialUp, AFailedDeviceEndsTheCallWithItsReason) {
         rig.mock.CallState("CDMA Card", nm::kActiveDeactivated, 1);
         ASSERT_TRUE(rig.WaitForSteps(3));
         QTest::qWait(50);
-        EXPECT_EQ(rig.events.steps, (Steps{{ras::kConnectDevice, 0},
-                                           {ras::kAllDevicesConnected, 0},
-                                           {ras::kAllDevicesConnected, c.error}}));
+        EXPECT_EQ(rig.events.steps, (Steps{{DialState::ConnectDevice},
+                                           {DialState::AllDevicesConnected},
+                                           {DialState::AllDevicesConnected, c.error}}));
         const ConnectionStatus status = rig.Status(call);
-        EXPECT_EQ(status.state, ras::kDisconnected);
+        EXPECT_EQ(status.state, DialState::Disconnected);
         EXPECT_EQ(status.error, c.error);
-        EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+        EXPECT_EQ(rig.service.HangUp(call), DialError::None);
     }
     std::string text;
-    ASSERT_TRUE(rig.service.ErrorString(ras::kDeviceError, text));
+    ASSERT_TRUE(rig.service.ErrorString(DialError::DeviceError, text));
     EXPECT_NE(text.find("reason 999"), std::string::npos) << text;
 }
 
@@ -252,12 +252,12 @@ TEST(NetworkManagerDialUp, ADroppedConnectionShowsInItsStatusOnly) {
     EXPECT_EQ(rig.Status(call).speed, "100000000");
     rig.mock.CallState("DSL", nm::kActiveDeactivated, 3);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return rig.Status(call).state == ras::kDisconnected; }, 10000));
-    EXPECT_EQ(rig.Status(call).error, ras::kNoConnection);
-    EXPECT_EQ(rig.events.steps.back(), (Step{ras::kConnected, 0}));
+        QTest::qWaitFor([&] { return rig.Status(call).state == DialState::Disconnected; }, 10000));
+    EXPECT_EQ(rig.Status(call).error, DialError::NoConnection);
+    EXPECT_EQ(rig.events.steps.back(), (Step{DialState::Connected}));
     // No password offered: the connection's own secrets were left to serve.
     EXPECT_TRUE(rig.mock.SecretsReceived("DSL").isEmpty());
-    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_EQ(rig.service.HangUp(call), DialError::None);
 }
 
 TEST(NetworkManagerDialUp, AHungUpCallIsDeactivatedAndReportsNothingMore) {
@@ -265,10 +265,10 @@ TEST(NetworkManagerDialUp, AHungUpCallIsDeactivatedAndReportsNothingMore) {
     REQUIRE_MOCK(rig);
     const ConnectionHandle call = rig.Dial("Phone Dial-Up");
     ASSERT_TRUE(rig.WaitForSteps(1));
-    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_EQ(rig.service.HangUp(call), DialError::None);
     EXPECT_TRUE(rig.mock.Active().isEmpty());
     QTest::qWait(100);
-    EXPECT_EQ(rig.events.steps, (Steps{{ras::kConnectDevice, 0}}));
+    EXPECT_EQ(rig.events.steps, (Steps{{DialState::ConnectDevice}}));
 }
 
 TEST(NetworkManagerDialUp, ACallEndsWhenNetworkManagerGoes) {
@@ -281,12 +281,12 @@ TEST(NetworkManagerDialUp, ACallEndsWhenNetworkManagerGoes) {
     ASSERT_TRUE(rig.WaitForSteps(3));
     rig.mock.Stop();
     ASSERT_TRUE(rig.WaitForSteps(4));
-    EXPECT_EQ(rig.events.steps.back(), (Step{ras::kConnectDevice, ras::kNoConnection}));
-    EXPECT_EQ(rig.Status(connected).state, ras::kDisconnected);
-    EXPECT_EQ(rig.Status(connected).error, ras::kNoConnection);
-    EXPECT_EQ(rig.Status(dialling).error, ras::kNoConnection);
-    EXPECT_EQ(rig.service.HangUp(connected), ras::kSuccess);
-    EXPECT_EQ(rig.service.HangUp(dialling), ras::kSuccess);
+    EXPECT_EQ(rig.events.steps.back(), (Step{DialState::ConnectDevice, DialError::NoConnection}));
+    EXPECT_EQ(rig.Status(connected).state, DialState::Disconnected);
+    EXPECT_EQ(rig.Status(connected).error, DialError::NoConnection);
+    EXPECT_EQ(rig.Status(dialling).error, DialError::NoConnection);
+    EXPECT_EQ(rig.service.HangUp(connected), DialError::None);
+    EXPECT_EQ(rig.service.HangUp(dialling), DialError::None);
 }
 
 TEST(NetworkManagerDialUp, ItsAgentTellsThePasswordToNetworkManagerAlone) {

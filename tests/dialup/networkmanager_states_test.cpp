@@ -36,13 +36,13 @@ TEST(NetworkManagerConnections, DialUpKindsAndWhateverAModemCarries) {
 TEST(NetworkManagerStates, DeviceStatesBecomeTheStepsOfACall) {
     const struct {
         uint32_t deviceState;
-        std::optional<uint32_t> step;
+        std::optional<DialState> step;
     } cases[] = {
         {30, std::nullopt},  // disconnected
         {40, std::nullopt},  // prepare: reported as the call starts
-        {kDeviceConfig, ras::kAllDevicesConnected},
-        {kDeviceNeedAuth, ras::kAuthenticate},
-        {kDeviceIpConfig, ras::kAuthenticated},
+        {kDeviceConfig, DialState::AllDevicesConnected},
+        {kDeviceNeedAuth, DialState::Authenticate},
+        {kDeviceIpConfig, DialState::Authenticated},
         {80, std::nullopt},  // IP check
         {kDeviceActivated, std::nullopt},
         {kDeviceFailed, std::nullopt},
@@ -56,21 +56,21 @@ TEST(NetworkManagerStates, DeviceStatesBecomeTheStepsOfACall) {
 TEST(NetworkManagerStates, ReasonsBecomeErrorCodesTheRedialKnows) {
     const struct {
         uint32_t reason;
-        uint32_t device;
-        uint32_t active;
+        DialError device;
+        DialError active;
     } cases[] = {
-        {23, ras::kLineBusy, ras::kDeviceError},
-        {24, ras::kNoDialTone, ras::kDeviceError},
-        {25, ras::kNoCarrier, ras::kDeviceError},
-        {26, ras::kNoAnswer, ras::kDeviceError},
-        {7, ras::kAuthenticationFailure, ras::kDeviceError},
-        {9, ras::kDeviceError, ras::kAuthenticationFailure},
-        {10, ras::kDeviceError, ras::kAuthenticationFailure},
-        {40, ras::kNoConnection, ras::kDeviceError},
-        {3, ras::kDeviceError, ras::kNoConnection},
-        {0, ras::kDeviceError, ras::kDeviceError},
-        {1, ras::kDeviceError, ras::kDeviceError},
-        {100000, ras::kDeviceError, ras::kDeviceError},
+        {23, DialError::LineBusy, DialError::DeviceError},
+        {24, DialError::NoDialTone, DialError::DeviceError},
+        {25, DialError::NoCarrier, DialError::DeviceError},
+        {26, DialError::NoAnswer, DialError::DeviceError},
+        {7, DialError::AuthenticationFailure, DialError::DeviceError},
+        {9, DialError::DeviceError, DialError::AuthenticationFailure},
+        {10, DialError::DeviceError, DialError::AuthenticationFailure},
+        {40, DialError::NoConnection, DialError::DeviceError},
+        {3, DialError::DeviceError, DialError::NoConnection},
+        {0, DialError::DeviceError, DialError::DeviceError},
+        {1, DialError::DeviceError, DialError::DeviceError},
+        {100000, DialError::DeviceError, DialError::DeviceError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -78,8 +78,8 @@ TEST(NetworkManagerStates, ReasonsBecomeErrorCodesTheRedialKnows) {
         EXPECT_EQ(DialErrorOfActiveReason(c.reason), c.active);
     }
     // A modem's own failures are worth a new call, a missing modem is not.
-    EXPECT_TRUE(ras::IsRedialable(DialErrorOfDeviceReason(23)));
-    EXPECT_FALSE(ras::IsRedialable(DialErrorOfDeviceReason(43)));
+    EXPECT_TRUE(IsRedialable(DialErrorOfDeviceReason(23)));
+    EXPECT_FALSE(IsRedialable(DialErrorOfDeviceReason(43)));
 }
 
 TEST(NetworkManagerStates, LinkRatesInBitsPerSecond) {

@@ -32,11 +32,11 @@ TEST(PeerEntries, TheServiceListsThemWithTheGrowAndAskAgainRule) {
     PppdRemoteAccess service({"/usr/sbin/pppd", dir.path()});
     std::vector<EntryName> records(2);
     RasResult<EntryCount> listed = service.ListEntries(records);
-    EXPECT_EQ(listed.error, ras::kBufferTooSmall);
+    EXPECT_EQ(listed.error, DialError::BufferTooSmall);
     EXPECT_EQ(listed.value.needed, 3U);
     records.resize(listed.value.needed);
     listed = service.ListEntries(records);
-    EXPECT_EQ(listed.error, ras::kSuccess);
+    EXPECT_EQ(listed.error, DialError::None);
     EXPECT_EQ(listed.value.count, 3U);
     EXPECT_EQ(records[2].name, "c");
 }

@@ -18,7 +18,8 @@ namespace dialtally {
 namespace {
 
 using testing::DialEventLog;
-using Steps = std::vector<std::pair<uint32_t, uint32_t>>;
+using Step = testing::DialStep;
+using Steps = testing::DialSteps;
 
 const std::filesystem::path kTestDir = DIALUP_TEST_DIR;
 constexpr const char* kPassword = "s3cret-Pa55";
@@ -37,7 +38,7 @@ struct PppdRig {
         ::setenv("FAKE_PPPD_RECORD", (dir.path() / "record").c_str(), 1);
     }
 
-    ConnectionHandle Dial(const std::string& entry, uint32_t expected = ras::kSuccess) {
+    ConnectionHandle Dial(const std::string& entry, DialError expected = DialError::None) {
         ConnectionHandle handle = kNoConnection;
         const RasResult<ConnectionHandle> dialled =
             service.Dial({entry, "", "*", "alice", kPassword, "*"}, &events);
@@ -45,7 +46,7 @@ struct PppdRig {
         EXPECT_EQ(dialled.error, expected);
         return handle;
     }
-    uint32_t StateOf(ConnectionHandle handle) {
+    DialState StateOf(ConnectionHandle handle) {
         return service.GetConnectStatus(handle).value.state;
     }
     bool WaitFor(const std::function<bool()>& condition) {
@@ -53,7 +54,7 @@ struct PppdRig {
     }
     bool WaitUntilGone(ConnectionHandle handle) {
         return WaitFor(
-            [&] { return service.GetConnectStatus(handle).error == ras::kInvalidHandle; });
+            [&] { return service.GetConnectStatus(handle).error == DialError::InvalidHandle; });
     }
     std::string Recorded(const char* name) { return ReadFile(dir.path() / "record" / name); }
 
@@ -67,9 +68,14 @@ TEST(PppdReplay, FailedCallsReportTheStateReachedAndTheError) {
         const char* transcript;
         Steps steps;
     } cases[] = {
-        {"busy", {{2, 0}, {2, ras::kLineBusy}}},
-        {"no-answer", {{2, 0}, {2, ras::kNoAnswer}}},
-        {"auth-rejected", {{2, 0}, {4, 0}, {5, 0}, {5, ras::kAuthenticationFailure}}},
+        {"busy", {{DialState::ConnectDevice}, {DialState::ConnectDevice, DialError::LineBusy}}},
+        {"no-answer",
+         {{DialState::ConnectDevice}, {DialState::ConnectDevice, DialError::NoAnswer}}},
+        {"auth-rejected",
+         {{DialState::ConnectDevice},
+          {DialState::AllDevicesConnected},
+          {DialState::Authenticate},
+          {DialState::Authenticate, DialError::AuthenticationFailure}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.transcript);
@@ -80,11 +86,11 @@ TEST(PppdReplay, FailedCallsReportTheStateReachedAndTheError) {
         const RasResult<ConnectionStatus> failed = rig.service.GetConnectStatus(call);
         ASSERT_TRUE(failed.ok());
         const ConnectionStatus& status = failed.value;
-        EXPECT_EQ(status.state, ras::kDisconnected);
-        EXPECT_EQ(status.error, c.steps.back().second);
+        EXPECT_EQ(status.state, DialState::Disconnected);
+        EXPECT_EQ(status.error, c.steps.back().error);
         // A failed call waits for its hang-up, which frees it at once.
-        EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
-        EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
+        EXPECT_EQ(rig.service.HangUp(call), DialError::None);
+        EXPECT_EQ(rig.service.GetConnectStatus(call).error, DialError::InvalidHandle);
     }
 }
 
@@ -92,11 +98,15 @@ TEST(PppdReplay, ConnectedThenHungUpByUs) {
     PppdRig rig;
     const ConnectionHandle call = rig.Dial("hung-up");
     ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == 5; }));
-    EXPECT_EQ(rig.events.steps, (Steps{{2, 0}, {4, 0}, {5, 0}, {14, 0}, {ras::kConnected, 0}}));
+    EXPECT_EQ(rig.events.steps, (Steps{{DialState::ConnectDevice},
+                                       {DialState::AllDevicesConnected},
+                                       {DialState::Authenticate},
+                                       {DialState::Authenticated},
+                                       {DialState::Connected}}));
     EXPECT_EQ(rig.service.GetConnectStatus(call).value.speed, "28800");
 
-    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
-    EXPECT_EQ(rig.service.HangUp(call), ras::kAlreadyDisconnecting);
+    EXPECT_EQ(rig.service.HangUp(call), DialError::None);
+    EXPECT_EQ(rig.service.HangUp(call), DialError::AlreadyDisconnecting);
     EXPECT_TRUE(rig.WaitUntilGone(call));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(rig.events.steps.size(), 5U);
@@ -105,29 +115,29 @@ TEST(PppdReplay, ConnectedThenHungUpByUs) {
 TEST(PppdReplay, ConnectedThenDroppedByThePeer) {
     PppdRig rig;
     const ConnectionHandle call = rig.Dial("dropped");
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kConnected; }));
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kDisconnected; }));
-    EXPECT_EQ(rig.service.GetConnectStatus(call).value.error, ras::kRemoteDisconnection);
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == DialState::Connected; }));
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == DialState::Disconnected; }));
+    EXPECT_EQ(rig.service.GetConnectStatus(call).value.error, DialError::RemoteDisconnection);
     // The connection's caller has gone: the drop is seen through the status, not as a step.
-    EXPECT_EQ(rig.events.steps.back(), (std::pair<uint32_t, uint32_t>{ras::kConnected, 0}));
-    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
-    EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
+    EXPECT_EQ(rig.events.steps.back(), (Step{DialState::Connected}));
+    EXPECT_EQ(rig.service.HangUp(call), DialError::None);
+    EXPECT_EQ(rig.service.GetConnectStatus(call).error, DialError::InvalidHandle);
 }
 
 TEST(PppdReplay, HangUpWhileChatDialsIsNoFailure) {
     PppdRig rig;
     const ConnectionHandle call = rig.Dial("cancelled");
     ASSERT_TRUE(rig.WaitFor([&] { return !rig.Recorded("pid").empty(); }));
-    EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
+    EXPECT_EQ(rig.service.HangUp(call), DialError::None);
     EXPECT_TRUE(rig.WaitUntilGone(call));
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(rig.events.steps, (Steps{{2, 0}}));
+    EXPECT_EQ(rig.events.steps, (Steps{{DialState::ConnectDevice}}));
 }
 
 TEST(PppdReplay, PasswordArrivesThroughItsPipeOnly) {
     PppdRig rig;
     const ConnectionHandle call = rig.Dial("hung-up");
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == ras::kConnected; }));
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == DialState::Connected; }));
     EXPECT_EQ(rig.Recorded("password"), kPassword);
     EXPECT_EQ(rig.Recorded("words"),
               "call\nhung-up\nnodetach\nlogfd\n2\nuser\nalice\npasswordfd\n3\n");
@@ -148,13 +158,13 @@ TEST(PppdService, CallsThatCannotStartSayWhy) {
     const struct {
         std::filesystem::path program;
         const char* entry;
-        uint32_t error;
+        DialError error;
         const char* textPart;
     } cases[] = {
-        {kTestDir / "fake_pppd", "no-such-entry", ras::kEntryNotFound, "no dial-up entry"},
-        {kTestDir / "fake_pppd", "../busy", ras::kEntryNotFound, "no dial-up entry"},
-        {other.path() / "missing-pppd", "busy", ras::kDiallerMissing, "missing-pppd"},
-        {other.path() / "not-executable", "busy", ras::kDiallerNotPermitted, "not-executable"},
+        {kTestDir / "fake_pppd", "no-such-entry", DialError::EntryNotFound, "no dial-up entry"},
+        {kTestDir / "fake_pppd", "../busy", DialError::EntryNotFound, "no dial-up entry"},
+        {other.path() / "missing-pppd", "busy", DialError::DiallerMissing, "missing-pppd"},
+        {other.path() / "not-executable", "busy", DialError::DiallerNotPermitted, "not-executable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -168,8 +178,8 @@ TEST(PppdService, CallsThatCannotStartSayWhy) {
 
 TEST(PppdService, UnknownHandlesAreRefused) {
     PppdRig rig;
-    EXPECT_EQ(rig.service.GetConnectStatus(77).error, ras::kInvalidHandle);
-    EXPECT_EQ(rig.service.HangUp(77), ras::kInvalidHandle);
+    EXPECT_EQ(rig.service.GetConnectStatus(77).error, DialError::InvalidHandle);
+    EXPECT_EQ(rig.service.HangUp(77), DialError::InvalidHandle);
 }
 
 // The real pppd, as far as each user gets with it on a machine without PPP. Debian installs it
@@ -194,9 +204,9 @@ TEST(RealPppd, AnEntryItCannotReadFailsWithItsOwnWords) {
     WriteFile(rig.dir.path() / "peers" / entry, "# not in /etc/ppp/peers\n");
     rig.Dial(entry);
     ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == 2; }));
-    EXPECT_EQ(rig.events.steps.back(), (std::pair<uint32_t, uint32_t>{2, ras::kDeviceError}));
+    EXPECT_EQ(rig.events.steps.back(), (Step{DialState::ConnectDevice, DialError::DeviceError}));
     std::string text;
-    rig.service.ErrorString(ras::kDeviceError, text);
+    rig.service.ErrorString(DialError::DeviceError, text);
     EXPECT_NE(text.find("/etc/ppp/peers/" + entry), std::string::npos) << text;
 }
 
@@ -208,10 +218,10 @@ TEST(RealPppd, AUserWhoMayNotRunItIsToldSoAtTheCall) {
         GTEST_SKIP() << "this user may run " << kRealPppd;
     }
     PppdRig rig(kRealPppd);
-    EXPECT_EQ(rig.Dial("busy", ras::kDiallerNotPermitted), kNoConnection);
+    EXPECT_EQ(rig.Dial("busy", DialError::DiallerNotPermitted), kNoConnection);
     EXPECT_TRUE(rig.events.steps.empty());
     std::string text;
-    ASSERT_TRUE(rig.service.ErrorString(ras::kDiallerNotPermitted, text));
+    ASSERT_TRUE(rig.service.ErrorString(DialError::DiallerNotPermitted, text));
     EXPECT_EQ(text, "You are not allowed to run the dialler program (/usr/sbin/pppd).");
 }
 

@@ -7,7 +7,7 @@ namespace dialtally {
 namespace {
 
 struct Outcome {
-    uint32_t error;
+    DialError error;
     std::string detail;  // checked for device errors only
 };
 
@@ -72,7 +72,7 @@ TEST(PppdTranscript, FailuresMapToTheirErrors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.empty() ? std::string("nothing") : c.lines.back());
         const Outcome outcome = Read(c.lines, c.exitStatus);
-        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(NumberOf(outcome.error), c.error);
         if (c.error == 651) {
             EXPECT_EQ(outcome.detail, c.detail);
         }
@@ -87,7 +87,7 @@ TEST(PppdTranscript, StepsOfACallAndItsConnectSpeed) {
           "chat:  Dec 22 03:35:24 CONNECT 33600/ARQ", kUp[0].c_str(), kUp[1].c_str(),
           kUp[2].c_str(), kUp[3].c_str(), "remote IP address 10.0.0.1"}) {
         if (const auto step = transcript.ReadLine(line)) {
-            steps.push_back(*step);
+            steps.push_back(NumberOf(*step));
         }
     }
     EXPECT_EQ(steps, (std::vector<uint32_t>{4, 5, 14, 0x2000}));
@@ -97,11 +97,12 @@ TEST(PppdTranscript, StepsOfACallAndItsConnectSpeed) {
 
 TEST(PppdTranscript, AFailureBeforeTheConnectionIsNoReasonForItsEnd) {
     // pppd retries LCP itself; the connection that follows ends for its own reason.
-    EXPECT_EQ(Read({"Serial connection established.", "LCP: timeout sending Config-Requests",
-                    kUp[3], "Connection terminated."},
-                   16)
-                  .error,
-              629U);
+    EXPECT_EQ(
+        NumberOf(Read({"Serial connection established.", "LCP: timeout sending Config-Requests",
+                       kUp[3], "Connection terminated."},
+                      16)
+                     .error),
+        629U);
 }
 
 }  // namespace

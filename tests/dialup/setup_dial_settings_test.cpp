@@ -81,7 +81,7 @@ TEST(SetupDialSettings, WithSavePasswordOffTheNextOpeningFindsNoPassword) {
 
 TEST(SetupDialSettings, AScrambledPasswordMovesOutOfTheFileAtOpening) {
     StoreRig rig;
-    rig.setups.Credentials(1) = {"bob", rig.scrambler.Scramble("old-secret")};
+    rig.setups.SetDialCredentials(1, {"bob", rig.scrambler.Scramble("old-secret")});
     EXPECT_EQ(rig.store.Load().Password, "old-secret");
     EXPECT_EQ(rig.keyring.secrets.at(DialPasswordKey("Home", "Mobile")), "old-secret");
     EXPECT_TRUE(rig.setups.Credentials(1).Password.empty());
@@ -101,7 +101,7 @@ TEST(SetupDialSettings, WithoutAKeyringTheUserIsToldOnceAndTheFileIsTheFallback)
 TEST(SetupDialSettings, LongStoredCredentialsAreReadBackCutTo31Characters) {
     StoreRig rig;
     const std::string longName = "\xC3\xA9" + std::string(40, 'u');  // a two-byte first letter
-    rig.setups.Credentials(1).Username = longName;
+    rig.setups.SetDialCredentials(1, {longName, ""});
     rig.keyring.secrets[DialPasswordKey("Home", "Mobile")] = std::string(40, 'p');
     const DialSettings loaded = rig.store.Load();
     EXPECT_EQ(loaded.UserName, longName.substr(0, 32));

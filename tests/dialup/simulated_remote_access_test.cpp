@@ -14,7 +14,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::DialEventLog;
-using Steps = std::vector<std::pair<uint32_t, uint32_t>>;
+using Step = testing::DialStep;
+using Steps = testing::DialSteps;
 
 TEST(SimulatedScript, ReadsOutcomesDelaysSpeedsAndDrops) {
     const auto parsed = ParseSimulatedCalls(
@@ -23,18 +24,18 @@ TEST(SimulatedScript, ReadsOutcomesDelaysSpeedsAndDrops) {
     const auto* calls = std::get_if<std::vector<SimulatedCall>>(&parsed);
     ASSERT_NE(calls, nullptr);
     ASSERT_EQ(calls->size(), 5U);
-    EXPECT_EQ((*calls)[0].error, ras::kLineBusy);
+    EXPECT_EQ((*calls)[0].error, DialError::LineBusy);
     EXPECT_EQ((*calls)[0].after, 1s);
-    EXPECT_EQ((*calls)[1].error, ras::kNoAnswer);
+    EXPECT_EQ((*calls)[1].error, DialError::NoAnswer);
     EXPECT_EQ((*calls)[1].after, 2s);
-    EXPECT_EQ((*calls)[2].error, 0U);
+    EXPECT_EQ((*calls)[2].error, DialError::None);
     EXPECT_EQ((*calls)[2].after, 3s);
     EXPECT_EQ((*calls)[2].speed, "28800");
     EXPECT_EQ((*calls)[2].dropAfter, std::optional(60000ms));
     EXPECT_EQ((*calls)[3].after, 500ms);
     EXPECT_EQ((*calls)[3].speed, "");
     EXPECT_EQ((*calls)[3].dropAfter, std::optional(1000ms));
-    EXPECT_EQ((*calls)[4].error, ras::kAuthenticationFailure);
+    EXPECT_EQ((*calls)[4].error, DialError::AuthenticationFailure);
     EXPECT_EQ((*calls)[4].after, 0ms);
 }
 
@@ -58,7 +59,8 @@ TEST(SimulatedScript, NamesTheFirstWordItDoesNotUnderstand) {
 
 struct SimulatedRig {
     explicit SimulatedRig(std::string script) : service(std::move(script)) {}
-    ConnectionHandle Dial(uint32_t expected = ras::kSuccess, std::string entry = kSimulatedEntry) {
+    ConnectionHandle Dial(DialError expected = DialError::None,
+                          std::string entry = kSimulatedEntry) {
         ConnectionHandle handle = kNoConnection;
         const RasResult<ConnectionHandle> dialled =
             service.Dial({entry, "", "*", "bob", "pw", "*"}, &events);
@@ -76,10 +78,21 @@ struct SimulatedRig {
 TEST(SimulatedModem, CallsGoAsTheScriptSaysTheLastOneRepeating) {
     SimulatedRig rig("busy 0; authfail 0; connect 0 14400");
     const Steps expected[] = {
-        {{2, 0}, {2, ras::kLineBusy}},
-        {{2, 0}, {4, 0}, {5, 0}, {5, ras::kAuthenticationFailure}},
-        {{2, 0}, {4, 0}, {5, 0}, {14, 0}, {ras::kConnected, 0}},
-        {{2, 0}, {4, 0}, {5, 0}, {14, 0}, {ras::kConnected, 0}},
+        {{DialState::ConnectDevice}, {DialState::ConnectDevice, DialError::LineBusy}},
+        {{DialState::ConnectDevice},
+         {DialState::AllDevicesConnected},
+         {DialState::Authenticate},
+         {DialState::Authenticate, DialError::AuthenticationFailure}},
+        {{DialState::ConnectDevice},
+         {DialState::AllDevicesConnected},
+         {DialState::Authenticate},
+         {DialState::Authenticated},
+         {DialState::Connected}},
+        {{DialState::ConnectDevice},
+         {DialState::AllDevicesConnected},
+         {DialState::Authenticate},
+         {DialState::Authenticated},
+         {DialState::Connected}},
     };
     for (const Steps& steps : expected) {
         rig.events.steps.clear();
@@ -88,10 +101,11 @@ TEST(SimulatedModem, CallsGoAsTheScriptSaysTheLastOneRepeating) {
         EXPECT_EQ(rig.events.steps, steps);
         const RasResult<ConnectionStatus> status = rig.service.GetConnectStatus(call);
         ASSERT_TRUE(status.ok());
-        EXPECT_EQ(status.value.state,
-                  steps.back().second == 0 ? ras::kConnected : ras::kDisconnected);
-        EXPECT_EQ(rig.service.HangUp(call), ras::kSuccess);
-        EXPECT_EQ(rig.service.GetConnectStatus(call).error, ras::kInvalidHandle);
+        EXPECT_EQ(status.value.state, steps.back().error == DialError::None
+                                          ? DialState::Connected
+                                          : DialState::Disconnected);
+        EXPECT_EQ(rig.service.HangUp(call), DialError::None);
+        EXPECT_EQ(rig.service.GetConnectStatus(call).error, DialError::InvalidHandle);
     }
 }
 
@@ -104,13 +118,13 @@ TEST(SimulatedModem, ADroppedConnectionShowsInItsStatusOnly) {
             if (const auto now = rig.service.GetConnectStatus(call); now.ok()) {
                 status = now.value;
             }
-            return status.state == ras::kDisconnected;
+            return status.state == DialState::Disconnected;
         },
         10000));
-    EXPECT_EQ(status.error, ras::kRemoteDisconnection);
+    EXPECT_EQ(status.error, DialError::RemoteDisconnection);
     EXPECT_EQ(status.speed, "28800");
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(rig.events.steps.back(), (std::pair<uint32_t, uint32_t>{ras::kConnected, 0}));
+    EXPECT_EQ(rig.events.steps.back(), (Step{DialState::Connected}));
 }
 
 TEST(SimulatedModem, HungUpCallsReportNothingMore) {
@@ -118,15 +132,15 @@ TEST(SimulatedModem, HungUpCallsReportNothingMore) {
     const ConnectionHandle call = rig.Dial();
     rig.service.HangUp(call);
     QTest::qWait(200);
-    EXPECT_EQ(rig.events.steps, (Steps{{2, 0}}));
+    EXPECT_EQ(rig.events.steps, (Steps{{DialState::ConnectDevice}}));
 }
 
 TEST(SimulatedModem, RefusesOtherEntriesAndAScriptItCannotRead) {
     SimulatedRig rig("connect soon");
-    rig.Dial(ras::kEntryNotFound, "My Provider");
-    rig.Dial(ras::kDeviceError);
+    rig.Dial(DialError::EntryNotFound, "My Provider");
+    rig.Dial(DialError::DeviceError);
     std::string text;
-    ASSERT_TRUE(rig.service.ErrorString(ras::kDeviceError, text));
+    ASSERT_TRUE(rig.service.ErrorString(DialError::DeviceError, text));
     EXPECT_NE(text.find("\"soon\""), std::string::npos) << text;
 }
 
@@ -134,12 +148,12 @@ TEST(SimulatedModem, ListsItsEntryAskingForMoreRoomWhenThereIsNone) {
     SimulatedRig rig("busy");
     std::vector<EntryName> records;
     RasResult<EntryCount> listed = rig.service.ListEntries(records);
-    EXPECT_EQ(listed.error, ras::kBufferTooSmall);
+    EXPECT_EQ(listed.error, DialError::BufferTooSmall);
     EXPECT_EQ(listed.value.needed, 1U);
     EXPECT_EQ(listed.value.count, 0U);
     records.resize(listed.value.needed);
     listed = rig.service.ListEntries(records);
-    EXPECT_EQ(listed.error, ras::kSuccess);
+    EXPECT_EQ(listed.error, DialError::None);
     EXPECT_EQ(listed.value.count, 1U);
     EXPECT_EQ(records[0].name, kSimulatedEntry);
 }

@@ -12,6 +12,7 @@
 #include "tests/support/engine_rig.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/titled_setup.h"
 
 namespace dialtally::testing {
 
@@ -21,7 +22,7 @@ namespace dialtally::testing {
 struct LogRig : EngineRig {
     explicit LogRig(int setupCount = 1) : EngineRig(EngineParts{nullptr, &recorder}) {
         for (int i = 1; i < setupCount; ++i) {
-            setups.MakePlaceholderReal("Connection " + std::to_string(i + 1));
+            setups.AddSetup(testing::TitledSetup("Connection " + std::to_string(i + 1)));
         }
         profile.Set("Intl", "sDate", "/");
         profile.Set("Intl", "sShortDate", "M/d/yy");

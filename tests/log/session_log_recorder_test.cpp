@@ -224,7 +224,7 @@ TEST(SessionLog, TheNameIsTheTitleLastWrittenToTheConfigurationFile) {
     rig.settings.LogOpt = 4;
     rig.store.Document().WriteText("CONNECT1", "Title", "My Provider");
     rig.store.Document().WriteText("CONNECT2", "Title", "");
-    rig.setups.SetTitle(0, "Renamed in the Edit sheet");
+    rig.setups.Entry(0).Title = "Renamed in the Edit sheet";
     rig.Session(10);
     rig.engine.SetupChanged(1);
     rig.Session(10);

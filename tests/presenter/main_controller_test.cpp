@@ -73,12 +73,12 @@ TEST(MainController, ExitAsksWhereItMust) {
 
 TEST(MainController, AnUnsolicitedDialMessageOnlyWithoutAConnectDialog) {
     Rig rig;
-    rig.controller.UnsolicitedDialEvent(651);
+    rig.controller.UnsolicitedDialEvent(DialError::DeviceError);
     ASSERT_EQ(rig.boxes.texts.size(), 1U);
     EXPECT_EQ(rig.boxes.captions[0], "RAS MESSAGE RECEIVED");
     EXPECT_EQ(rig.boxes.texts[0], "Unsolicited RAS Message Received [651]");
     rig.connectDialog.active = true;
-    rig.controller.UnsolicitedDialEvent(651);
+    rig.controller.UnsolicitedDialEvent(DialError::DeviceError);
     EXPECT_EQ(rig.boxes.texts.size(), 1U);
 }
 

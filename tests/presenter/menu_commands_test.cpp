@@ -63,7 +63,7 @@ TEST(MenuCommands, SettingsAndTheSelectedDisplay) {
         rig.settings.FloatIcon = 0;
         rig.controller.SetStayOnTop(true);
         rig.presenter.UpdateBoxLabels();
-        rig.menus.Run(row.command);
+        rig.Choose(row.command);
         EXPECT_EQ(Of(rig), row.after);
         EXPECT_EQ(rig.surface.CaptionOf(kL).text, row.leftCaption);
         EXPECT_EQ(rig.surface.CaptionOf(kR).text, row.rightCaption);
@@ -76,7 +76,7 @@ TEST(MenuCommands, TogglesTurnBothWays) {
     Rig rig;
     for (int i = 0; i < 2; ++i) {
         for (int command : {kClipboardCapture, kAlwaysOnTop, kLogOn}) {
-            rig.menus.Run(command);
+            rig.Choose(command);
         }
     }
     EXPECT_EQ(rig.settings.Grabber, 0);
@@ -88,11 +88,11 @@ TEST(MenuCommands, TheDisplayChoicesRefreshBothDisplaysAtOnce) {
     Rig rig;
     rig.SetSession(600);
     rig.settings.SessMode = 0;
-    rig.menus.Run(kDisplaySession);
+    rig.Choose(kDisplaySession);
     EXPECT_EQ(rig.surface.TimeOf(DisplaySide::Left).text, " 00:01:00");
     const int rightDraws = rig.surface.TimeOf(DisplaySide::Right).draws;
     rig.Setup().TotalTime = 36000;
-    rig.menus.Run(kDisplayTotal);
+    rig.Choose(kDisplayTotal);
     EXPECT_EQ(rig.surface.TimeOf(DisplaySide::Right).text, " 01:00:00");
     EXPECT_GT(rig.surface.TimeOf(DisplaySide::Right).draws, rightDraws);
 }
@@ -101,7 +101,7 @@ TEST(MenuCommands, AfterADisplayChoiceTheBoxClicksStartFromIt) {
     Rig rig;
     rig.settings.SessMode = 0;
     rig.controller.BoxClicked(DisplaySide::Right);
-    rig.menus.Run(kDisplaySession);
+    rig.Choose(kDisplaySession);
     // The left display is the selected one now: a click on it switches what it shows.
     rig.controller.BoxClicked(DisplaySide::Left);
     EXPECT_EQ(rig.settings.SessMode, 0);
@@ -135,7 +135,7 @@ TEST(MenuCommands, TheSheetsAndDialogsOfOtherWindows) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.command);
         rig.menuHost.calls.clear();
-        rig.menus.Run(row.command);
+        rig.Choose(row.command);
         EXPECT_EQ(rig.menuHost.calls, std::vector<std::string>{row.call});
     }
 }
@@ -146,34 +146,34 @@ TEST(MenuCommands, WhileTheFloatingDialogStandsInItsOwnTogglesRun) {
     rig.view.iconicDisplay = true;
     MenuCommands menus(rig.controller, rig.engine, rig.view, rig.settings, rig.log,
                        rig.connectDialog, rig.menuHost);
-    menus.Run(kAlwaysOnTop);
-    menus.Run(kTitleBar);
+    testing::Choose(menus, kAlwaysOnTop);
+    testing::Choose(menus, kTitleBar);
     EXPECT_EQ(rig.menuHost.calls, (std::vector<std::string>{"FD On Top", "Title Bar"}));
     EXPECT_EQ(rig.settings.StayOnTop, 1);
 }
 
 TEST(MenuCommands, StartTimerAndExitAreTheButtonsCommands) {
     Rig rig;
-    rig.menus.Run(kStartTimer);
+    rig.Choose(kStartTimer);
     EXPECT_TRUE(rig.account.Timing());
     EXPECT_EQ(rig.surface.startStop, "Stop");
-    rig.menus.Run(kStartTimer);
+    rig.Choose(kStartTimer);
     EXPECT_FALSE(rig.account.Timing());
 
     rig.settings.ExitPrompt = 1;
     rig.boxes.answers = {false};
-    rig.menus.Run(kExit);
+    rig.Choose(kExit);
     EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"EXIT Clicked"});
     EXPECT_EQ(rig.host.exits, 0);
     rig.settings.ExitPrompt = 0;
-    rig.menus.Run(kExit);
+    rig.Choose(kExit);
     EXPECT_EQ(rig.host.exits, 1);
 }
 
 TEST(MenuCommands, TheLogOpensInTheEditorOrTheViewer) {
     Rig rig("/opt/viewer/logview");
-    rig.menus.Run(kLogEdit);
-    rig.menus.Run(kLogView);
+    rig.Choose(kLogEdit);
+    rig.Choose(kLogView);
     ASSERT_EQ(rig.launcher.calls.size(), 2U);
     const std::string log = rig.recorder.LogPath().string();
     EXPECT_EQ(rig.launcher.calls[0].commandLine, "xdg-open");

@@ -8,6 +8,7 @@
 #include "log/log_commands.h"
 #include "log/session_log_recorder.h"
 #include "presenter/menu_commands.h"
+#include "presenter/menu_resources.h"
 #include "tests/presenter/presented_rig.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/temp_dir.h"
@@ -31,6 +32,17 @@ class RecordingMenuHost final : public MenuHost {
     std::vector<std::string> calls;
 };
 
+// Runs the command of that number as either menu declares it; a number neither menu has runs
+// nothing.
+inline void Choose(MenuCommands& menus, int id) {
+    for (const Menu& menu : {LoadMainPopup(), LoadFloatPopup()}) {
+        if (const std::optional<MenuCommand> command = menu.CommandOf(id)) {
+            menus.Run(*command);
+            return;
+        }
+    }
+}
+
 // The presented rig with the popup menus' commands, the real log commands on a fresh program
 // directory, and a launcher that records what the log commands start.
 template <class Surface>
@@ -41,6 +53,7 @@ struct MenuRig : PresentedRig<Surface> {
     }
 
     Menu Prepare(MenuOrigin origin) const { return menus.Prepare(origin); }
+    void Choose(int id) { testing::Choose(menus, id); }
 
     TempDir dir;
     FakeProfile profile;

@@ -63,7 +63,7 @@ TEST(MinimizedDisplay, AMissingTrayIsToldOnlyOnce) {
     rig.tray.available = false;
     for (int i = 0; i < 2; ++i) {
         Minimize(rig);
-        rig.controller.RestoreRequest(kRestoreFromMinimizedDisplay);
+        rig.controller.RestoreRequest(RestoreFrom::MinimizedDisplay);
     }
     EXPECT_EQ(rig.boxes.captions.size(), 1U);
     EXPECT_EQ(rig.floating.closes, 2);
@@ -86,7 +86,7 @@ TEST(MinimizedDisplay, TheRestoreOfTheStandInRemovesWhatIsShownWhateverTheSettin
     rig.settings.FloatIcon = 2;
     Minimize(rig);
     rig.settings.FloatIcon = 0;  // changed on the Display page meanwhile
-    rig.controller.RestoreRequest(kRestoreFromMinimizedDisplay);
+    rig.controller.RestoreRequest(RestoreFrom::MinimizedDisplay);
     EXPECT_FALSE(rig.tray.shown);
     EXPECT_EQ(rig.presenter.State(), DisplayState::Shown);
     EXPECT_TRUE(rig.surface.visible);
@@ -94,7 +94,7 @@ TEST(MinimizedDisplay, TheRestoreOfTheStandInRemovesWhatIsShownWhateverTheSettin
     rig.settings.FloatIcon = 1;  // and the new mode is used at the next minimize
     Minimize(rig);
     EXPECT_TRUE(rig.floating.open);
-    rig.controller.RestoreRequest(kRestoreFromMinimizedDisplay);
+    rig.controller.RestoreRequest(RestoreFrom::MinimizedDisplay);
     EXPECT_FALSE(rig.floating.open);
     EXPECT_EQ(rig.floating.closes, 1);
 }
@@ -103,7 +103,7 @@ TEST(MinimizedDisplay, AnyOtherRestoreShowsTheWindowAndKeepsTheStandIn) {
     Rig rig;
     rig.settings.FloatIcon = 1;
     Minimize(rig);
-    rig.controller.RestoreRequest(0);
+    rig.controller.RestoreRequest(RestoreFrom::Elsewhere);
     EXPECT_TRUE(rig.surface.visible);
     EXPECT_TRUE(rig.floating.open);
     EXPECT_TRUE(rig.presenter.IconicDisplayActive());
@@ -128,7 +128,7 @@ TEST(MinimizedDisplay, HiddenBehindTheStandInTheMainDisplaysRestUntilTheWindowIs
         EXPECT_EQ(rig.floating.draws + static_cast<int>(rig.tray.calls.size()),
                   floatIcon == 1 ? 4 : 5);
 
-        rig.controller.RestoreRequest(kRestoreFromMinimizedDisplay);
+        rig.controller.RestoreRequest(RestoreFrom::MinimizedDisplay);
         EXPECT_EQ(rig.surface.TimeOf(DisplaySide::Left).text, " 00:00:03");
         rig.Tick();
         EXPECT_EQ(rig.surface.TimeOf(DisplaySide::Left).text, " 00:00:04");

@@ -49,7 +49,7 @@ class RecordingHost final : public EditHost {
 class ScriptedSheet final : public EditSheetRunner {
   public:
     explicit ScriptedSheet(std::vector<std::string>& events) : events_(events) {}
-    std::optional<EditOutcome> Run(const EditValues& values, bool isNew, const std::string& caption,
+    std::optional<EditOutcome> Run(const SetupEdit& values, bool isNew, const std::string& caption,
                                    int& startPage) override {
         events_.push_back("Run " + caption + " at "s + std::to_string(startPage) +
                           (isNew ? " new" : ""));
@@ -67,10 +67,10 @@ class ScriptedSheet final : public EditSheetRunner {
         edit(outcome.values);
         return outcome;
     }
-    std::function<void(EditValues&)> edit;  // empty: Cancel
+    std::function<void(SetupEdit&)> edit;  // empty: Cancel
     bool deleteRequested = false;
     std::optional<int> turnTo;
-    std::optional<EditValues> given;
+    std::optional<SetupEdit> given;
 
   private:
     std::vector<std::string>& events_;
@@ -103,7 +103,7 @@ class EditCommandTest : public ::testing::Test {
 TEST_F(EditCommandTest, ThePasswordGateEndsSilentlyUnlessThePasswordMatchesExactly) {
     settings.P2 = 1;
     settings.P3 = LockPassword::Hash("Secret");
-    sheet.edit = [](EditValues&) {};
+    sheet.edit = [](SetupEdit&) {};
     for (const std::optional<std::string>& typed :
          {std::optional<std::string>("secret"), std::optional<std::string>()}) {
         prompt.answer = typed;
@@ -120,7 +120,7 @@ TEST_F(EditCommandTest, ThePasswordGateEndsSilentlyUnlessThePasswordMatchesExact
 
 TEST_F(EditCommandTest, NothingOpensWhileTiming) {
     host.timing = true;
-    sheet.edit = [](EditValues&) {};
+    sheet.edit = [](SetupEdit&) {};
     EXPECT_FALSE(command.Run());
     EXPECT_TRUE(host.events.empty());
 }
@@ -136,12 +136,12 @@ TEST_F(EditCommandTest, TheSetupIsCopiedToThePages) {
     setup.PrimeEnd[3] = 640000;
     host.sessionTime = 1234;
     settings.AllDaysSame = 1;
-    setups.SetTitle(1, std::string(40, 'T'));
+    setups.Entry(1).Title = std::string(40, 'T');
     EXPECT_FALSE(command.Run());
     ASSERT_TRUE(sheet.given);
-    const EditValues& v = *sheet.given;
+    const SetupEdit& v = *sheet.given;
     EXPECT_EQ(v.position, 2);
-    EXPECT_EQ(v.title, std::string(31, 'T'));
+    EXPECT_EQ(v.Title, std::string(31, 'T'));
     EXPECT_EQ(v.LaunchNormPgm, 0);
     EXPECT_EQ(v.LaunchProgram, "Mobile");
     EXPECT_EQ(v.ResetMode, 1);
@@ -163,8 +163,8 @@ TEST_F(EditCommandTest, OkCopiesThePagesBackAsTheRulesSay) {
     setup.ResetData = 17;
     setup.ResetDay = 9999;
     setup.TodayDOY = 777;
-    sheet.edit = [](EditValues& v) {
-        v.title = "Office";
+    sheet.edit = [](SetupEdit& v) {
+        v.Title = "Office";
         v.LaunchProgram.clear();
         v.BatchFile.clear();
         v.LaunchNormPgm = -1;
@@ -199,7 +199,7 @@ TEST_F(EditCommandTest, OkCopiesThePagesBackAsTheRulesSay) {
 }
 
 TEST_F(EditCommandTest, AWeeklyResetTextPlacesTheFirstReset) {
-    sheet.edit = [](EditValues& v) {
+    sheet.edit = [](SetupEdit& v) {
         v.ResetMode = 2;
         v.resetText = "thu";
     };
@@ -220,10 +220,11 @@ TEST_F(EditCommandTest, CancelChangesNothing) {
 
 TEST_F(EditCommandTest, ThePlaceholderOpensFreshAndBecomesARealSetup) {
     Choose(4);
-    sheet.edit = [](EditValues& v) { v.TotalTime = 36000; };
+    setups.Entry(4).TodayDOY = 777;  // the day checks ran while the placeholder was chosen
+    sheet.edit = [](SetupEdit& v) { v.TotalTime = 36000; };
     EXPECT_TRUE(command.Run());
     ASSERT_TRUE(sheet.given);
-    EXPECT_EQ(sheet.given->title, "Connection 5");
+    EXPECT_EQ(sheet.given->Title, "Connection 5");
     EXPECT_EQ(sheet.given->LaunchNormPgm, -1);
     EXPECT_EQ(sheet.given->ResetMode, -1);
     EXPECT_EQ(sheet.given->PrimeEnd[6], 0);
@@ -233,6 +234,7 @@ TEST_F(EditCommandTest, ThePlaceholderOpensFreshAndBecomesARealSetup) {
     EXPECT_EQ(setups.Entry(4).LaunchNormPgm, -1);
     EXPECT_EQ(setups.Entry(4).ResetMode, -1);
     EXPECT_EQ(setups.Entry(4).TotalTime, 36000);
+    EXPECT_EQ(setups.Entry(4).TodayDOY, 777) << "what no page shows is kept";
     EXPECT_TRUE(setups.IsPlaceholder(5));
     EXPECT_EQ(setups.Title(5), "[New Entry]");
 }
@@ -240,7 +242,7 @@ TEST_F(EditCommandTest, ThePlaceholderOpensFreshAndBecomesARealSetup) {
 TEST_F(EditCommandTest, TheThirtySecondSetupLeavesNoPlaceholder) {
     for (int i = 4; i < SetupTable::kMaxEntries; ++i) {
         Choose(setups.LastIndex());
-        sheet.edit = [](EditValues&) {};
+        sheet.edit = [](SetupEdit&) {};
         EXPECT_TRUE(command.Run());
     }
     EXPECT_EQ(setups.RealCount(), SetupTable::kMaxEntries);
@@ -294,10 +296,10 @@ TEST_F(EditCommandTest, ADialUpPasswordFollowsItsSetup) {
     for (int i : {0, 1}) {
         setups.Entry(i).LaunchNormPgm = 0;
         setups.Entry(i).LaunchProgram = "Mobile";
-        setups.SetTitle(i, "Same");
+        setups.Entry(i).Title = "Same";
     }
     setups.Entry(2).LaunchProgram = "/usr/bin/xterm";
-    sheet.edit = [](EditValues& v) { v.title = "Work"; };
+    sheet.edit = [](SetupEdit& v) { v.Title = "Work"; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(host.events.at(1), "Move Same/Mobile Work/Mobile");
 
@@ -316,10 +318,10 @@ TEST_F(EditCommandTest, ADialUpPasswordFollowsItsSetup) {
     };
     EXPECT_EQ(deleting(0), "Forget Work/Mobile");
     // Title and entry are shared no more once one of the two is gone.
-    setups.SetTitle(0, "Same");
+    setups.Entry(0).Title = "Same";
     setups.Entry(0).LaunchNormPgm = 0;
     setups.Entry(0).LaunchProgram = "Mobile";
-    setups.SetTitle(1, "Same");
+    setups.Entry(1).Title = "Same";
     setups.Entry(1).LaunchNormPgm = 0;
     setups.Entry(1).LaunchProgram = "Mobile";
     EXPECT_EQ(deleting(1), "Deleted 2") << "the other setup still dials with it";

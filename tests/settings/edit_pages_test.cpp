@@ -53,7 +53,7 @@ TEST(EditGeneralPage, ShowsTheSetupWithItsEnabledAndShownStates) {
         rig.values.LaunchNormPgm = c.type;
         rig.values.CDelay = c.delay;
         rig.values.CDelaySecs = 45;
-        rig.values.title = "Work ISP";
+        rig.values.Title = "Work ISP";
         rig.values.LaunchProgram = "/usr/bin/mutt";
         rig.values.BatchFile = "/home/ann/mail.cba";
         rig.Open(kEditGeneral);
@@ -131,7 +131,7 @@ TEST(EditGeneralPage, OkTakesEveryControlAndLeavesThePosition) {
     ASSERT_TRUE(rig.Ok());
     EXPECT_EQ(rig.values.LaunchEnable, 1);
     EXPECT_EQ(rig.values.LaunchNormPgm, 0);
-    EXPECT_EQ(rig.values.title, "Évora dial-in");
+    EXPECT_EQ(rig.values.Title, "Évora dial-in");
     EXPECT_EQ(rig.values.LaunchProgram, "Evora");
     EXPECT_EQ(rig.values.BatchFile, "");
     EXPECT_EQ(rig.values.CDelay, 1);
@@ -145,7 +145,7 @@ TEST(EditGeneralPage, ANewSetupKeepsNoLaunchTypeSelected) {
     rig.Type(edit_general::kTitle, "Connection 5");
     ASSERT_TRUE(rig.Ok());
     EXPECT_EQ(rig.values.LaunchNormPgm, -1);
-    EXPECT_EQ(rig.values.title, "Connection 5");
+    EXPECT_EQ(rig.values.Title, "Connection 5");
 }
 
 TEST(EditGeneralPage, ProgramBrowseOffersProgramFilesUnlessTheTypeIsADialUpEntry) {
@@ -322,15 +322,15 @@ TEST(EditResetsPage, OkTakesTheModeAndThePlainText) {
 // Each edit of the Values page and the member behind it.
 struct CounterEdit {
     int id;
-    int32_t EditValues::*time;   // a duration, or
-    int16_t EditValues::*count;  // a 16-bit count
+    int32_t SetupEdit::*time;   // a duration, or
+    int16_t SetupEdit::*count;  // a 16-bit count
     const char* typed;
     int32_t stored;
 };
 
 TEST(EditValuesPage, ShowsAndTakesEveryCounter) {
     using namespace edit_counters;
-    using V = EditValues;
+    using V = SetupEdit;
     const CounterEdit edits[] = {
         {kTotalTime, &V::TotalTime, nullptr, "250:00:00", 9000000},
         {kPrimeTime, &V::PrimeData, nullptr, "10:00:00", 360000},

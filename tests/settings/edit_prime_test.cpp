@@ -37,8 +37,8 @@ QString Shown(int32_t tenths) {
 }
 
 // A setup with prime time on Monday, Wednesday and Friday, every day's window different.
-EditValues Scheduled() {
-    EditValues values;
+SetupEdit Scheduled() {
+    SetupEdit values;
     values.AllDaysSame = 1;
     values.PrimeEnable = 1;
     values.PrimeDays = Bit(kMon) | Bit(kWed) | Bit(kFri);
@@ -54,7 +54,7 @@ struct PrimeRig {
     ScriptedBoxes boxes;
     RecordingSounds sounds;
     PageSoundGate pageSound{sounds};
-    EditValues values = Scheduled();
+    SetupEdit values = Scheduled();
     std::unique_ptr<PropertySheet> sheet;
 
     void Open() {
@@ -189,7 +189,7 @@ TEST(EditPrimePage, AllDaysSameCopiesEachKeystrokeToTheOtherCheckedDaysOfItsColu
         EXPECT_EQ(rig.Edit(c.typed)->text(), "09:30:00");
         ASSERT_TRUE(rig.Ok());
         const auto& saved = c.start ? rig.values.PrimeStart : rig.values.PrimeEnd;
-        const EditValues scheduled = Scheduled();
+        const SetupEdit scheduled = Scheduled();
         const auto& stored = c.start ? scheduled.PrimeStart : scheduled.PrimeEnd;
         for (size_t day = 0; day < kDaysPerWeek; ++day) {
             const bool copied = (scheduled.PrimeDays >> day & 1U) != 0;
@@ -326,7 +326,7 @@ TEST(EditPrimePage, SavesTheFourteenTimesAndOnlyTheSevenDayBits) {
     rig.Type(kSaturdayEnd, "24:00:00", [] {});
     rig.Click(kSaturday);
     ASSERT_TRUE(rig.Ok());
-    EditValues expected = Scheduled();
+    SetupEdit expected = Scheduled();
     for (int day : {kSun, kMon, kFri}) {
         expected.PrimeStart.at(static_cast<size_t>(day)) = 0;
     }
@@ -337,7 +337,7 @@ TEST(EditPrimePage, SavesTheFourteenTimesAndOnlyTheSevenDayBits) {
 }
 
 TEST(EditPrimePage, APageNeverShownHandsBackTheDaysWithoutTheirOtherBits) {
-    EditValues values = Scheduled();
+    SetupEdit values = Scheduled();
     values.PrimeDays = 0x80000000U | 0x100U | Bit(kSat);
     CEditPg3 page(values);
     page.Commit();
@@ -346,12 +346,12 @@ TEST(EditPrimePage, APageNeverShownHandsBackTheDaysWithoutTheirOtherBits) {
 }
 
 TEST(ArrayBinding, CopyHandsOverItsOwnElementAlone) {
-    const Binding<EditValues> line = BindDurationElement(&EditValues::PrimeEnd, 2, kTuesdayEnd, 11);
-    EditValues from = Scheduled();
+    const Binding<SetupEntry> line = BindDurationElement(&SetupEntry::PrimeEnd, 2, kTuesdayEnd, 11);
+    SetupEntry from = Scheduled();
     from.PrimeEnd.fill(kHour);
-    EditValues to = Scheduled();
+    SetupEntry to = Scheduled();
     line.copy(from, to);
-    EditValues expected = Scheduled();
+    SetupEntry expected = Scheduled();
     expected.PrimeEnd.at(2) = kHour;
     EXPECT_EQ(to.PrimeEnd, expected.PrimeEnd);
     EXPECT_EQ(line.control, kTuesdayEnd);

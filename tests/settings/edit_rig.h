@@ -31,7 +31,7 @@ struct EditRig {
     std::vector<std::string> entryListOpenedAt;
     std::optional<std::string> entryChosen;
 
-    EditValues values;
+    SetupEdit values;
     std::unique_ptr<PropertySheet> sheet;
 
     void Open(int page) {

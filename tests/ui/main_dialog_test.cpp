@@ -11,6 +11,7 @@
 
 #include "core/version.h"
 #include "tests/presenter/presented_rig.h"
+#include "tests/support/titled_setup.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/main_dialog_ids.h"
 #include "ui/window_commands.h"
@@ -24,7 +25,7 @@ using namespace main_dialog;
 // controller as the program wires them, on fake clocks, with two setups.
 struct WindowRig : testing::PresentedRig<CMainDlg> {
     WindowRig() {
-        setups.MakePlaceholderReal("Second");
+        setups.AddSetup(testing::TitledSetup("Second"));
         ConnectCommands(surface, controller);
         presenter.ShowSetupList();
         presenter.ShowNormalTitle();
