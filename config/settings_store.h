@@ -32,6 +32,8 @@ void ReadLinuxSettings(const ProfileDocument& doc, GeneralSettings& settings);
 void WriteGeneralSettings(ProfileDocument& doc, const GeneralSettings& settings,
                           const SaveContext& context);
 void WriteLinuxSettings(ProfileDocument& doc, const GeneralSettings& settings);
+// One key as the settings hold it.
+void WriteSetting(ProfileDocument& doc, const GeneralSettings& settings, const SettingKey& key);
 
 // The layout version the full save writes.
 inline constexpr std::string_view kCurrentVersion = "3.0";

@@ -5,15 +5,19 @@
 namespace dialtally {
 
 Counter LeftCounter(const GeneralSettings& settings) {
-    return settings.SessMode == 1 ? Counter::Session : Counter::Today;
+    return settings.LeftCounterCode() == LeftCounterChoice::Session ? Counter::Session
+                                                                    : Counter::Today;
 }
 
 Counter RightCounter(const GeneralSettings& settings, const SetupEntry& setup) {
-    return settings.DisplayMode == 0 && setup.PrimeEnable != 0 ? Counter::Prime : Counter::Total;
+    return settings.RightCounterCode() == RightCounterChoice::Prime && setup.PrimeEnable != 0
+               ? Counter::Prime
+               : Counter::Total;
 }
 
 Counter FollowedCounter(const GeneralSettings& settings, const SetupEntry& setup) {
-    return settings.IconMode == 1 ? LeftCounter(settings) : RightCounter(settings, setup);
+    return settings.FollowedDisplayCode() == FollowedDisplay::Left ? LeftCounter(settings)
+                                                                   : RightCounter(settings, setup);
 }
 
 std::string_view CounterLabel(Counter counter) {

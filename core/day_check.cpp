@@ -24,10 +24,8 @@ void TickEngine::DayCheck() {
         }
         setup.TodayTime = setup.TodayReset;
         setup.CallsToday = setup.CTReset;
-        services_.view.ShowCallCounts();
-        if (settings_.SessMode == 0) {
-            Refresh(DisplaySide::Left);
-        }
+        services_.view.CallCountsChanged();
+        services_.view.CountersChanged();
     }
 
     if (const auto nextResetDay = DueReset(setup, now, today)) {
@@ -43,7 +41,7 @@ void TickEngine::DayCheck() {
         setup.TotalTime = setup.TotalReset;
         setup.PrimeData = setup.PrimeReset;
         setup.TotalCalls = setup.CallsReset;
-        RefreshDisplays();
+        services_.view.CountersChanged();
     }
 }
 
@@ -68,14 +66,15 @@ void TickEngine::ResetTimers(const ResetChoice& choice) {
     }
     if (choice.totalCalls) {
         setup.TotalCalls = setup.CallsReset;
-        services_.view.ShowCallCounts();
+        services_.view.CallCountsChanged();
     }
     if (choice.callsToday) {
         setup.CallsToday = 0;
-        services_.view.ShowCallCounts();
+        services_.view.CallCountsChanged();
     }
-    RefreshDisplays();
-    UpdatePrimeLamp();
+    CheckWarnings();
+    services_.view.CountersChanged();
+    CheckPrimeTime();
 }
 
 }  // namespace dialtally

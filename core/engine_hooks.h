@@ -39,16 +39,18 @@ class SessionRecorder {
     virtual void SetupChanged() = 0;
 };
 
+// What the command line asked of the start: a setup by its number, and that setup's launch.
+struct StartRequest {
+    bool namedSetup = false;
+    bool launch = false;
+};
+
 // What the engine needs from the application around it.
 class EngineHost {
   public:
     virtual ~EngineHost() = default;
-    virtual void LaunchCommand() = 0;
     // After the session has been ended: the summary if asked for, then close the program.
     virtual void FinishExit() = 0;
-    // What the command line asked for: a setup by its number, and that setup's launch.
-    virtual bool CommandLineNamedSetup() const = 0;
-    virtual bool LaunchRequestedAtStart() const = 0;
 };
 
 }  // namespace dialtally

@@ -24,4 +24,14 @@ GeneralSettings::GeneralSettings() {
     }
 }
 
+const SettingKey& KeyOfMember(SettingMember member) {
+    for (const SettingKey& key : kGeneralSettingKeys) {
+        if (key.member == member) {
+            return key;
+        }
+    }
+    // Each member has its row; a member pointer of another type cannot reach here.
+    return kGeneralSettingKeys.front();
+}
+
 }  // namespace dialtally

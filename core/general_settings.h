@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,79 +10,47 @@
 
 namespace dialtally {
 
-// The general settings, one member per configuration key and named after it. Defaults come
-// from the key table, so a default-constructed object holds every default.
+// The C++ types of the rows' type column.
+namespace setting_types {
+using Int = int32_t;
+using Unsigned = uint32_t;
+using Byte = uint8_t;  // one byte of a platform record, stored as an int
+using Text = std::string;
+}  // namespace setting_types
+
+// The settings that logic reads as codes, in their stored numbers. The accessors of
+// GeneralSettings give no code for a number outside the key's range, which the file may hold.
+// FloatIcon: what stands in for the main window while it is minimized.
+enum class MinimizedDisplay : int32_t { Icon = 0, FloatingWindow = 1, Tray = 2 };
+// SessMode and DisplayMode: the counters of the left and the right display.
+enum class LeftCounterChoice : int32_t { Today = 0, Session = 1 };
+enum class RightCounterChoice : int32_t { Prime = 0, Total = 1 };
+// IconMode: the display that the minimized display follows.
+enum class FollowedDisplay : int32_t { Right = 0, Left = 1 };
+// CarrierMode: where the modem's carrier line is read.
+enum class CarrierReading : int32_t { ModemLines = 0, SerialStatusTable = 1 };
+// LogMode: one log file, one each for prime and non-prime time, one per setup.
+enum class LogFiles : int32_t { OneFile = 0, PrimeTimeFiles = 1, SetupFiles = 2 };
+
+// The general settings, one member per configuration key and named after it, as the rows of
+// core/general_setting_rows.inc declare them. Defaults come from the key table, so a
+// default-constructed object holds every default.
 struct GeneralSettings {
     GeneralSettings();
 
-    // [GENERAL]: setup list and start-up behaviour
-    std::string Version;
-    int32_t NumEntries;
-    int32_t Last;
-    int32_t Mode;  // 1 manual timing, 0 automatic carrier detection
-    int32_t Port;
-    int32_t Reset;
-    int32_t Minimized;
-    int32_t CmdLineMin;
-    int32_t CDExit;
-    int32_t CmdLineExit;
-    int32_t ShowSummary;
-    int32_t ExitPrompt;
-    int32_t MinOnStart;
-    int32_t StartOnLaunch;
-    int32_t AppLaunch;
-    int32_t SaveWinPos;
-    std::string WinPos;
-    int32_t StayOnTop;
-    int32_t CarrierMode;
-    // displays
-    int32_t FloatIcon;  // 0 icon, 1 floating dialog, 2 tray
-    int32_t FDOnTop;
-    int32_t FDTitle;
-    std::string IconPos;
-    int32_t SessMode;     // left display: 1 session, 0 today
-    int32_t DisplayMode;  // right display: 1 total, 0 prime
-    int32_t IconMode;     // minimized display follows 1 the left, 0 the right display
-    // log, sounds and warnings
-    int32_t LogFile;
-    int32_t LogRecFmt;
-    int32_t LogMode;
-    uint32_t LogOpt;
-    int32_t WarnInt;
-    int32_t EnabWarnSnd;
-    std::string WavFile;
-    int32_t EnabStrtSnd;
-    std::string StartSound;
-    int32_t EnabStopSnd;
-    std::string EndSound;
-    int32_t AllDaysSame;
-    // capture, protection and dial-up
-    int32_t Grabber;
-    int32_t GrabCarrier;
-    std::string GrabName;
-    int32_t P1;
-    int32_t P2;
-    std::string P3;
-    int32_t SavePassword;
-    int32_t RedialEnable;
-    int32_t RedialSecs;
-    int32_t NoWinConnDlg;
-    // [FONTS]: the floating dialog's font
-    uint8_t FDitalic;  // one byte of the platform font record
-    int32_t FDweight;
-    int32_t FDwidth;
-    int32_t FDheight;
-    std::string FDface;
-    // [LINUX]: settings that only this system has
-    std::string ScrambleKey;  // key word and mask of the stored dial-up passwords
-    int32_t ScrambleMask;
-    std::string SerialStatusTable;  // the kernel's serial status table, for CarrierMode 1
-    std::string RemoteAccess;       // the dial-up service: pppd or simulated
-    std::string PppdPath;
-    std::string PppdPeers;       // the directory of pppd's entries
-    std::string SimulatedModem;  // the script of the simulated service's modem
-
     bool IsManual() const { return Mode != 0; }
+    std::optional<MinimizedDisplay> MinimizedDisplayCode() const;
+    std::optional<LeftCounterChoice> LeftCounterCode() const;
+    std::optional<RightCounterChoice> RightCounterCode() const;
+    std::optional<FollowedDisplay> FollowedDisplayCode() const;
+    std::optional<CarrierReading> CarrierReadingCode() const;
+    std::optional<LogFiles> LogFilesCode() const;
+
+    // clang-format off
+#define DIALTALLY_SETTING(type, name, ...) setting_types::type name;
+#include "core/general_setting_rows.inc"
+#undef DIALTALLY_SETTING
+    // clang-format on
 };
 
 inline constexpr std::string_view kGeneralSection = "GENERAL";
@@ -97,6 +66,25 @@ struct SettingRange {
     int64_t max = UINT32_MAX;
 };
 
+// The start-up read: the settings before the setups, Last after them (unless the command line
+// names a setup), then the fonts and the window position; [LINUX] is read first of all.
+enum class ReadPhase { BeforeSetups, LastSetup, AfterSetups, Linux };
+// The full save writes [GENERAL] and [FONTS] before the setups and [LINUX] after them. Some
+// keys it leaves to others: their owner writes them, or the store does as they change.
+enum class SavePhase { Full, Linux, ByOwner, OnChange, Never };
+
+struct ReadPlace {
+    ReadPhase phase;
+    int position;  // from 1 within its phase
+};
+struct SavePlace {
+    SavePhase phase;
+    int position = 0;  // from 1 within Full and Linux
+};
+
+// Where the user edits a setting; the Configure sheet's OK takes exactly its own keys.
+enum class EditedOn { Elsewhere, ConfigureSheet };
+
 struct SettingKey {
     std::string_view section;
     std::string_view name;
@@ -105,100 +93,66 @@ struct SettingKey {
     std::string_view defaultText = {};
     int textLimit = 0;  // characters read back, for text keys
     SettingRange range = {};
+    ReadPlace read = {ReadPhase::BeforeSetups, 0};
+    SavePlace save = {SavePhase::Never};
+    EditedOn editedOn = EditedOn::Elsewhere;
 };
 
 namespace setting_keys {
 
 using S = GeneralSettings;
 
-constexpr SettingKey Int(std::string_view section, std::string_view name, int32_t S::*member,
-                         int32_t value, SettingRange range = {INT32_MIN, INT32_MAX}) {
-    return {section, name, member, value, {}, 0, range};
+// The words of the rows' columns.
+struct TextLimit {
+    int chars;
+};
+constexpr SettingRange Range(int64_t min, int64_t max) {
+    return {min, max};
 }
-// A one-byte field of a platform record, stored as an int: only its low byte counts.
-constexpr SettingKey Byte(std::string_view section, std::string_view name, uint8_t S::*member,
-                          uint8_t value) {
-    return {section, name, member, value, {}, 0, {0, UINT8_MAX}};
+constexpr TextLimit Chars(int chars) {
+    return {chars};
 }
-constexpr SettingKey Unsigned(std::string_view section, std::string_view name, uint32_t S::*member,
-                              uint32_t value) {
-    return {section, name, member, value, {}, 0, {0, UINT32_MAX}};
-}
-constexpr SettingKey Text(std::string_view section, std::string_view name, std::string S::*member,
-                          std::string_view value, int limit) {
-    return {section, name, member, 0, value, limit, {}};
-}
-
+constexpr SettingRange kSwitch{0, 1};
+constexpr SettingRange kAnyInt{INT32_MIN, INT32_MAX};
 constexpr std::string_view kGeneral = kGeneralSection;
 constexpr std::string_view kFonts = kFontsSection;
 constexpr std::string_view kLinux = kLinuxSection;
-constexpr SettingRange kSwitch{0, 1};
+constexpr ReadPhase kBeforeSetups = ReadPhase::BeforeSetups;
+constexpr ReadPhase kLastSetup = ReadPhase::LastSetup;
+constexpr ReadPhase kAfterSetups = ReadPhase::AfterSetups;
+constexpr ReadPhase kLinuxRead = ReadPhase::Linux;
+constexpr SavePhase kFullSave = SavePhase::Full;
+constexpr SavePhase kLinuxSave = SavePhase::Linux;
+constexpr ReadPlace ReadAt(ReadPhase phase, int position) {
+    return {phase, position};
+}
+constexpr SavePlace SaveAt(SavePhase phase, int position) {
+    return {phase, position};
+}
+constexpr SavePlace WrittenByOwner{SavePhase::ByOwner};
+constexpr SavePlace WrittenOnChange{SavePhase::OnChange};
+constexpr SavePlace NeverSaved{SavePhase::Never};
+constexpr EditedOn OnConfigure = EditedOn::ConfigureSheet;
+constexpr EditedOn Elsewhere = EditedOn::Elsewhere;
 
-// Every general key, declared once: its section, name, member, default and limit.
+template <class Number>
+constexpr SettingKey Row(std::string_view section, std::string_view name, Number S::*member,
+                         int64_t value, SettingRange range, ReadPlace read, SavePlace save,
+                         EditedOn editedOn) {
+    return {section, name, member, value, {}, 0, range, read, save, editedOn};
+}
+constexpr SettingKey Row(std::string_view section, std::string_view name, std::string S::*member,
+                         std::string_view value, TextLimit limit, ReadPlace read, SavePlace save,
+                         EditedOn editedOn) {
+    return {section, name, member, 0, value, limit.chars, {}, read, save, editedOn};
+}
+
+// Every general key, declared once, in the order of its row.
 inline constexpr std::array kAll{
-    Text(kGeneral, "Version", &S::Version, "xxxxx", 254),
-    Int(kGeneral, "NumEntries", &S::NumEntries, 0, {0, 32}),
-    Int(kGeneral, "Last", &S::Last, 0, {0, 31}),
-    Int(kGeneral, "Mode", &S::Mode, 1, kSwitch),
-    Int(kGeneral, "Port", &S::Port, 1, {1, 4}),
-    Int(kGeneral, "Reset", &S::Reset, 1, kSwitch),
-    Int(kGeneral, "Minimized", &S::Minimized, 1, kSwitch),
-    Int(kGeneral, "CmdLineMin", &S::CmdLineMin, 1, kSwitch),
-    Int(kGeneral, "CDExit", &S::CDExit, 1, kSwitch),
-    Int(kGeneral, "CmdLineExit", &S::CmdLineExit, 1, kSwitch),
-    Int(kGeneral, "ShowSummary", &S::ShowSummary, 1, kSwitch),
-    Int(kGeneral, "ExitPrompt", &S::ExitPrompt, 0, kSwitch),
-    Int(kGeneral, "MinOnStart", &S::MinOnStart, 0, kSwitch),
-    Int(kGeneral, "StartOnLaunch", &S::StartOnLaunch, 1, kSwitch),
-    Int(kGeneral, "AppLaunch", &S::AppLaunch, 1, kSwitch),
-    Int(kGeneral, "SaveWinPos", &S::SaveWinPos, 1, kSwitch),
-    Text(kGeneral, "WinPos", &S::WinPos, "141,159,357,162", 254),
-    Int(kGeneral, "StayOnTop", &S::StayOnTop, 1, kSwitch),
-    Int(kGeneral, "CarrierMode", &S::CarrierMode, 0, kSwitch),
-    Int(kGeneral, "FloatIcon", &S::FloatIcon, 0, {0, 2}),
-    Int(kGeneral, "FDOnTop", &S::FDOnTop, 1, kSwitch),
-    Int(kGeneral, "FDTitle", &S::FDTitle, 1, kSwitch),
-    Text(kGeneral, "IconPos", &S::IconPos, "141,159", 30),
-    Int(kGeneral, "SessMode", &S::SessMode, 0, kSwitch),
-    Int(kGeneral, "DisplayMode", &S::DisplayMode, 1, kSwitch),
-    Int(kGeneral, "IconMode", &S::IconMode, 1, kSwitch),
-    Int(kGeneral, "LogFile", &S::LogFile, 1, kSwitch),
-    Int(kGeneral, "LogRecFmt", &S::LogRecFmt, 0, {0, 2}),
-    Int(kGeneral, "LogMode", &S::LogMode, 0, {0, 2}),
-    Unsigned(kGeneral, "LogOpt", &S::LogOpt, 255),
-    Int(kGeneral, "WarnInt", &S::WarnInt, 1, {1, 999}),
-    Int(kGeneral, "EnabWarnSnd", &S::EnabWarnSnd, 0, kSwitch),
-    Text(kGeneral, "WavFile", &S::WavFile, "", 254),
-    Int(kGeneral, "EnabStrtSnd", &S::EnabStrtSnd, 0, kSwitch),
-    Text(kGeneral, "StartSound", &S::StartSound, "", 254),
-    Int(kGeneral, "EnabStopSnd", &S::EnabStopSnd, 0, kSwitch),
-    Text(kGeneral, "EndSound", &S::EndSound, "", 254),
-    Int(kGeneral, "AllDaysSame", &S::AllDaysSame, 1, kSwitch),
-    Int(kGeneral, "Grabber", &S::Grabber, 0, kSwitch),
-    Int(kGeneral, "GrabCarrier", &S::GrabCarrier, 1, kSwitch),
-    Text(kGeneral, "GrabName", &S::GrabName, "", 253),
-    Int(kGeneral, "P1", &S::P1, 0, kSwitch),
-    Int(kGeneral, "P2", &S::P2, 0, kSwitch),
-    // A salted password hash; the scrambled form of older files is at most 31 characters.
-    Text(kGeneral, "P3", &S::P3, "", 127),
-    Int(kGeneral, "SavePassword", &S::SavePassword, 1, kSwitch),
-    Int(kGeneral, "RedialEnable", &S::RedialEnable, 1, kSwitch),
-    Int(kGeneral, "RedialSecs", &S::RedialSecs, 5),
-    Int(kGeneral, "NoWinConnDlg", &S::NoWinConnDlg, 0, kSwitch),
-    Byte(kFonts, "FDitalic", &S::FDitalic, 0),
-    Int(kFonts, "FDweight", &S::FDweight, 400),
-    Int(kFonts, "FDwidth", &S::FDwidth, 0),
-    Int(kFonts, "FDheight", &S::FDheight, -13),
-    Text(kFonts, "FDface", &S::FDface, "MS Sans Serif", 31),
-    // The key byte this gives, 0xFF, never occurs in UTF-8 text, so no password character
-    // can scramble to the end of the stored text.
-    Text(kLinux, "ScrambleKey", &S::ScrambleKey, "DIALTLY", 31),
-    Int(kLinux, "ScrambleMask", &S::ScrambleMask, 0x3B, {0, 255}),
-    Text(kLinux, "SerialStatusTable", &S::SerialStatusTable, "/proc/tty/driver/serial", 254),
-    Text(kLinux, "RemoteAccess", &S::RemoteAccess, "pppd", 31),
-    Text(kLinux, "PppdPath", &S::PppdPath, "/usr/sbin/pppd", 254),
-    Text(kLinux, "PppdPeers", &S::PppdPeers, "/etc/ppp/peers", 254),
-    Text(kLinux, "SimulatedModem", &S::SimulatedModem, "connect 3 28800", 254),
+#define DIALTALLY_SETTING(type, name, section, value, limit, read, save, editedOn) \
+    Row(k##section, #name, &S::name, value, limit, read, save, editedOn),
+#include "core/general_setting_rows.inc"
+#undef DIALTALLY_SETTING
 };
 
 // Where `member` stands in kAll; a member without a key makes the caller fail to compile.
@@ -211,6 +165,36 @@ consteval size_t IndexOf(SettingMember member) {
     throw "this member of GeneralSettings has no key";
 }
 
+template <auto place, class Phase>
+consteval size_t CountIn(Phase phase) {
+    size_t count = 0;
+    for (const SettingKey& key : kAll) {
+        count += (key.*place).phase == phase ? 1 : 0;
+    }
+    return count;
+}
+
+// The keys of one phase in the order of their positions. A position outside 1 to the number
+// of the phase's keys, or one that two keys claim, stops the build.
+template <auto place, auto phase>
+consteval auto OrderOf() {
+    std::array<const SettingKey*, CountIn<place>(phase)> order{};
+    for (const SettingKey& key : kAll) {
+        if ((key.*place).phase != phase) {
+            continue;
+        }
+        const int position = (key.*place).position;
+        if (position < 1 || position > static_cast<int>(order.size())) {
+            throw "a key's position lies outside its phase";
+        }
+        if (order[static_cast<size_t>(position - 1)] != nullptr) {
+            throw "two keys claim one position of a phase";
+        }
+        order[static_cast<size_t>(position - 1)] = &key;
+    }
+    return order;
+}
+
 }  // namespace setting_keys
 
 inline constexpr std::span<const SettingKey> kGeneralSettingKeys = setting_keys::kAll;
@@ -220,10 +204,47 @@ consteval const SettingKey& KeyOf(SettingMember member) {
     return setting_keys::kAll[setting_keys::IndexOf(member)];
 }
 
-// A list of keys by their members, for orders of reading and writing.
-template <typename... Members>
-consteval std::array<const SettingKey*, sizeof...(Members)> KeysOf(Members... members) {
-    return {&KeyOf(members)...};
+// The key of a member while running; every member has one.
+const SettingKey& KeyOfMember(SettingMember member);
+
+// The code a number of `key` stands for, none outside the key's range.
+template <class Code>
+constexpr std::optional<Code> CodeIn(int32_t stored, const SettingKey& key) {
+    if (stored < key.range.min || stored > key.range.max) {
+        return std::nullopt;
+    }
+    return static_cast<Code>(stored);
 }
+
+// The number the file keeps for a code.
+template <class Code>
+constexpr int32_t StoredNumber(Code code) {
+    return static_cast<int32_t>(code);
+}
+
+inline std::optional<MinimizedDisplay> GeneralSettings::MinimizedDisplayCode() const {
+    return CodeIn<MinimizedDisplay>(FloatIcon, KeyOf(&GeneralSettings::FloatIcon));
+}
+inline std::optional<LeftCounterChoice> GeneralSettings::LeftCounterCode() const {
+    return CodeIn<LeftCounterChoice>(SessMode, KeyOf(&GeneralSettings::SessMode));
+}
+inline std::optional<RightCounterChoice> GeneralSettings::RightCounterCode() const {
+    return CodeIn<RightCounterChoice>(DisplayMode, KeyOf(&GeneralSettings::DisplayMode));
+}
+inline std::optional<FollowedDisplay> GeneralSettings::FollowedDisplayCode() const {
+    return CodeIn<FollowedDisplay>(IconMode, KeyOf(&GeneralSettings::IconMode));
+}
+inline std::optional<CarrierReading> GeneralSettings::CarrierReadingCode() const {
+    return CodeIn<CarrierReading>(CarrierMode, KeyOf(&GeneralSettings::CarrierMode));
+}
+inline std::optional<LogFiles> GeneralSettings::LogFilesCode() const {
+    return CodeIn<LogFiles>(LogMode, KeyOf(&GeneralSettings::LogMode));
+}
+
+// The start-up read and the full save of one phase, in their orders.
+template <ReadPhase phase>
+inline constexpr auto kReadOrder = setting_keys::OrderOf<&SettingKey::read, phase>();
+template <SavePhase phase>
+inline constexpr auto kSaveOrder = setting_keys::OrderOf<&SettingKey::save, phase>();
 
 }  // namespace dialtally

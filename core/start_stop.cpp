@@ -4,25 +4,11 @@
 
 namespace dialtally {
 
-namespace {
-constexpr std::string_view kStartText = "Start";
-constexpr std::string_view kStopText = "Stop";
-constexpr std::string_view kAutoText = "Auto";
-}  // namespace
-
 void TickEngine::StartStopCommand() {
     if (settings_.IsManual()) {
         account_.timing_ ? ManualStop() : ManualStart();
     } else {
-        account_.timerArmed_ ? Disarm() : Arm(settings_.MinOnStart != 0);
-    }
-}
-
-void TickEngine::ShowStartStopState() {
-    if (account_.timing_ || account_.timerArmed_) {
-        services_.view.SetStartStopText(kStopText);
-    } else {
-        services_.view.SetStartStopText(settings_.IsManual() ? kStartText : kAutoText);
+        account_.timerArmed_ ? Disarm() : Arm(ArmedBy::Command);
     }
 }
 
@@ -50,21 +36,6 @@ void TickEngine::HangUpConnection() {
     services_.carrier.HangUpConnection();
 }
 
-void TickEngine::OnStartupTimer() {
-    services_.timers.KillTimer(kStartupTimerId);
-    if (services_.host.CommandLineNamedSetup() && services_.host.LaunchRequestedAtStart()) {
-        const SetupEntry& setup = Current();
-        if (setup.LaunchEnable != 0 && !setup.LaunchProgram.empty()) {
-            services_.host.LaunchCommand();
-        }
-        return;
-    }
-    // Automatic mode arms itself as soon as the program runs, without minimizing the window.
-    if (!settings_.IsManual() && !services_.host.CommandLineNamedSetup() && !account_.timerArmed_) {
-        Arm(false);
-    }
-}
-
 void TickEngine::ExitProgram() {
     services_.timers.KillTimer(kTickTimerId);
     if (account_.timing_) {
@@ -78,20 +49,14 @@ void TickEngine::ExitProgram() {
 }
 
 void TickEngine::ManualStart() {
-    EngineView& view = services_.view;
-    view.SetStartStopText(kStopText);
     account_.timing_ = true;
-    view.EnableSetupControls(false);
-    view.EnableLaunch(false);
     MarkStart();
     if (!RestartTickTimer()) {
         return;
     }
     ResetSessionAtStart(Current().SessReset);
     PlayIf(settings_.EnabStrtSnd, settings_.StartSound);
-    if (settings_.MinOnStart != 0) {
-        view.PostMinimize();
-    }
+    services_.view.TimingStarted(TimingSource::Command, true);
     CountCall();
 }
 
@@ -100,24 +65,17 @@ void TickEngine::ManualStop() {
     SampleClock();
     account_.timing_ = false;
     TakeElapsedOffNextWarning();
-    services_.view.SetStartStopText(kStartText);
     account_.carrierDelayCount_ = 0;
-    services_.view.EnableSetupControls(true);
-    services_.view.EnableLaunch(true);
+    services_.view.TimingStopped(TimingSource::Command);
     FinishStop();
     PlayIf(settings_.EnabStopSnd, settings_.EndSound);
 }
 
-void TickEngine::Arm(bool mayMinimize) {
-    EngineView& view = services_.view;
-    view.SetStartStopText(kStopText);
+void TickEngine::Arm(ArmedBy by) {
     account_.timerArmed_ = true;
-    view.EnableSetupControls(false);
     account_.pendingPrime_ = 0;
     account_.carrierDelayCount_ = 0;
-    if (mayMinimize) {
-        view.PostMinimize();
-    }
+    services_.view.DetectionArmed(by);
 }
 
 void TickEngine::Disarm() {
@@ -129,8 +87,7 @@ void TickEngine::Disarm() {
     account_.timing_ = false;
     account_.carrierStarted_ = false;
     account_.carrierDelayCount_ = 0;
-    services_.view.SetStartStopText(kAutoText);
-    services_.view.EnableSetupControls(true);
+    services_.view.DetectionDisarmed();
 }
 
 void TickEngine::CarrierStart() {
@@ -144,6 +101,7 @@ void TickEngine::CarrierStart() {
     // A carrier start always begins the session at zero, whatever the setup's reset value.
     ResetSessionAtStart(0);
     PlayIf(settings_.EnabStrtSnd, settings_.StartSound);
+    services_.view.TimingStarted(TimingSource::Carrier, true);
     CountCall();
 }
 
@@ -151,9 +109,10 @@ void TickEngine::CarrierStop() {
     services_.carrier.HangUpConnection();
     TakeElapsedOffNextWarning();
     RoundUpSession();
-    RefreshDisplaysIfRounding();
+    ReportRoundedSession();
     Fold();
     account_.carrierDelayCount_ = 0;
+    services_.view.TimingStopped(TimingSource::Carrier);
     PlayIf(settings_.EnabStopSnd, settings_.EndSound);
     if (ShouldExitOnCarrierDrop()) {
         ExitProgram();
@@ -163,17 +122,13 @@ void TickEngine::CarrierStop() {
 }
 
 void TickEngine::LaunchStart() {
-    EngineView& view = services_.view;
     account_.watch_.state = WatchState::Running;
     const bool alreadyTiming = account_.timing_;
     account_.timing_ = true;
-    view.SetStartStopText(kStopText);
-    view.EnableStartStop(false);
-    view.EnableLaunch(false);
-    view.EnableSetupControls(false);
     if (alreadyTiming) {
         // The Launch command's own start began this session: one launch is one call, and
         // the program's end is what stops it now.
+        services_.view.TimingStarted(TimingSource::LaunchedProgram, false);
         return;
     }
     MarkStart();
@@ -181,22 +136,16 @@ void TickEngine::LaunchStart() {
         return;
     }
     ResetSessionAtStart(Current().SessReset);
-    if (settings_.MinOnStart != 0) {
-        view.PostMinimize();
-    }
+    services_.view.TimingStarted(TimingSource::LaunchedProgram, true);
     CountCall();
 }
 
 void TickEngine::LaunchStop() {
-    EngineView& view = services_.view;
     account_.watch_.state = WatchState::Idle;
     account_.timing_ = false;
     TakeElapsedOffNextWarning();
     account_.carrierDelayCount_ = 0;
-    view.SetStartStopText(kStartText);
-    view.EnableStartStop(true);
-    view.EnableLaunch(true);
-    view.EnableSetupControls(true);
+    services_.view.TimingStopped(TimingSource::LaunchedProgram);
     FinishStop();
     PlayIf(settings_.EnabStopSnd, settings_.EndSound);
 }
@@ -220,7 +169,7 @@ bool TickEngine::RestartTickTimer() {
 void TickEngine::ResetSessionAtStart(int32_t value) {
     if (settings_.Reset != 0) {
         account_.sessionTime_ = value;
-        Refresh(DisplaySide::Left);
+        services_.view.CountersChanged();
     }
 }
 
@@ -229,7 +178,7 @@ void TickEngine::CountCall() {
     SetupEntry& setup = Current();
     setup.TotalCalls = WrapAdd16(setup.TotalCalls, setup.CallsReset > 0 ? -1 : 1);
     setup.CallsToday = WrapAdd16(setup.CallsToday, setup.CTReset > 0 ? -1 : 1);
-    services_.view.ShowCallCounts();
+    services_.view.CallCountsChanged();
 }
 
 void TickEngine::TakeElapsedOffNextWarning() {
@@ -244,14 +193,15 @@ void TickEngine::TakeElapsedOffNextWarning() {
 void TickEngine::FinishStop() {
     RoundUpSession();
     Fold();
+    CheckWarnings();
     // Always: the stop books the time since the last tick, which no display shows yet.
-    RefreshDisplays();
+    services_.view.CountersChanged();
     services_.recorder.RecordSessionEnd();
 }
 
-void TickEngine::RefreshDisplaysIfRounding() {
+void TickEngine::ReportRoundedSession() {
     if (Current().RoundupSec > 0) {
-        RefreshDisplays();
+        services_.view.CountersChanged();
     }
 }
 
@@ -270,7 +220,7 @@ void TickEngine::PlayIf(int32_t enabled, const std::string& file) {
 
 bool TickEngine::ShouldExitOnCarrierDrop() const {
     return settings_.CDExit != 0 && !services_.carrier.ConnectDialogActive() &&
-           (settings_.CmdLineExit == 0 || services_.host.CommandLineNamedSetup());
+           (settings_.CmdLineExit == 0 || services_.start.namedSetup);
 }
 
 }  // namespace dialtally

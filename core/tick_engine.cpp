@@ -19,46 +19,37 @@ bool WarningReached(int32_t warning, int32_t value) {
 
 }  // namespace
 
-TickEngine::TickEngine(GeneralSettings& settings, SetupTable& setups, SessionAccount& account,
+TickEngine::TickEngine(SettingsModel& settings, SetupTable& setups, SessionAccount& account,
                        EngineServices services)
-    : settings_(settings), setups_(setups), account_(account), services_(services) {}
+    : model_(settings),
+      settings_(settings.Settings()),
+      setups_(setups),
+      account_(account),
+      services_(services) {}
 
 bool TickEngine::StartTimers() {
     if (!services_.timers.SetTimer(kTickTimerId, kTickPeriodMs, *this)) {
         ExitProgram();
         return false;
     }
-    services_.timers.SetTimer(kStartupTimerId, kStartupDelayMs, *this);
     return true;
 }
 
-void TickEngine::OnTick(int timerId) {
+void TickEngine::OnTick() {
     DayCheck();
-    if (timerId == kStartupTimerId) {
-        OnStartupTimer();
-        return;
-    }
     const SetupEntry& setup = Current();
     if (setup.PrimeEnable != 0) {
         AccruePrimeTime();
     }
-    EngineView& view = services_.view;
-    if (view.IsIconic() || (view.IconicDisplayActive() && settings_.FloatIcon == 2)) {
-        view.UpdateWindowIcon();
-    } else if (setup.PrimeEnable != 0) {
-        UpdatePrimeLamp();
-    }
-    if (setup.WarnEnable != 0) {
-        CheckWarnings();
-    }
     if (settings_.Grabber != 0) {
         services_.capture.CaptureClipboard();
     }
+    TickReport report;
     bool carrier = false;
     if (!settings_.IsManual() || services_.carrier.HasConnection()) {
         carrier = CarrierNow();
         if (!settings_.IsManual()) {
-            view.SetLamp(Lamp::Carrier, carrier);
+            report.carrier = carrier;
         } else if (!carrier) {
             services_.carrier.HangUpConnection();
         }
@@ -67,7 +58,15 @@ void TickEngine::OnTick(int timerId) {
         AutomaticStartStop(carrier);
     }
     if (account_.timing_) {
-        Accrue();
+        SampleTick();
+    }
+    // Once a tick, after the sample: every display then shows a warning with the value that
+    // reaches it.
+    if (Current().WarnEnable != 0) {
+        CheckWarnings();
+    }
+    services_.view.Ticked(report);
+    if (account_.timing_) {
         services_.recorder.SessionRunning();
     }
     WatchLaunch();
@@ -92,7 +91,7 @@ void TickEngine::AutomaticStartStop(bool carrier) {
     }
 }
 
-void TickEngine::Accrue() {
+void TickEngine::SampleTick() {
     account_.tickNow_ = services_.clock.Milliseconds();
     if (account_.tickNow_ < account_.tickMark_) {
         // The counter wrapped since the last fold; book the interval before it grows further.
@@ -102,7 +101,6 @@ void TickEngine::Accrue() {
         Fold();
     }
     account_.tickPrev_ = account_.tickNow_;
-    RefreshDisplays();
 }
 
 void TickEngine::WatchLaunch() {
@@ -165,13 +163,16 @@ bool TickEngine::AccruePrimeTime() {
     return true;
 }
 
-void TickEngine::UpdatePrimeLamp() {
-    EngineView& view = services_.view;
-    if (view.IconicDisplayActive() || view.IsIconic()) {
-        return;
-    }
+void TickEngine::CheckPrimeTime() {
+    PrimeTest();
+    services_.view.PrimeTimeChecked();
+}
+
+void TickEngine::PrimeTest() {
     DayCheck();
-    view.SetLamp(Lamp::Prime, Current().PrimeEnable != 0 && AccruePrimeTime());
+    if (Current().PrimeEnable != 0) {
+        AccruePrimeTime();
+    }
 }
 
 bool TickEngine::CheckWarnings() {
@@ -202,63 +203,41 @@ bool TickEngine::CheckWarnings() {
 void TickEngine::SetupChanged(int index) {
     setups_.SetCurrentSetup(index);
     account_.sessionTime_ = 0;
-    RefreshDisplays();
-    UpdateIndicators();
-    EngineView& view = services_.view;
-    view.EnableLaunch(Current().LaunchEnable != 0);
+    // The new setup's warnings are checked at the next tick.
     account_.warningActive_ = false;
-    UpdatePrimeLamp();
-    view.UpdateWindowIcon();
-    services_.recorder.SetupChanged();
-    view.ShowCallCounts();
     account_.nextWarnAt_ = 0;
+    const IndicatorReading reading = IndicatorInputs();
+    services_.recorder.SetupChanged();
+    services_.view.SetupChanged(SetupChange::Switched, reading);
 }
 
 void TickEngine::SetupEdited(int32_t sessionTime) {
     account_.sessionTime_ = sessionTime;
-    EngineView& view = services_.view;
-    view.ShowCallCounts();
-    UpdateIndicators();
-    RefreshDisplays();
-    services_.recorder.SetupChanged();
-    view.UpdateWindowIcon();
+    const IndicatorReading reading = IndicatorInputs();
+    // The edited warnings count at once, for the colour and the icon alike.
+    CheckWarnings();
     account_.nextWarnAt_ = 0;
+    services_.recorder.SetupChanged();
+    services_.view.SetupChanged(SetupChange::Edited, reading);
 }
 
-void TickEngine::UpdateIndicators() {
-    EngineView& view = services_.view;
+void TickEngine::ReadIndicators() {
+    services_.view.IndicatorsRead(IndicatorInputs());
+}
+
+IndicatorReading TickEngine::IndicatorInputs() {
     const bool manual = settings_.IsManual();
-    view.EnableLampLabel(Lamp::Carrier, !manual);
-    view.SetLamp(Lamp::Carrier, !manual && CarrierNow());
-    const bool prime = Current().PrimeEnable != 0;
-    view.EnableLampLabel(Lamp::Prime, prime);
-    if (!prime) {
-        view.SetLamp(Lamp::Prime, false);
+    IndicatorReading reading{.carrier = !manual && CarrierNow(), .connected = false};
+    if (Current().PrimeEnable == 0) {
+        // With no prime time the right display cannot show it.
         if (manual) {
-            settings_.DisplayMode = 1;
+            model_.ShowTotalWithoutPrimeTime();
         }
     } else {
-        UpdatePrimeLamp();
+        PrimeTest();
     }
-    view.ShowConnection(HasConnection());
-    if (account_.watch_.state < WatchState::Launched && !account_.timing_) {
-        view.EnableLaunch(Current().LaunchEnable != 0);
-    }
-    view.UpdateBoxLabels();
-}
-
-void TickEngine::RefreshDisplays() {
-    Refresh(DisplaySide::Left);
-    Refresh(DisplaySide::Right);
-}
-
-void TickEngine::Refresh(DisplaySide side) {
-    // The time texts are red while a warning is reached, and the check that says so runs each
-    // time they are drawn, with its sound.
-    if (services_.view.MainDisplaysShown()) {
-        CheckWarnings();
-    }
-    services_.view.RefreshDisplay(side);
+    reading.connected = HasConnection();
+    return reading;
 }
 
 }  // namespace dialtally

@@ -8,6 +8,7 @@
 #include "core/general_settings.h"
 #include "core/reset_choice.h"
 #include "core/session_account.h"
+#include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "platform/milli_clock.h"
 #include "platform/sound_player.h"
@@ -18,8 +19,6 @@ namespace dialtally {
 
 inline constexpr int kTickTimerId = 1029;
 inline constexpr int kTickPeriodMs = 980;
-inline constexpr int kStartupTimerId = 1031;
-inline constexpr int kStartupDelayMs = 300;
 
 // Everything the engine talks to, handed in by the application.
 struct EngineServices {
@@ -33,6 +32,7 @@ struct EngineServices {
     ClipboardCapture& capture;
     ProcessProbe& processes;
     SessionRecorder& recorder;
+    const StartRequest& start;
 };
 
 // The time accounting of the current setup: the tick, folding elapsed time into the counters,
@@ -40,22 +40,23 @@ struct EngineServices {
 // changes the session account; the operations whose names say so sample the clock or fold.
 class TickEngine final : public TimerListener {
   public:
-    TickEngine(GeneralSettings& settings, SetupTable& setups, SessionAccount& account,
+    TickEngine(SettingsModel& settings, SetupTable& setups, SessionAccount& account,
                EngineServices services);
 
     const SessionAccount& Account() const { return account_; }
 
-    // Starts the tick and, once, the start-up action; false (and the program ends) when the
-    // tick cannot run.
+    // Starts the tick; false (and the program ends) when it cannot run.
     bool StartTimers();
-    void OnTimer(int id) override { OnTick(id); }
-    void OnTick(int timerId);
+    void OnTimer(int /*id*/) override { OnTick(); }
+    void OnTick();
 
     // Commands.
     void StartStopCommand();
     // A setup named on the command line in automatic mode is watched for its carrier at once.
     void ArmForCommandLineSetup();
-    void OnStartupTimer();
+    // Automatic mode arms itself as the program starts; the view hears that it was not the
+    // command, so the window stays.
+    void ArmAtStartup() { Arm(ArmedBy::Startup); }
     // Ends a running session without round-up or sound, then lets the host close.
     void ExitProgram();
     void SetupChanged(int index);
@@ -68,13 +69,11 @@ class TickEngine final : public TimerListener {
     // The next launched program is to be watched; until it is known, nothing is looked for.
     void ArmLaunchWatch();
     void WatchLaunchedProcess(int64_t pid);
-    // The lamps, their labels, the Launch button and the box captions, as things stand now.
-    void UpdateIndicators();
-    // Start/Stop reads "Stop" while timing or armed, otherwise "Start" or, automatic, "Auto".
-    void ShowStartStopState();
-    // Both displays, after the warnings are checked as the time texts' colour needs them.
-    void RefreshDisplays();
-    void UpdatePrimeLamp();
+    // Reads what the lamps and the Launch button show (the carrier, the connection, prime
+    // time) and tells the view.
+    void ReadIndicators();
+    // The day check and the prime test, for the prime lamp.
+    void CheckPrimeTime();
 
     // The accounting steps; they may fold.
     void Fold();
@@ -83,6 +82,8 @@ class TickEngine final : public TimerListener {
     // what came before the window's start is folded as non-prime first.
     bool AccruePrimeTime();
     // Sets the warning state and may play the warning sound; the prime test inside may fold.
+    // The tick runs it once, and so do the changes of the counters outside the tick (a stop,
+    // a reset, an edit) and the window's opening; the displays only read the state it leaves.
     bool CheckWarnings();
     void DayCheck();
 
@@ -94,14 +95,19 @@ class TickEngine final : public TimerListener {
     SetupEntry& Current() { return setups_.Current(); }
     void ManualStart();
     void ManualStop();
-    void Arm(bool mayMinimize);
+    void Arm(ArmedBy by);
     void Disarm();
     void CarrierStart();
     void CarrierStop();
     void LaunchStart();
     void LaunchStop();
     void AutomaticStartStop(bool carrier);
-    void Accrue();
+    // The carrier and the connection as they are now; prime time's test runs with them.
+    IndicatorReading IndicatorInputs();
+    // The day check and, with prime time on, the prime test.
+    void PrimeTest();
+    // The clock at this tick; a wrap of the counter since the last fold is booked at once.
+    void SampleTick();
     void WatchLaunch();
 
     void MarkStart();
@@ -110,13 +116,13 @@ class TickEngine final : public TimerListener {
     void CountCall();
     void TakeElapsedOffNextWarning();
     void FinishStop();
-    void Refresh(DisplaySide side);
-    void RefreshDisplaysIfRounding();
+    void ReportRoundedSession();
     void SampleClock();
     void PlayIf(int32_t enabled, const std::string& file);
     bool ShouldExitOnCarrierDrop() const;
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     SetupTable& setups_;
     SessionAccount& account_;
     EngineServices services_;

@@ -178,20 +178,31 @@ Binding<Values> BindDuration(int32_t Values::*member, int id, int maxChars) {
             CopyOf(member)};
 }
 
-// Radio buttons that make one group, in index order; the member holds the selected index, or
-// -1 with none selected. The first load ties the buttons into their group, so that the groups
-// of one dialog stay apart.
+// How the buttons of a radio group stand for a member's values: the button of a value (-1
+// selects none) and the value of the selected button (-1 when none is).
+struct RadioIndexing {
+    int (*indexOf)(int64_t value);
+    int64_t (*valueOf)(int index);
+};
+// The member holds the selected index itself.
+inline constexpr RadioIndexing kValueIsIndex{[](int64_t value) { return static_cast<int>(value); },
+                                             [](int index) { return static_cast<int64_t>(index); }};
+
+// Radio buttons that make one group, in index order; the member holds what `indexing` makes of
+// the selected index, by default the index, or -1 with none selected. The first load ties the
+// buttons into their group, so that the groups of one dialog stay apart.
 template <class Values, class Member>
-Binding<Values> BindRadioGroup(Member Values::*member, std::initializer_list<int> buttons) {
+Binding<Values> BindRadioGroup(Member Values::*member, std::initializer_list<int> buttons,
+                               RadioIndexing indexing = kValueIsIndex) {
     using namespace binding_detail;
     const std::vector<int> ids(buttons);
     return {ids.front(),
-            [member, ids](const Values& v, QWidget& d) {
-                SelectRadio(d, ids, static_cast<int>(v.*member));
+            [member, ids, indexing](const Values& v, QWidget& d) {
+                SelectRadio(d, ids, indexing.indexOf(static_cast<int64_t>(v.*member)));
             },
             {},
-            [member, ids](const QWidget& d, Values& v) {
-                v.*member = static_cast<Member>(SelectedRadio(d, ids));
+            [member, ids, indexing](const QWidget& d, Values& v) {
+                v.*member = static_cast<Member>(indexing.valueOf(SelectedRadio(d, ids)));
             },
             CopyOf(member)};
 }

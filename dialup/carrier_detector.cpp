@@ -6,11 +6,12 @@
 
 namespace dialtally {
 
-CarrierDetector::CarrierDetector(GeneralSettings& settings,
+CarrierDetector::CarrierDetector(SettingsModel& settings,
                                  const std::array<SerialPort, kSerialPortCount>& ports,
                                  ModemLines lines, ConnectionControl& connections,
                                  const ConnectDialogState& connectDialog, Diagnostics& diagnostics)
-    : settings_(settings),
+    : model_(settings),
+      settings_(settings.Settings()),
       ports_(ports),
       lines_(lines),
       connections_(connections),
@@ -33,10 +34,7 @@ void CarrierDetector::SetConnection(ConnectionHandle handle, std::string speedTe
 }
 
 bool CarrierDetector::CarrierPresent(int portIndex) {
-    // CarrierMode is never saved, so the file keeps the value it was given.
-    if (settings_.CarrierMode > 1) {
-        settings_.CarrierMode = 0;
-    }
+    model_.FallBackToModemLines();
     if (connection_ != kNoConnection) {
         if (const RasResult<ConnectionStatus> status = connections_.GetConnectStatus(connection_);
             status.ok()) {
@@ -45,7 +43,9 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
         return Noted(status_.state == DialState::Connected, "the dial-up connection");
     }
     return Noted(ModemCarrier(portIndex),
-                 settings_.CarrierMode == 0 ? "the modem's lines" : "the serial status table");
+                 settings_.CarrierReadingCode() == CarrierReading::ModemLines
+                     ? "the modem's lines"
+                     : "the serial status table");
 }
 
 bool CarrierDetector::ModemCarrier(int portIndex) {
@@ -54,9 +54,9 @@ bool CarrierDetector::ModemCarrier(int portIndex) {
         return false;
     }
     ModemStatusReader* reader = nullptr;
-    if (settings_.CarrierMode == 0) {
+    if (settings_.CarrierReadingCode() == CarrierReading::ModemLines) {
         reader = &lines_.port;
-    } else if (settings_.CarrierMode == 1) {
+    } else if (settings_.CarrierReadingCode() == CarrierReading::SerialStatusTable) {
         reader = &lines_.serialTable;
     }
     if (reader == nullptr) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/engine_hooks.h"
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "dialup/connection_control.h"
 #include "platform/diagnostics.h"
 #include "platform/modem_status.h"
@@ -28,9 +28,9 @@ class CarrierDetector final : public CarrierSource {
         ModemStatusReader& serialTable;
     };
 
-    CarrierDetector(GeneralSettings& settings,
-                    const std::array<SerialPort, kSerialPortCount>& ports, ModemLines lines,
-                    ConnectionControl& connections, const ConnectDialogState& connectDialog,
+    CarrierDetector(SettingsModel& settings, const std::array<SerialPort, kSerialPortCount>& ports,
+                    ModemLines lines, ConnectionControl& connections,
+                    const ConnectDialogState& connectDialog,
                     Diagnostics& diagnostics = NoDiagnostics());
 
     bool CarrierPresent(int portIndex) override;
@@ -48,7 +48,8 @@ class CarrierDetector final : public CarrierSource {
     bool ModemCarrier(int portIndex);
     bool Noted(bool carrier, const char* source);
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     std::array<SerialPort, kSerialPortCount> ports_;
     ModemLines lines_;
     ConnectionControl& connections_;

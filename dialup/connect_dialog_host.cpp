@@ -6,16 +6,32 @@
 
 namespace dialtally {
 
+namespace {
+
+// The open dialog as the activity asks it.
+class OpenDialog final : public ConnectDialogState {
+  public:
+    explicit OpenDialog(const CConnectDlg& dialog) : dialog_(dialog) {}
+    bool ConnectDialogActive() const override { return dialog_.ConnectDialogActive(); }
+
+  private:
+    const CConnectDlg& dialog_;
+};
+
+}  // namespace
+
 ConnectDialogHost::ConnectDialogHost(Parts parts)
     : parts_(parts),
-      keeper_(parts.keyring, Scrambler(parts.settings.ScrambleKey, parts.settings.ScrambleMask)),
+      keeper_(parts.keyring, Scrambler(parts.settings.Settings().ScrambleKey,
+                                       parts.settings.Settings().ScrambleMask)),
       dialSettings_(parts.settings, parts.setups, keeper_, parts.store, parts.boxes) {}
 
 ConnectOutcome ConnectDialogHost::OpenConnectDialog(const std::string& entry, int32_t autoDial) {
-    if (running_) {
+    ConnectDialogActivity& activity = parts_.activity;
+    if (activity.Open()) {
         return {false, autoDial};
     }
-    running_ = true;
+    activity.Opening();
     MessageBoxes& boxes = parts_.boxes;
     QtWindowTimers timers;
     CConnectDlg dialog(
@@ -25,16 +41,11 @@ ConnectOutcome ConnectDialogHost::OpenConnectDialog(const std::string& entry, in
                                   CDialSettingsDlg settings(parent, values, boxes);
                                   return settings.Run();
                               }});
-    open_ = &dialog;
+    const OpenDialog open(dialog);
+    activity.Shown(open);
     const bool ended = dialog.exec() == QDialog::Accepted;
-    open_ = nullptr;
-    running_ = false;
+    activity.Closed();
     return {ended && dialog.Connected(), dialog.AutoDial()};
-}
-
-bool ConnectDialogHost::ConnectDialogActive() const {
-    // While it opens, the dialog is not known here yet but already counts as open.
-    return running_ && (open_ == nullptr || open_->ConnectDialogActive());
 }
 
 }  // namespace dialtally

@@ -4,6 +4,7 @@
 
 #include "config/config_store.h"
 #include "dialup/carrier_detector.h"
+#include "dialup/connect_dialog_activity.h"
 #include "dialup/connect_dialog_opener.h"
 #include "dialup/dial_password_keeper.h"
 #include "dialup/remote_access.h"
@@ -13,29 +14,27 @@
 
 namespace dialtally {
 
-class CConnectDlg;
-
 // Opens the connect dialog over the main window for the current setup, with the setup's
-// credentials from the keyring and the file, and tells the rest of the program while it is
-// open. One keyring and one password keeper serve the whole run; the keyring is the
+// credentials from the keyring and the file, and keeps the dialog's activity up to date while
+// it is open. One keyring and one password keeper serve the whole run; the keyring is the
 // program's.
-class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialogState {
+class ConnectDialogHost final : public ConnectDialogOpener {
   public:
     struct Parts {
         QWidget& parent;
-        GeneralSettings& settings;
+        SettingsModel& settings;
         SetupTable& setups;
         ConfigStore& store;
         RemoteAccess& remoteAccess;
         CarrierDetector& carrier;
         MessageBoxes& boxes;
         SecretStore& keyring;
+        ConnectDialogActivity& activity;
     };
     explicit ConnectDialogHost(Parts parts);
 
     // A second request while the dialog opens (the keyring may take a while) is refused.
     ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial) override;
-    bool ConnectDialogActive() const override;
     // The dial-up passwords, which follow their setups when the setups are edited.
     DialPasswordKeeper& PasswordKeeper() { return keeper_; }
 
@@ -43,8 +42,6 @@ class ConnectDialogHost final : public ConnectDialogOpener, public ConnectDialog
     Parts parts_;
     DialPasswordKeeper keeper_;
     SetupDialSettings dialSettings_;
-    bool running_ = false;
-    const CConnectDlg* open_ = nullptr;
 };
 
 }  // namespace dialtally

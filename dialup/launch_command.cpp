@@ -8,13 +8,13 @@
 namespace dialtally {
 
 LaunchCommand::LaunchCommand(TickEngine& engine, const GeneralSettings& settings,
-                             ProgramLaunch& launch, LaunchWatch& watch, EngineView& view,
+                             ProgramLaunch& launch, LaunchWatch& watch, LaunchDisplay& display,
                              LaunchDialUp dialUp)
     : engine_(engine),
       settings_(settings),
       launch_(launch),
       watch_(watch),
-      view_(view),
+      display_(display),
       dialUp_(std::move(dialUp)) {}
 
 void LaunchCommand::Run() {
@@ -24,7 +24,7 @@ void LaunchCommand::Run() {
     }
     if (engine_.HasConnection()) {
         engine_.HangUpConnection();
-        view_.ShowConnection(false);
+        display_.ShowConnection(false);
         return;
     }
     DialEntry();
@@ -60,7 +60,7 @@ void LaunchCommand::DialEntry() {
         launch_.ShowLaunchError(launch_.RunBatchFile(batch));
     }
     if (engine_.HasConnection()) {
-        dialUp_.setLaunchText("Hangup");
+        display_.ShowDialled();
     }
 }
 
@@ -80,7 +80,7 @@ void LaunchCommand::StartTiming() {
     if (!engine_.Account().TimerArmed()) {
         engine_.StartStopCommand();
     } else if (settings_.MinOnStart != 0) {
-        view_.PostMinimize();
+        display_.MinimizeAfterStart();
     }
 }
 

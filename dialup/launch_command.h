@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
-#include "core/engine_view.h"
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "dialup/connect_dialog_opener.h"
 #include "dialup/entry_names.h"
+#include "dialup/launch_display.h"
 #include "dialup/program_launch.h"
 #include "platform/message_boxes.h"
 
@@ -20,9 +17,6 @@ struct LaunchDialUp {
     EntryDirectory& entries;
     ConnectDialogOpener& connectDialog;
     MessageBoxes& boxes;
-    // The Launch button's text, which the command sets itself after a dial; the indicators
-    // show their own text for the same state at the next tick.
-    std::function<void(std::string_view text)> setLaunchText;
 };
 
 // The Launch button and its menu item: starts the current setup's program or batch list, with
@@ -31,7 +25,7 @@ struct LaunchDialUp {
 class LaunchCommand {
   public:
     LaunchCommand(TickEngine& engine, const GeneralSettings& settings, ProgramLaunch& launch,
-                  LaunchWatch& watch, EngineView& view, LaunchDialUp dialUp);
+                  LaunchWatch& watch, LaunchDisplay& display, LaunchDialUp dialUp);
 
     void Run();
 
@@ -45,7 +39,7 @@ class LaunchCommand {
     const GeneralSettings& settings_;
     ProgramLaunch& launch_;
     LaunchWatch& watch_;
-    EngineView& view_;
+    LaunchDisplay& display_;
     LaunchDialUp dialUp_;
 };
 

@@ -4,19 +4,19 @@
 
 namespace dialtally {
 
-LaunchWatch::LaunchWatch(ProcessTable& processes, std::function<void(int64_t pid)> watchLaunched)
-    : processes_(processes), watchLaunched_(std::move(watchLaunched)) {}
+bool WatchedProcess::ProcessExists(int64_t pid) {
+    return pid != 0 && pid == watched_.pid && processes_.ProcessExists(watched_);
+}
+
+LaunchWatch::LaunchWatch(WatchedProcess& watched, std::function<void(int64_t pid)> watchLaunched)
+    : watched_(watched), watchLaunched_(std::move(watchLaunched)) {}
 
 void LaunchWatch::Launched(std::optional<ProcessIdentity> started) {
     armed_ = false;
     if (started) {
-        watched_ = *started;
+        watched_.Watch(*started);
     }
-    watchLaunched_(watched_.pid);
-}
-
-bool LaunchWatch::ProcessExists(int64_t pid) {
-    return pid != 0 && pid == watched_.pid && processes_.ProcessExists(watched_);
+    watchLaunched_(watched_.Pid());
 }
 
 }  // namespace dialtally

@@ -9,15 +9,32 @@
 
 namespace dialtally {
 
+// The process that a launch asked to be watched, known by its identity, so that a later
+// process given the same id is never taken for the program. The engine asks it whether the
+// program still runs.
+class WatchedProcess final : public ProcessProbe {
+  public:
+    explicit WatchedProcess(ProcessTable& processes) : processes_(processes) {}
+
+    void Watch(const ProcessIdentity& process) { watched_ = process; }
+    int64_t Pid() const { return watched_.pid; }
+
+    // Whether `pid` is the watched process and it still runs.
+    bool ProcessExists(int64_t pid) override;
+
+  private:
+    ProcessTable& processes_;
+    ProcessIdentity watched_;
+};
+
 // The launch's side of the watch over a launched program. The engine keeps the watch's state
 // and moves it on from Launched (the program is seen: timing starts) to Running and back to
-// Idle (it has gone: timing stops); this side tells it which process to look for, and answers
-// its look by the process's identity, so that a later process given the same id is never
-// taken for the program.
-class LaunchWatch final : public ProcessProbe {
+// Idle (it has gone: timing stops); this side tells it which process to look for, and keeps
+// that process for the engine's look.
+class LaunchWatch final {
   public:
     // `watchLaunched` hands the engine the id to wait for.
-    LaunchWatch(ProcessTable& processes, std::function<void(int64_t pid)> watchLaunched);
+    LaunchWatch(WatchedProcess& watched, std::function<void(int64_t pid)> watchLaunched);
 
     // The next successful start is the one to watch, whatever the watch did before.
     void Arm() { armed_ = true; }
@@ -26,14 +43,10 @@ class LaunchWatch final : public ProcessProbe {
     // not be told, the process watched before. The watch is no longer armed.
     void Launched(std::optional<ProcessIdentity> started);
 
-    // Whether `pid` is the watched process and it still runs.
-    bool ProcessExists(int64_t pid) override;
-
   private:
-    ProcessTable& processes_;
+    WatchedProcess& watched_;
     std::function<void(int64_t)> watchLaunched_;
     bool armed_ = false;
-    ProcessIdentity watched_;
 };
 
 }  // namespace dialtally

@@ -7,10 +7,15 @@
 
 namespace dialtally {
 
-SetupDialSettings::SetupDialSettings(GeneralSettings& settings, SetupTable& setups,
+SetupDialSettings::SetupDialSettings(SettingsModel& settings, SetupTable& setups,
                                      DialPasswordKeeper& keeper, ConfigStore& store,
                                      MessageBoxes& boxes)
-    : settings_(settings), setups_(setups), keeper_(keeper), store_(store), boxes_(boxes) {}
+    : model_(settings),
+      settings_(settings.Settings()),
+      setups_(setups),
+      keeper_(keeper),
+      store_(store),
+      boxes_(boxes) {}
 
 DialSettings SetupDialSettings::Load() {
     const int index = setups_.CurrentSetup();
@@ -41,10 +46,8 @@ void SetupDialSettings::Store(const DialSettings& values) {
     keeper_.Store(setups_.Title(index), setups_.Current().LaunchProgram, values.Password,
                   values.SavePassword != 0, stored);
     setups_.SetDialCredentials(index, std::move(stored));
-    settings_.SavePassword = values.SavePassword;
-    settings_.RedialEnable = values.RedialEnable;
-    settings_.RedialSecs = values.RedialSecs;
-    settings_.NoWinConnDlg = values.NoWinConnDlg;
+    model_.SetDialOptions(
+        {values.SavePassword, values.RedialEnable, values.RedialSecs, values.NoWinConnDlg});
     WriteCredentials(index);
     ProfileDocument& doc = store_.Document();
     doc.WriteInt(kGeneralSection, "SavePassword", settings_.SavePassword);

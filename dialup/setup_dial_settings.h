@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/config_store.h"
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "dialup/dial_password_keeper.h"
 #include "dialup/dial_settings.h"
@@ -17,7 +17,7 @@ inline constexpr int kCredentialReadLimit = 31;
 // program that ends without its full save still dials with it next time.
 class SetupDialSettings final : public DialSettingsStore {
   public:
-    SetupDialSettings(GeneralSettings& settings, SetupTable& setups, DialPasswordKeeper& keeper,
+    SetupDialSettings(SettingsModel& settings, SetupTable& setups, DialPasswordKeeper& keeper,
                       ConfigStore& store, MessageBoxes& boxes);
 
     DialSettings Load() override;
@@ -27,7 +27,8 @@ class SetupDialSettings final : public DialSettingsStore {
     void WriteCredentials(int index);
     void TellOfMissingKeyring();
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     SetupTable& setups_;
     DialPasswordKeeper& keeper_;
     ConfigStore& store_;

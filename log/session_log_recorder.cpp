@@ -42,16 +42,16 @@ void SessionLogRecorder::RecordSessionEnd() {
     if (settings_.LogFile == 0 || account_.LiveSession() == 0) {
         return;
     }
-    if (settings_.LogMode == 1) {
-        logPath_ = MakeLogFileName(1);
+    if (settings_.LogFilesCode() == LogFiles::PrimeTimeFiles) {
+        logPath_ = MakeLogFileName(StoredNumber(LogFiles::PrimeTimeFiles));
     }
     WriteLogRecord(RecordKind::Session, SetupName(setups_.CurrentSetup()));
 }
 
 void SessionLogRecorder::RecordReset() {
     totalsSaved_.reset();
-    if (settings_.LogMode == 1) {
-        logPath_ = MakeLogFileName(1);
+    if (settings_.LogFilesCode() == LogFiles::PrimeTimeFiles) {
+        logPath_ = MakeLogFileName(StoredNumber(LogFiles::PrimeTimeFiles));
     }
     WriteLogRecord(RecordKind::Reset, SetupName(setups_.CurrentSetup()));
 }

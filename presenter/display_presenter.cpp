@@ -20,15 +20,14 @@ size_t Index(Lamp lamp) {
 
 }  // namespace
 
-DisplayState MinimizedStateFor(int32_t floatIcon) {
-    switch (floatIcon) {
-        case 1:
-            return DisplayState::Floating;
-        case 2:
-            return DisplayState::Tray;
-        default:
-            return DisplayState::Iconic;
+DisplayState MinimizedStateFor(std::optional<MinimizedDisplay> choice) {
+    if (choice == MinimizedDisplay::FloatingWindow) {
+        return DisplayState::Floating;
     }
+    if (choice == MinimizedDisplay::Tray) {
+        return DisplayState::Tray;
+    }
+    return DisplayState::Iconic;
 }
 
 DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
@@ -41,7 +40,8 @@ DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralS
       floating_(floating),
       tray_(tray),
       hidden_(hiddenMode),
-      selected_(settings.IconMode == 1 ? DisplaySide::Left : DisplaySide::Right) {}
+      selected_(settings.FollowedDisplayCode() == FollowedDisplay::Left ? DisplaySide::Left
+                                                                        : DisplaySide::Right) {}
 
 DisplayState DisplayPresenter::State() const {
     if (standIn_ != DisplayState::Shown) {
@@ -89,28 +89,11 @@ void DisplayPresenter::ShowNormalTitle() {
     titleShown_ = true;
 }
 
-void DisplayPresenter::SetStartStopText(std::string_view text) {
-    surface_.SetStartStopText(text);
-}
-
-void DisplayPresenter::EnableStartStop(bool enabled) {
-    surface_.EnableStartStop(enabled);
-}
-
-void DisplayPresenter::EnableSetupControls(bool enabled) {
-    surface_.EnableSetupControls(enabled);
-}
-
-void DisplayPresenter::EnableLaunch(bool enabled) {
-    surface_.EnableLaunch(enabled);
-}
-
-void DisplayPresenter::ShowConnection(bool connected) {
-    surface_.SetLaunchText(connected ? "Hang Up" : "Launch");
-}
-
-void DisplayPresenter::EnableLampLabel(Lamp lamp, bool enabled) {
-    surface_.EnableLampLabel(lamp, enabled);
+void DisplayPresenter::OpenWindow(bool minimized) {
+    surface_.Open(minimized);
+    if (!minimized) {
+        RefreshDisplays();
+    }
 }
 
 void DisplayPresenter::SetLamp(Lamp lamp, bool on) {
@@ -122,7 +105,7 @@ void DisplayPresenter::SetLamp(Lamp lamp, bool on) {
 }
 
 bool DisplayPresenter::WarningColour() const {
-    // The engine has just checked the warnings for the texts now being drawn.
+    // The engine's last check, at the latest tick or change of the counters.
     return !hidden_ && account_.Current().WarnEnable != 0 && account_.WarningActive();
 }
 
@@ -141,6 +124,11 @@ void DisplayPresenter::ShowTime(DisplaySide side, Counter counter) {
         surface_.SetTimeTip(side, tip);
         tips_[Index(side)] = std::move(tip);
     }
+}
+
+void DisplayPresenter::RefreshDisplays() {
+    RefreshDisplay(DisplaySide::Left);
+    RefreshDisplay(DisplaySide::Right);
 }
 
 void DisplayPresenter::RefreshDisplay(DisplaySide side) {
@@ -197,7 +185,7 @@ void DisplayPresenter::UpdateBoxLabels() {
         RefreshDisplay(DisplaySide::Left);
         return;
     }
-    const bool followsLeft = settings_.IconMode == 1;
+    const bool followsLeft = settings_.FollowedDisplayCode() == FollowedDisplay::Left;
     const auto caption = [](Counter counter, bool followed) {
         const std::string text(CounterBoxCaption(counter));
         return followed ? '[' + text + ']' : text;
@@ -229,22 +217,6 @@ void DisplayPresenter::UpdateWindowIcon() {
         trayTip_ = std::string();
         RefreshDisplay(DisplaySide::Left);
     }
-}
-
-void DisplayPresenter::PostMinimize() {
-    surface_.PostMinimize();
-}
-
-bool DisplayPresenter::IsIconic() const {
-    return State() == DisplayState::Iconic;
-}
-
-bool DisplayPresenter::IconicDisplayActive() const {
-    return standIn_ != DisplayState::Shown;
-}
-
-bool DisplayPresenter::MainDisplaysShown() const {
-    return !hidden_ && State() == DisplayState::Shown;
 }
 
 }  // namespace dialtally

@@ -8,6 +8,7 @@
 #include "core/general_settings.h"
 #include "core/session_account.h"
 #include "core/setup_table.h"
+#include "dialup/launch_display.h"
 #include "presenter/main_surface.h"
 #include "presenter/minimized_surfaces.h"
 
@@ -18,16 +19,18 @@ namespace dialtally {
 enum class DisplayState { Shown, Iconic, Floating, Tray };
 
 // The state a minimize leads to, by the FloatIcon setting of that moment.
-DisplayState MinimizedStateFor(int32_t floatIcon);
+DisplayState MinimizedStateFor(std::optional<MinimizedDisplay> choice);
 
 // The tray shows at most this many characters of a tip.
 inline constexpr size_t kTrayTipLimit = 63;
 
 // Decides what the main window shows: which counter each display holds and in which colour,
-// the box captions, the title, the lamps and the icon, and what the floating window and the
-// tray icon show while they stand in for the hidden window. It reads the session account and the
-// settings, never changes them, and tells the window only what has changed.
-class DisplayPresenter final : public EngineView {
+// the Start/Stop text, the box captions, the title, the lamps and the icon, and what the
+// floating window and the tray icon show while they stand in for the hidden window. It hears
+// from the engine what has happened, reads the session account and the settings, never
+// changes them, and tells the window only what has changed. The commands reach the windows
+// through it too.
+class DisplayPresenter final : public EngineView, public LaunchDisplay {
   public:
     DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
                      const SetupTable& setups, MainSurface& surface, FloatSurface& floating,
@@ -40,6 +43,9 @@ class DisplayPresenter final : public EngineView {
     bool HiddenMode() const { return hidden_; }
 
     DisplayState State() const;
+    bool IsIconic() const { return State() == DisplayState::Iconic; }
+    // The floating window or the tray icon stands in for the hidden window.
+    bool IconicDisplayActive() const { return standIn_ != DisplayState::Shown; }
     bool TrayAvailable() const { return tray_.Available(); }
     // Puts the floating window or the tray icon in the hidden window's place, with the time;
     // false when the floating window cannot be made.
@@ -47,27 +53,46 @@ class DisplayPresenter final : public EngineView {
     // Whichever of the two is shown goes, whatever the setting now says.
     void RemoveMinimizedDisplay();
 
+    // The main window's first appearance: shown, or minimized to its icon.
+    void OpenWindow(bool minimized);
     void ShowSetupList();
     void ShowNormalTitle();
+    // Start/Stop reads "Stop" while timing or armed, otherwise "Start" or, automatic, "Auto".
+    void ShowStartStopState();
+    void EnableSetupControls(bool enabled) { surface_.EnableSetupControls(enabled); }
+    void RefreshDisplays();
+    void RefreshDisplay(DisplaySide side);
+    void UpdateBoxLabels();
+    void ShowCallCounts();
+    void UpdateWindowIcon();
+    void SetLamp(Lamp lamp, bool on);
     // The window came back from its icon: its lamp is drawn again, whatever it showed.
     void ForgetPrimeLamp() { lamps_[static_cast<size_t>(Lamp::Prime)].reset(); }
+    // The main window's layer alone, so that a sheet over it is not covered.
+    void KeepOnTop(bool onTop) { surface_.SetTopmost(onTop); }
+    // The layer together with the pin button that matches it.
+    void ShowStayOnTop(bool onTop) { surface_.ShowStayOnTop(onTop); }
+    // After an edit of the setups: the window is drawn again as a whole.
+    void RedrawWindow() { surface_.Redraw(); }
 
     // EngineView
-    void SetStartStopText(std::string_view text) override;
-    void EnableStartStop(bool enabled) override;
-    void EnableSetupControls(bool enabled) override;
-    void EnableLaunch(bool enabled) override;
+    void TimingStarted(TimingSource source, bool newSession) override;
+    void TimingStopped(TimingSource source) override { ShowTimingControls(source, false); }
+    void DetectionArmed(ArmedBy by) override;
+    void DetectionDisarmed() override;
+    void CountersChanged() override { RefreshDisplays(); }
+    void CallCountsChanged() override { ShowCallCounts(); }
+    void Ticked(const TickReport& report) override;
+    void IndicatorsRead(const IndicatorReading& reading) override;
+    void PrimeTimeChecked() override { ShowPrimeLamp(); }
+    void SetupChanged(SetupChange change, const IndicatorReading& reading) override;
+
+    // LaunchDisplay
     void ShowConnection(bool connected) override;
-    void EnableLampLabel(Lamp lamp, bool enabled) override;
-    void SetLamp(Lamp lamp, bool on) override;
-    void RefreshDisplay(DisplaySide side) override;
-    void UpdateBoxLabels() override;
-    void ShowCallCounts() override;
-    void UpdateWindowIcon() override;
-    void PostMinimize() override;
-    bool IsIconic() const override;
-    bool IconicDisplayActive() const override;
-    bool MainDisplaysShown() const override;
+    // Spelt as the dial has always left it; the next reading of the indicators says
+    // "Hang Up".
+    void ShowDialled() override { surface_.SetLaunchText("Hangup"); }
+    void MinimizeAfterStart() override { surface_.PostMinimize(); }
 
   private:
     struct TimeShown {
@@ -78,6 +103,11 @@ class DisplayPresenter final : public EngineView {
     bool WarningColour() const;
     void ShowTime(DisplaySide side, Counter counter);
     void ShowMinimizedTime();
+    // Not while the window is minimized, to its icon or to a stand-in.
+    void ShowPrimeLamp();
+    void MinimizeIfAsked();
+    // Start/Stop, Launch and the setup controls as a start or stop by `source` leaves them.
+    void ShowTimingControls(TimingSource source, bool timing);
 
     const SessionAccount& account_;
     const GeneralSettings& settings_;

@@ -7,11 +7,12 @@
 namespace dialtally {
 
 MainController::MainController(TickEngine& engine, DisplayPresenter& presenter,
-                               GeneralSettings& settings, MainSurface& surface, MessageBoxes& boxes,
+                               SettingsModel& settings, MainSurface& surface, MessageBoxes& boxes,
                                ModalDialogs& dialogs, const ConnectDialogState& connectDialog)
     : engine_(engine),
       presenter_(presenter),
-      settings_(settings),
+      model_(settings),
+      settings_(settings.Settings()),
       surface_(surface),
       boxes_(boxes),
       dialogs_(dialogs),
@@ -21,15 +22,14 @@ void MainController::BoxClicked(DisplaySide side) {
     const bool selected = presenter_.SelectedDisplay() == side;
     if (side == DisplaySide::Left) {
         if (selected) {
-            settings_.SessMode = settings_.SessMode == 1 ? 0 : 1;
+            model_.SwitchLeftCounter();
         } else {
-            settings_.IconMode = 1;
+            model_.FollowDisplay(FollowedDisplay::Left);
         }
     } else if (selected) {
-        settings_.DisplayMode =
-            settings_.DisplayMode == 0 || engine_.Account().Current().PrimeEnable == 0 ? 1 : 0;
+        model_.SwitchRightCounter(engine_.Account().Current().PrimeEnable != 0);
     } else {
-        settings_.IconMode = 0;
+        model_.FollowDisplay(FollowedDisplay::Right);
     }
     DisplayChosen(side);
 }
@@ -37,7 +37,7 @@ void MainController::BoxClicked(DisplaySide side) {
 void MainController::DisplayChosen(DisplaySide side) {
     presenter_.SelectDisplay(side);
     presenter_.UpdateBoxLabels();
-    engine_.RefreshDisplays();
+    presenter_.RefreshDisplays();
 }
 
 void MainController::ExitCommand() {
@@ -55,7 +55,7 @@ void MainController::ExitCommand() {
 }
 
 void MainController::SetStayOnTop(bool onTop) {
-    settings_.StayOnTop = onTop ? 1 : 0;
+    model_.SetStayOnTop(onTop);
     surface_.ShowStayOnTop(onTop);
 }
 
@@ -75,15 +75,15 @@ void MainController::WindowStateChanged(bool minimized) {
     }
     // Back from the icon: the lamp and the times are drawn again.
     presenter_.ForgetPrimeLamp();
-    engine_.UpdatePrimeLamp();
-    engine_.RefreshDisplays();
+    engine_.CheckPrimeTime();
+    presenter_.RefreshDisplays();
 }
 
 void MainController::MinimizeRequest() {
-    DisplayState wanted = MinimizedStateFor(settings_.FloatIcon);
+    DisplayState wanted = MinimizedStateFor(settings_.MinimizedDisplayCode());
     if (wanted == DisplayState::Iconic) {
         // The window manager has minimized it; its title carries the time from now on.
-        engine_.RefreshDisplays();
+        presenter_.RefreshDisplays();
         return;
     }
     if (presenter_.IconicDisplayActive()) {
@@ -118,8 +118,8 @@ void MainController::RestoreRequest(RestoreFrom from) {
     surface_.ShowStayOnTop(settings_.StayOnTop == 1);
     if (standIn) {
         presenter_.ForgetPrimeLamp();
-        engine_.UpdateIndicators();
-        engine_.RefreshDisplays();
+        engine_.ReadIndicators();
+        presenter_.RefreshDisplays();
     }
 }
 

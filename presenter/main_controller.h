@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "core/tick_engine.h"
 #include "dialup/connection_control.h"
 #include "platform/message_boxes.h"
@@ -17,7 +18,7 @@ enum class RestoreFrom { MinimizedDisplay, Elsewhere };
 // program's terms. The window only reports what the user did.
 class MainController {
   public:
-    MainController(TickEngine& engine, DisplayPresenter& presenter, GeneralSettings& settings,
+    MainController(TickEngine& engine, DisplayPresenter& presenter, SettingsModel& settings,
                    MainSurface& surface, MessageBoxes& boxes, ModalDialogs& dialogs,
                    const ConnectDialogState& connectDialog);
 
@@ -45,7 +46,8 @@ class MainController {
   private:
     TickEngine& engine_;
     DisplayPresenter& presenter_;
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     MainSurface& surface_;
     MessageBoxes& boxes_;
     ModalDialogs& dialogs_;

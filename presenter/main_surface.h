@@ -31,6 +31,12 @@ class MainSurface {
     virtual bool SetIcon(IconKind kind) = 0;
     // Keeps the window above others or not, with the matching pin button.
     virtual void ShowStayOnTop(bool onTop) = 0;
+    // The keep-above state alone, the pin buttons left as they are.
+    virtual void SetTopmost(bool onTop) = 0;
+    // Drawn again as a whole.
+    virtual void Redraw() = 0;
+    // The first appearance of the window: shown, or minimized to its icon.
+    virtual void Open(bool minimized) = 0;
     // After the current handler, through the window's own minimize.
     virtual void PostMinimize() = 0;
     // Off the screen and the taskbar, while the floating window or the tray icon stands in.

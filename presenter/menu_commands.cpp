@@ -2,17 +2,10 @@
 
 namespace dialtally {
 
-namespace {
-
-void Toggle(int32_t& flag) {
-    flag = flag != 0 ? 0 : 1;
-}
-
-}  // namespace
-
 MenuCommands::MenuCommands(MainController& controller, const TickEngine& engine,
-                           const EngineView& windows, GeneralSettings& settings, LogCommands& log,
-                           const ConnectDialogState& connectDialog, MenuHost& host)
+                           const DisplayPresenter& windows, SettingsModel& settings,
+                           LogCommands& log, const ConnectDialogState& connectDialog,
+                           MenuHost& host)
     : controller_(controller),
       engine_(engine),
       windows_(windows),
@@ -25,7 +18,7 @@ Menu MenuCommands::Prepare(MenuOrigin origin) const {
     const MenuFacts facts{.hasViewer = log_.HasViewer(),
                           .connected = engine_.HasConnection(),
                           .connectDialogActive = connectDialog_.ConnectDialogActive()};
-    return PrepareMenu(origin, settings_, engine_.Account(), facts);
+    return PrepareMenu(origin, settings_.Settings(), engine_.Account(), facts);
 }
 
 void MenuCommands::Run(MenuCommand command) {
@@ -38,22 +31,22 @@ void MenuCommands::Run(MenuCommand command) {
             host_.EditCommand(command.page);
             break;
         case MenuAction::ClipboardCapture:
-            Toggle(settings_.Grabber);
+            settings_.ToggleCapture();
             break;
         case MenuAction::NormalIcon:
-            settings_.FloatIcon = 0;
+            settings_.ChooseMinimizedDisplay(MinimizedDisplay::Icon);
             break;
         case MenuAction::FloatingDialog:
-            settings_.FloatIcon = 1;
+            settings_.ChooseMinimizedDisplay(MinimizedDisplay::FloatingWindow);
             break;
         case MenuAction::TrayIcon:
-            settings_.FloatIcon = 2;
+            settings_.ChooseMinimizedDisplay(MinimizedDisplay::Tray);
             break;
         case MenuAction::AlwaysOnTop:
             if (windows_.IconicDisplayActive()) {
                 host_.ToggleFloatingOnTop();
             } else {
-                controller_.SetStayOnTop(settings_.StayOnTop == 0);
+                controller_.SetStayOnTop(settings_.Settings().StayOnTop == 0);
             }
             break;
         case MenuAction::TitleBar:
@@ -62,7 +55,7 @@ void MenuCommands::Run(MenuCommand command) {
             }
             break;
         case MenuAction::LogOn:
-            Toggle(settings_.LogFile);
+            settings_.ToggleLog();
             break;
         case MenuAction::LogEdit:
             log_.EditLog();
@@ -71,16 +64,20 @@ void MenuCommands::Run(MenuCommand command) {
             log_.ViewLog();
             break;
         case MenuAction::DisplaySession:
-            FollowDisplay(DisplaySide::Left, &GeneralSettings::SessMode, 1);
+            settings_.ChooseLeftCounter(LeftCounterChoice::Session);
+            controller_.DisplayChosen(DisplaySide::Left);
             break;
         case MenuAction::DisplayToday:
-            FollowDisplay(DisplaySide::Left, &GeneralSettings::SessMode, 0);
+            settings_.ChooseLeftCounter(LeftCounterChoice::Today);
+            controller_.DisplayChosen(DisplaySide::Left);
             break;
         case MenuAction::DisplayPrime:
-            FollowDisplay(DisplaySide::Right, &GeneralSettings::DisplayMode, 0);
+            settings_.ChooseRightCounter(RightCounterChoice::Prime);
+            controller_.DisplayChosen(DisplaySide::Right);
             break;
         case MenuAction::DisplayTotal:
-            FollowDisplay(DisplaySide::Right, &GeneralSettings::DisplayMode, 1);
+            settings_.ChooseRightCounter(RightCounterChoice::Total);
+            controller_.DisplayChosen(DisplaySide::Right);
             break;
         case MenuAction::SessionSummary:
             host_.SessionSummaryCommand();
@@ -98,12 +95,6 @@ void MenuCommands::Run(MenuCommand command) {
             controller_.ExitCommand();
             break;
     }
-}
-
-void MenuCommands::FollowDisplay(DisplaySide side, int32_t GeneralSettings::*mode, int32_t value) {
-    settings_.IconMode = side == DisplaySide::Left ? 1 : 0;
-    settings_.*mode = value;
-    controller_.DisplayChosen(side);
 }
 
 }  // namespace dialtally

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/engine_view.h"
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "core/tick_engine.h"
 #include "dialup/connection_control.h"
 #include "log/log_commands.h"
+#include "presenter/display_presenter.h"
 #include "presenter/main_controller.h"
 #include "presenter/menu_command.h"
 #include "presenter/menu_host.h"
@@ -18,22 +18,19 @@ namespace dialtally {
 // it shares with the main window's buttons.
 class MenuCommands {
   public:
-    MenuCommands(MainController& controller, const TickEngine& engine, const EngineView& windows,
-                 GeneralSettings& settings, LogCommands& log,
+    MenuCommands(MainController& controller, const TickEngine& engine,
+                 const DisplayPresenter& windows, SettingsModel& settings, LogCommands& log,
                  const ConnectDialogState& connectDialog, MenuHost& host);
 
     Menu Prepare(MenuOrigin origin) const;
     void Run(MenuCommand command);
 
   private:
-    // The minimized display follows `side`, which shows `value` of its display setting.
-    void FollowDisplay(DisplaySide side, int32_t GeneralSettings::*mode, int32_t value);
-
     MainController& controller_;
     const TickEngine& engine_;
     // Asked whether the floating dialog or the tray icon stands in for the main window.
-    const EngineView& windows_;
-    GeneralSettings& settings_;
+    const DisplayPresenter& windows_;
+    SettingsModel& settings_;
     LogCommands& log_;
     const ConnectDialogState& connectDialog_;
     MenuHost& host_;

@@ -11,16 +11,17 @@ namespace {
 
 void CheckDisplayChoice(Menu& menu, const GeneralSettings& s) {
     // A value the file holds outside 0 and 1 checks no choice at all.
-    if (s.IconMode == 1) {
+    const std::optional<FollowedDisplay> followed = s.FollowedDisplayCode();
+    if (followed == FollowedDisplay::Left) {
         menu.Check(kDisplayPrime, false);
         menu.Check(kDisplayTotal, false);
-        menu.Check(kDisplaySession, s.SessMode == 1);
-        menu.Check(kDisplayToday, s.SessMode == 0);
-    } else if (s.IconMode == 0) {
+        menu.Check(kDisplaySession, s.LeftCounterCode() == LeftCounterChoice::Session);
+        menu.Check(kDisplayToday, s.LeftCounterCode() == LeftCounterChoice::Today);
+    } else if (followed == FollowedDisplay::Right) {
         menu.Check(kDisplaySession, false);
         menu.Check(kDisplayToday, false);
-        menu.Check(kDisplayPrime, s.DisplayMode == 0);
-        menu.Check(kDisplayTotal, s.DisplayMode == 1);
+        menu.Check(kDisplayPrime, s.RightCounterCode() == RightCounterChoice::Prime);
+        menu.Check(kDisplayTotal, s.RightCounterCode() == RightCounterChoice::Total);
     }
 }
 
@@ -58,9 +59,10 @@ Menu PrepareMenu(MenuOrigin origin, const GeneralSettings& settings, const Sessi
 
     switch (origin) {
         case MenuOrigin::MainWindow:
-            menu.Check(kNormalIcon, settings.FloatIcon == 0);
-            menu.Check(kFloatingDialog, settings.FloatIcon == 1);
-            menu.Check(kTrayIcon, settings.FloatIcon == 2);
+            menu.Check(kNormalIcon, settings.MinimizedDisplayCode() == MinimizedDisplay::Icon);
+            menu.Check(kFloatingDialog,
+                       settings.MinimizedDisplayCode() == MinimizedDisplay::FloatingWindow);
+            menu.Check(kTrayIcon, settings.MinimizedDisplayCode() == MinimizedDisplay::Tray);
             return menu;
         case MenuOrigin::FloatingDialog:
             menu.Check(kTitleBar, settings.FDTitle == 1);

@@ -13,6 +13,7 @@ constexpr std::array kControls{
     ControlSpec{K::CheckBox, kFloatingOnTop, "Always On Top", 84, 16, 66, 10},
     ControlSpec{K::PushButton, kSelectFont, "Select Font", 154, 14, 56, 14},
     ControlSpec{K::RadioButton, kTrayIcon, "Taskbar Tray Icon", 8, 28, 100, 10},
+    ControlSpec{K::CheckBox, kAutostart, "Start With The Desktop", 112, 28, 98, 10},
     ControlSpec{K::EtchedLine, kNoControlId, "", 6, 42, 205, 1},
     ControlSpec{K::CheckBox, kStayOnTop, "Main Display Is Always On Top Of Other Windows", 8, 47,
                 205, 10},

@@ -13,26 +13,26 @@ using namespace cfg_display;
 
 namespace {
 
-using V = ConfigureValues;
+using S = GeneralSettings;
 
-const Bindings<V>& DisplayBindings() {
-    static const Bindings<V> table{
-        BindRadioGroup(&V::FloatIcon, {kNormalIcon, kFloatingDialog, kTrayIcon}),
-        BindCheckBox(&V::FDOnTop, kFloatingOnTop),
-        BindCheckBox(&V::StayOnTop, kStayOnTop),
-        BindCheckBox(&V::SaveWinPos, kSaveWinPos),
-        BindCheckBox(&V::Reset, kResetSession),
+const Bindings<S>& DisplayBindings() {
+    static const Bindings<S> table{
+        BindRadioGroup(&S::FloatIcon, {kNormalIcon, kFloatingDialog, kTrayIcon}),
+        BindCheckBox(&S::FDOnTop, kFloatingOnTop),
+        BindCheckBox(&S::StayOnTop, kStayOnTop),
+        BindCheckBox(&S::SaveWinPos, kSaveWinPos),
+        BindCheckBox(&S::Reset, kResetSession),
+        BindCheckBox(&S::Autostart, kAutostart),
     };
     return table;
 }
 
 }  // namespace
 
-CCfgPg3::CCfgPg3(ConfigureValues& owner, const ConfigureServices& services)
+CCfgPg3::CCfgPg3(GeneralSettings& owner, const ConfigureServices& services)
     : BoundPage(Layout(), DisplayBindings(), owner),
       fonts_(services.fonts),
-      settings_(services.settings),
-      fontChanged_(services.fontChanged) {
+      settings_(services.settings) {
     for (int id : {kNormalIcon, kFloatingDialog, kTrayIcon}) {
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, id] { EnableFloatingChoices(id == kFloatingDialog); });
@@ -50,11 +50,8 @@ void CCfgPg3::EnableFloatingChoices(bool enabled) {
 }
 
 void CCfgPg3::SelectFont() {
-    if (std::optional<QFont> font = fonts_.ChooseFont(this, FloatingFont(settings_))) {
-        StoreFloatingFont(*font, settings_);
-        if (fontChanged_) {
-            fontChanged_();
-        }
+    if (std::optional<QFont> font = fonts_.ChooseFont(this, FloatingFont(settings_.Settings()))) {
+        settings_.SetFloatingFont(FloatingFontRecordOf(*font));
     }
 }
 

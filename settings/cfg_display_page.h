@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/general_settings.h"
 #include "dialogkit/property_page.h"
 #include "settings/configure_services.h"
-#include "settings/configure_values.h"
 
 namespace dialtally {
 
 // Display: the minimized display and the main window's behaviour. A font chosen here is the
 // floating display's at once, whatever the sheet ends with.
-class CCfgPg3 final : public BoundPage<ConfigureValues> {
+class CCfgPg3 final : public BoundPage<GeneralSettings> {
     Q_OBJECT
   public:
-    CCfgPg3(ConfigureValues& owner, const ConfigureServices& services);
+    CCfgPg3(GeneralSettings& owner, const ConfigureServices& services);
     void OnInitDialog() override;
 
   private:
@@ -19,8 +19,7 @@ class CCfgPg3 final : public BoundPage<ConfigureValues> {
     void SelectFont();
 
     FontChooser& fonts_;
-    GeneralSettings& settings_;
-    std::function<void()> fontChanged_;
+    SettingsModel& settings_;
 };
 
 }  // namespace dialtally

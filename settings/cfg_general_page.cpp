@@ -7,6 +7,7 @@
 #include "platform/qt/qt_text.h"
 #include "settings/cfg_general_ids.h"
 #include "settings/configure_layouts.h"
+#include "settings/setting_bindings.h"
 
 namespace dialtally {
 
@@ -14,22 +15,29 @@ using namespace cfg_general;
 
 namespace {
 
-using V = ConfigureValues;
+using S = GeneralSettings;
 
-const Bindings<V>& GeneralBindings() {
-    static const Bindings<V> table{
-        BindRadioGroup(&V::modeIndex, {kManual, kAutoDetect}),
-        BindRadioGroup(&V::portIndex, {kPort1, kPort2, kPort3, kPort4}),
-        BindCheckBox(&V::Grabber, kCapture),
-        BindCheckBox(&V::GrabCarrier, kCaptureWhileTiming),
-        BindText(&V::GrabName, kCaptureFile, KeyOf(&GeneralSettings::GrabName).textLimit),
+// Manual comes first on the page, and Mode holds 1 for it.
+constexpr RadioIndexing kManualFirst{[](int64_t mode) { return mode != 0 ? 0 : 1; },
+                                     [](int index) -> int64_t { return index == 0 ? 1 : 0; }};
+// Ports 1 to 4.
+constexpr RadioIndexing kPortNumber{[](int64_t port) { return static_cast<int>(port - 1); },
+                                    [](int index) -> int64_t { return index + 1; }};
+
+const Bindings<S>& GeneralBindings() {
+    static const Bindings<S> table{
+        BindRadioGroup(&S::Mode, {kManual, kAutoDetect}, kManualFirst),
+        BindRadioGroup(&S::Port, {kPort1, kPort2, kPort3, kPort4}, kPortNumber),
+        BindCheckBox(&S::Grabber, kCapture),
+        BindCheckBox(&S::GrabCarrier, kCaptureWhileTiming),
+        BindSettingText<&S::GrabName>(kCaptureFile),
     };
     return table;
 }
 
 }  // namespace
 
-CCfgPg1::CCfgPg1(ConfigureValues& owner, FileChooser& files)
+CCfgPg1::CCfgPg1(GeneralSettings& owner, FileChooser& files)
     : BoundPage(Layout(), GeneralBindings(), owner), files_(files) {
     connect(Control<QAbstractButton>(kManual), &QAbstractButton::clicked, this,
             [this] { EnablePorts(false); });

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "core/general_settings.h"
 #include "dialogkit/choosers.h"
 #include "dialogkit/property_page.h"
-#include "settings/configure_values.h"
 
 namespace dialtally {
 
 // General: how timing starts, the serial port of the carrier detection, and clipboard capture.
-class CCfgPg1 final : public BoundPage<ConfigureValues> {
+class CCfgPg1 final : public BoundPage<GeneralSettings> {
     Q_OBJECT
   public:
-    CCfgPg1(ConfigureValues& owner, FileChooser& files);
+    CCfgPg1(GeneralSettings& owner, FileChooser& files);
     void OnInitDialog() override;
 
   private:

@@ -13,28 +13,28 @@ using namespace cfg_log;
 
 namespace {
 
-using V = ConfigureValues;
+using S = GeneralSettings;
 
-const Bindings<V>& LogBindings() {
-    static const Bindings<V> table{
-        BindCheckBox(&V::LogFile, kLogFile),
-        BindRadioGroup(&V::LogRecFmt, {kThreeLine, kOneLineText, kOneLineData}),
-        BindRadioGroup(&V::LogMode, {kOneFile, kPrimeFiles, kConnectionFiles}),
-        BindBit(&V::logItems, 0, kDate),
-        BindBit(&V::logItems, 1, kTime),
-        BindBit(&V::logItems, 2, kSetupName),
-        BindBit(&V::logItems, 3, kSessionTotal),
-        BindBit(&V::logItems, 4, kTotalTime),
-        BindBit(&V::logItems, 5, kPrimeTotal),
-        BindBit(&V::logItems, 6, kDailyTotal),
-        BindBit(&V::logItems, 7, kCallCount),
+const Bindings<S>& LogBindings() {
+    static const Bindings<S> table{
+        BindCheckBox(&S::LogFile, kLogFile),
+        BindRadioGroup(&S::LogRecFmt, {kThreeLine, kOneLineText, kOneLineData}),
+        BindRadioGroup(&S::LogMode, {kOneFile, kPrimeFiles, kConnectionFiles}),
+        BindBit(&S::LogOpt, 0, kDate),
+        BindBit(&S::LogOpt, 1, kTime),
+        BindBit(&S::LogOpt, 2, kSetupName),
+        BindBit(&S::LogOpt, 3, kSessionTotal),
+        BindBit(&S::LogOpt, 4, kTotalTime),
+        BindBit(&S::LogOpt, 5, kPrimeTotal),
+        BindBit(&S::LogOpt, 6, kDailyTotal),
+        BindBit(&S::LogOpt, 7, kCallCount),
     };
     return table;
 }
 
 }  // namespace
 
-CCfgPg4::CCfgPg4(ConfigureValues& owner, const ConfigureServices& services)
+CCfgPg4::CCfgPg4(GeneralSettings& owner, const ConfigureServices& services)
     : BoundPage(Layout(), LogBindings(), owner),
       editLog_(services.editLog),
       viewLog_(services.viewLog) {

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_text.h"
 #include "settings/cfg_sound_ids.h"
 #include "settings/configure_layouts.h"
+#include "settings/setting_bindings.h"
 
 namespace dialtally {
 
@@ -16,19 +17,14 @@ using namespace cfg_sound;
 
 namespace {
 
-using V = ConfigureValues;
 using S = GeneralSettings;
 
-const Bindings<V>& SoundBindings() {
-    static const Bindings<V> table{
-        BindCheckBox(&V::EnabWarnSnd, kWarnSound),
-        BindText(&V::WavFile, kWarnFile, KeyOf(&S::WavFile).textLimit),
-        BindInteger(&V::WarnInt, kInterval, KeyOf(&S::WarnInt).range.min,
-                    KeyOf(&S::WarnInt).range.max),
-        BindCheckBox(&V::EnabStrtSnd, kStartSound),
-        BindText(&V::StartSound, kStartFile, KeyOf(&S::StartSound).textLimit),
-        BindCheckBox(&V::EnabStopSnd, kStopSound),
-        BindText(&V::EndSound, kStopFile, KeyOf(&S::EndSound).textLimit),
+const Bindings<S>& SoundBindings() {
+    static const Bindings<S> table{
+        BindCheckBox(&S::EnabWarnSnd, kWarnSound),   BindSettingText<&S::WavFile>(kWarnFile),
+        BindSettingInteger<&S::WarnInt>(kInterval),  BindCheckBox(&S::EnabStrtSnd, kStartSound),
+        BindSettingText<&S::StartSound>(kStartFile), BindCheckBox(&S::EnabStopSnd, kStopSound),
+        BindSettingText<&S::EndSound>(kStopFile),
     };
     return table;
 }
@@ -39,7 +35,7 @@ struct SoundRow {
     int edit;
     int browse;
     int test;
-    std::string ConfigureValues::*file;
+    std::string GeneralSettings::*file;
     std::vector<int> dependants;
 };
 
@@ -49,19 +45,19 @@ const std::array<SoundRow, 3>& Rows() {
          kWarnFile,
          kWarnBrowse,
          kWarnTest,
-         &V::WavFile,
+         &S::WavFile,
          {kWarnFile, kWarnTest, kWarnBrowse, kInterval, kIntervalLabel}},
         {kStartSound,
          kStartFile,
          kStartBrowse,
          kStartTest,
-         &V::StartSound,
+         &S::StartSound,
          {kStartFile, kStartTest, kStartBrowse}},
         {kStopSound,
          kStopFile,
          kStopBrowse,
          kStopTest,
-         &V::EndSound,
+         &S::EndSound,
          {kStopFile, kStopTest, kStopBrowse}},
     }};
     return rows;
@@ -69,7 +65,7 @@ const std::array<SoundRow, 3>& Rows() {
 
 }  // namespace
 
-CCfgPg5::CCfgPg5(ConfigureValues& owner, const ConfigureServices& services)
+CCfgPg5::CCfgPg5(GeneralSettings& owner, const ConfigureServices& services)
     : BoundPage(Layout(), SoundBindings(), owner),
       files_(services.files),
       sounds_(services.sounds) {

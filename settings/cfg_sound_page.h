@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/general_settings.h"
 #include "dialogkit/property_page.h"
 #include "settings/configure_services.h"
-#include "settings/configure_values.h"
 
 namespace dialtally {
 
 // Sound: the warning, start and stop sounds, each with its file, Browse and Test; the warning
 // also repeats after a number of minutes.
-class CCfgPg5 final : public BoundPage<ConfigureValues> {
+class CCfgPg5 final : public BoundPage<GeneralSettings> {
     Q_OBJECT
   public:
-    CCfgPg5(ConfigureValues& owner, const ConfigureServices& services);
+    CCfgPg5(GeneralSettings& owner, const ConfigureServices& services);
     void OnInitDialog() override;
 
   private:

@@ -14,19 +14,19 @@ using namespace cfg_start;
 
 namespace {
 
-using V = ConfigureValues;
+using S = GeneralSettings;
 
-const Bindings<V>& StartBindings() {
-    static const Bindings<V> table{
-        BindCheckBox(&V::Minimized, kMinimized),
-        BindCheckBox(&V::CmdLineMin, kCmdLineMin),
-        BindCheckBox(&V::CDExit, kCarrierExit),
-        BindCheckBox(&V::CmdLineExit, kCmdLineExit),
-        BindCheckBox(&V::ShowSummary, kShowSummary),
-        BindCheckBox(&V::ExitPrompt, kExitPrompt),
-        BindCheckBox(&V::MinOnStart, kMinOnStart),
-        BindCheckBox(&V::StartOnLaunch, kStartOnLaunch),
-        BindCheckBox(&V::AppLaunch, kStopOnExit),
+const Bindings<S>& StartBindings() {
+    static const Bindings<S> table{
+        BindCheckBox(&S::Minimized, kMinimized),
+        BindCheckBox(&S::CmdLineMin, kCmdLineMin),
+        BindCheckBox(&S::CDExit, kCarrierExit),
+        BindCheckBox(&S::CmdLineExit, kCmdLineExit),
+        BindCheckBox(&S::ShowSummary, kShowSummary),
+        BindCheckBox(&S::ExitPrompt, kExitPrompt),
+        BindCheckBox(&S::MinOnStart, kMinOnStart),
+        BindCheckBox(&S::StartOnLaunch, kStartOnLaunch),
+        BindCheckBox(&S::AppLaunch, kStopOnExit),
     };
     return table;
 }
@@ -48,7 +48,7 @@ const std::array<Dependants, 3>& Rules() {
 
 }  // namespace
 
-CCfgPg2::CCfgPg2(ConfigureValues& owner) : BoundPage(Layout(), StartBindings(), owner) {
+CCfgPg2::CCfgPg2(GeneralSettings& owner) : BoundPage(Layout(), StartBindings(), owner) {
     for (const Dependants& rule : Rules()) {
         connect(Control<QAbstractButton>(rule.box), &QAbstractButton::clicked, this,
                 [this, &rule](bool checked) { EnableControls(*this, rule.controls, checked); });

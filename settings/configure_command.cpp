@@ -2,6 +2,14 @@
 
 namespace dialtally {
 
+GeneralSettings ConfigureWorkingCopy(const GeneralSettings& settings,
+                                     const std::string& captureFile) {
+    GeneralSettings working = settings;
+    working.LogOpt &= kLogItemBits;
+    working.GrabName = captureFile;
+    return working;
+}
+
 bool ConfigureCommand::RunAtPage(int page) {
     startPage_ = page;
     return Run();
@@ -14,8 +22,8 @@ bool ConfigureCommand::Run() {
     if (settings_.StayOnTop != 0) {
         host_.KeepOnTop(false);
     }
-    const std::optional<ConfigureValues> result =
-        sheet_.Run(ConfigureValuesOf(settings_, host_.CaptureFile()), startPage_);
+    const std::optional<GeneralSettings> result =
+        sheet_.Run(ConfigureWorkingCopy(settings_, host_.CaptureFile()), startPage_);
     if (result) {
         Apply(*result);
     }
@@ -26,16 +34,14 @@ bool ConfigureCommand::Run() {
     return result.has_value();
 }
 
-void ConfigureCommand::Apply(const ConfigureValues& values) {
+void ConfigureCommand::Apply(const GeneralSettings& edited) {
     const std::string oldCapture = host_.CaptureFile();
-    ApplyConfigureValues(values, settings_);
-    if (values.GrabName != oldCapture) {
-        host_.SetCaptureFile(values.GrabName);
+    model_.ApplyConfigure(edited);
+    if (settings_.GrabName != oldCapture) {
+        host_.SetCaptureFile(settings_.GrabName);
     }
     host_.ShowStayOnTop(settings_.StayOnTop != 0);
-    if (!host_.Timing()) {
-        host_.SetStartStopText(settings_.Mode != 0 ? "Start" : "Auto");
-    }
+    host_.ShowStartStopState();
     host_.RemakeLogPath();
     host_.UpdateIndicators();
     host_.SaveSettings();

@@ -2,10 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "core/general_settings.h"
-#include "settings/configure_values.h"
+#include "core/settings_model.h"
 #include "settings/password_gate.h"
 
 namespace dialtally {
@@ -14,12 +12,12 @@ namespace dialtally {
 class ConfigureHost {
   public:
     virtual ~ConfigureHost() = default;
-    virtual bool Timing() const = 0;
     // The main window's layer alone, so that the sheet is not covered while it is open.
     virtual void KeepOnTop(bool onTop) = 0;
     // The layer together with the pin button that matches it.
     virtual void ShowStayOnTop(bool onTop) = 0;
-    virtual void SetStartStopText(std::string_view text) = 0;
+    // Start/Stop as the mode now chosen and the timing say.
+    virtual void ShowStartStopState() = 0;
     // The capture file the program writes to, and a new one chosen on the sheet.
     virtual std::string CaptureFile() const = 0;
     virtual void SetCaptureFile(const std::string& path) = 0;
@@ -34,8 +32,13 @@ class ConfigureHost {
 class ConfigureSheetRunner {
   public:
     virtual ~ConfigureSheetRunner() = default;
-    virtual std::optional<ConfigureValues> Run(const ConfigureValues& values, int& startPage) = 0;
+    virtual std::optional<GeneralSettings> Run(const GeneralSettings& values, int& startPage) = 0;
 };
+
+// The settings as the sheet shows them: the item bits of LogOpt, and for GrabName the capture
+// file the program writes to.
+GeneralSettings ConfigureWorkingCopy(const GeneralSettings& settings,
+                                     const std::string& captureFile);
 
 // The Configure command: the button and the menu's page commands.
 class ConfigureCommand {
@@ -45,9 +48,13 @@ class ConfigureCommand {
     static constexpr int kFirstPageCommand = 8006;
     static constexpr int kLastPageCommand = 8010;
 
-    ConfigureCommand(GeneralSettings& settings, ConfigureHost& host, PasswordPrompt& password,
+    ConfigureCommand(SettingsModel& settings, ConfigureHost& host, PasswordPrompt& password,
                      ConfigureSheetRunner& sheet)
-        : settings_(settings), host_(host), password_(password), sheet_(sheet) {}
+        : model_(settings),
+          settings_(settings.Settings()),
+          host_(host),
+          password_(password),
+          sheet_(sheet) {}
 
     // True when the sheet ended with OK.
     bool Run();
@@ -58,9 +65,10 @@ class ConfigureCommand {
     int StartPage() const { return startPage_; }
 
   private:
-    void Apply(const ConfigureValues& values);
+    void Apply(const GeneralSettings& edited);
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     ConfigureHost& host_;
     PasswordPrompt& password_;
     ConfigureSheetRunner& sheet_;

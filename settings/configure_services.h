@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/general_settings.h"
 #include "core/page_sound.h"
+#include "core/settings_model.h"
 #include "dialogkit/choosers.h"
 #include "platform/message_boxes.h"
 #include "platform/sound_player.h"
@@ -20,10 +20,8 @@ struct ConfigureServices {
     FontChooser& fonts;
     // The settings themselves, for the one choice that takes effect at once: the floating
     // display's font.
-    GeneralSettings& settings;
+    SettingsModel& settings;
     std::function<void(int topic)> help;
-    // The floating display's font in the settings has changed.
-    std::function<void()> fontChanged;
     // The log file of a log mode, opened in the editor or in the companion viewer; viewLog is
     // empty when there is no viewer.
     std::function<void(int32_t logMode)> editLog;

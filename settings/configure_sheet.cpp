@@ -9,7 +9,7 @@
 
 namespace dialtally {
 
-CConfigureSheet::CConfigureSheet(QWidget* parent, ConfigureValues& values, int startPage,
+CConfigureSheet::CConfigureSheet(QWidget* parent, GeneralSettings& values, int startPage,
                                  const ConfigureServices& services)
     : PropertySheet(parent, SheetOptions{"General Configuration", kHelpTopic, startPage},
                     services.pageSound, services.boxes, SheetHooks{services.help, {}, {}}) {
@@ -21,9 +21,9 @@ CConfigureSheet::CConfigureSheet(QWidget* parent, ConfigureValues& values, int s
     AddPage(new CCfgPg6(values));
 }
 
-std::optional<ConfigureValues> QtConfigureSheet::Run(const ConfigureValues& values,
+std::optional<GeneralSettings> QtConfigureSheet::Run(const GeneralSettings& values,
                                                      int& startPage) {
-    ConfigureValues working = values;
+    GeneralSettings working = values;
     CConfigureSheet sheet(parent_, working, startPage, services_);
     QObject::connect(&sheet, &PropertySheet::PageActivated, &sheet,
                      [&startPage](int index) { startPage = index; });

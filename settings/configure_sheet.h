@@ -3,18 +3,17 @@
 #include "dialogkit/property_sheet.h"
 #include "settings/configure_command.h"
 #include "settings/configure_services.h"
-#include "settings/configure_values.h"
 
 namespace dialtally {
 
-// General Configuration: the six pages over one working copy, which OK fills with the pages'
-// values and Cancel leaves as it was.
+// General Configuration: the six pages over one working copy of the settings, which OK fills with
+// the pages' values and Cancel leaves as it was.
 class CConfigureSheet final : public PropertySheet {
     Q_OBJECT
   public:
     static constexpr int kHelpTopic = 22;
 
-    CConfigureSheet(QWidget* parent, ConfigureValues& values, int startPage,
+    CConfigureSheet(QWidget* parent, GeneralSettings& values, int startPage,
                     const ConfigureServices& services);
 };
 
@@ -23,7 +22,7 @@ class QtConfigureSheet final : public ConfigureSheetRunner {
   public:
     QtConfigureSheet(QWidget* parent, ConfigureServices services)
         : parent_(parent), services_(std::move(services)) {}
-    std::optional<ConfigureValues> Run(const ConfigureValues& values, int& startPage) override;
+    std::optional<GeneralSettings> Run(const GeneralSettings& values, int& startPage) override;
 
   private:
     QWidget* parent_;

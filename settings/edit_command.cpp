@@ -64,7 +64,7 @@ void EditCommand::Apply(const SetupEdit& values, bool newEntry) {
     } else {
         setups_.ApplyEdit(index, edited);
     }
-    settings_.AllDaysSame = values.AllDaysSame;
+    model_.SetAllDaysSame(values.AllDaysSame);
     if (!newEntry && old.LaunchNormPgm == kDialUpEntry) {
         host_.MoveDialPassword(old.Title, old.LaunchProgram, edited.Title, edited.LaunchProgram);
     }

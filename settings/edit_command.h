@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "platform/wall_clock.h"
 #include "settings/password_gate.h"
@@ -58,9 +58,14 @@ class EditCommand {
     static constexpr int kFirstPageCommand = 8011;
     static constexpr int kLastPageCommand = 8015;
 
-    EditCommand(GeneralSettings& settings, SetupTable& setups, EditHost& host,
+    EditCommand(SettingsModel& settings, SetupTable& setups, EditHost& host,
                 PasswordPrompt& password, EditSheetRunner& sheet)
-        : settings_(settings), setups_(setups), host_(host), password_(password), sheet_(sheet) {}
+        : model_(settings),
+          settings_(settings.Settings()),
+          setups_(setups),
+          host_(host),
+          password_(password),
+          sheet_(sheet) {}
 
     // True when the sheet ended with OK.
     bool Run();
@@ -72,7 +77,8 @@ class EditCommand {
     void Apply(const SetupEdit& values, bool newEntry);
     void Delete();
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     SetupTable& setups_;
     EditHost& host_;
     PasswordPrompt& password_;

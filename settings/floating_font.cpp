@@ -20,13 +20,13 @@ QFont FloatingFont(const GeneralSettings& settings) {
     return font;
 }
 
-void StoreFloatingFont(const QFont& font, GeneralSettings& settings) {
-    settings.FDitalic = font.italic() ? 1 : 0;
-    settings.FDweight = font.weight();
-    settings.FDwidth = 0;
-    settings.FDheight = -QFontInfo(font).pixelSize();
-    settings.FDface = std::string(
-        CutToCharacters(Utf8(font.family()), KeyOf(&GeneralSettings::FDface).textLimit));
+FloatingFontRecord FloatingFontRecordOf(const QFont& font) {
+    return {.italic = static_cast<uint8_t>(font.italic() ? 1 : 0),
+            .weight = font.weight(),
+            .width = 0,
+            .height = -QFontInfo(font).pixelSize(),
+            .face = std::string(
+                CutToCharacters(Utf8(font.family()), KeyOf(&GeneralSettings::FDface).textLimit))};
 }
 
 }  // namespace dialtally

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 
 namespace dialtally {
 
@@ -10,8 +10,8 @@ namespace dialtally {
 // character height in pixels, a positive one the cell height; the weight is on the 100 to 900
 // scale that Qt shares with the stored form.
 QFont FloatingFont(const GeneralSettings& settings);
-// Writes `font` into the [FONTS] keys. The average width has no Qt counterpart and goes back
-// to 0, the default; the face keeps the 31 characters that the store reads back.
-void StoreFloatingFont(const QFont& font, GeneralSettings& settings);
+// `font` in the [FONTS] keys. The average width has no Qt counterpart and goes back to 0, the
+// default; the face keeps the 31 characters that the store reads back.
+FloatingFontRecord FloatingFontRecordOf(const QFont& font);
 
 }  // namespace dialtally

@@ -31,8 +31,8 @@ FloatFrame FrameFromMargins(const QMargins& margins) {
     return {margins.left(), margins.bottom(), margins.top() - margins.bottom()};
 }
 
-CFloatDlg::CFloatDlg(GeneralSettings& settings, const FloatFrame& frame)
-    : QDialog(nullptr), settings_(settings), frame_(frame) {
+CFloatDlg::CFloatDlg(SettingsModel& settings, const FloatFrame& frame)
+    : QDialog(nullptr), model_(settings), settings_(settings.Settings()), frame_(frame) {
     setObjectName(QStringLiteral("2012"));
     time_ = new TimeDisplay(QStringLiteral("000:00:00"), this);
     time_->setObjectName(QString::number(kTimeText));
@@ -116,7 +116,7 @@ void CFloatDlg::ToggleTitleBar() {
     const WindowBox toggled = ToggledTitleBarBox(
         {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()},
         turnOn, titleBarHeight_, Screen());
-    settings_.FDTitle = turnOn ? 1 : 0;
+    model_.SetFloatingTitleBar(turnOn);
     ApplyFlags();
     // The window manager keeps the client or the frame where it was as it adds or drops the
     // frame; the window is then put where the rules want it.
@@ -124,7 +124,7 @@ void CFloatDlg::ToggleTitleBar() {
 }
 
 void CFloatDlg::ToggleAlwaysOnTop() {
-    settings_.FDOnTop = settings_.FDOnTop != 0 ? 0 : 1;
+    model_.SetFloatingOnTop(settings_.FDOnTop == 0);
     ApplyFlags();
 }
 

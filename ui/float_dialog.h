@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <string>
 
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "presenter/float_geometry.h"
 
 namespace dialtally {
@@ -22,7 +22,7 @@ class CFloatDlg final : public QDialog {
   public:
     // `frame` is the window manager's frame as far as it is known yet; the window measures its
     // own once the window manager has framed it.
-    CFloatDlg(GeneralSettings& settings, const FloatFrame& frame);
+    CFloatDlg(SettingsModel& settings, const FloatFrame& frame);
 
     void Open();
     void SetTime(const QString& text, bool warning);
@@ -54,7 +54,8 @@ class CFloatDlg final : public QDialog {
     // Once the window manager has framed the window, or when it is time to take it has not.
     void MeasureFrame();
 
-    GeneralSettings& settings_;
+    SettingsModel& model_;
+    const GeneralSettings& settings_;
     FloatFrame frame_;
     // Measured when it opened, as the rules for its position want it.
     int titleBarHeight_ = 0;

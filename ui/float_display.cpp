@@ -4,8 +4,7 @@
 
 namespace dialtally {
 
-QtFloatDisplay::QtFloatDisplay(GeneralSettings& settings, PositionKeeper keepPosition)
-    : settings_(settings), keepPosition_(std::move(keepPosition)) {}
+QtFloatDisplay::QtFloatDisplay(SettingsModel& settings) : settings_(settings) {}
 
 QtFloatDisplay::~QtFloatDisplay() = default;
 
@@ -25,8 +24,7 @@ void QtFloatDisplay::Close() {
     if (!dialog_) {
         return;
     }
-    settings_.IconPos = dialog_->KeptPosition();
-    keepPosition_(settings_.IconPos);
+    settings_.KeepIconPos(dialog_->KeptPosition());
     dialog_->hide();
     // A menu of the window may still be on the call stack.
     dialog_.release()->deleteLater();

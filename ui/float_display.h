@@ -2,23 +2,21 @@
 
 #include <QObject>
 #include <QPoint>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "core/general_settings.h"
+#include "core/settings_model.h"
 #include "presenter/minimized_surfaces.h"
 #include "ui/float_dialog.h"
 
 namespace dialtally {
 
 // The floating window as the presenter sees it: made at each opening, gone at each close,
-// which keeps its position in IconPos at once.
+// which keeps its position in IconPos.
 class QtFloatDisplay final : public QObject, public FloatSurface {
     Q_OBJECT
   public:
-    using PositionKeeper = std::function<void(const std::string& iconPos)>;
-    QtFloatDisplay(GeneralSettings& settings, PositionKeeper keepPosition);
+    explicit QtFloatDisplay(SettingsModel& settings);
     ~QtFloatDisplay() override;
 
     // The window manager's frame as another window of the program has it; the floating window
@@ -41,8 +39,7 @@ class QtFloatDisplay final : public QObject, public FloatSurface {
     void MenuRequested(QPoint globalPosition);
 
   private:
-    GeneralSettings& settings_;
-    PositionKeeper keepPosition_;
+    SettingsModel& settings_;
     FloatFrame frame_;
     std::unique_ptr<CFloatDlg> dialog_;
 };

@@ -86,9 +86,20 @@ int main(int argc, char** argv) {
     const auto remoteAccess = [&diagnostics](const dialtally::GeneralSettings& settings) {
         return dialtally::MakeRemoteAccess(settings, diagnostics);
     };
-    const dialtally::ProgramServices services{
-        clock,    wallClock, timers,         sounds,    boxes,        clipboard, launcher,
-        launcher, processes, desktopProfile, portLines, remoteAccess, paths,     diagnostics};
+    const dialtally::ProgramServices services{.clock = clock,
+                                              .wallClock = wallClock,
+                                              .timers = timers,
+                                              .sounds = sounds,
+                                              .boxes = boxes,
+                                              .clipboard = clipboard,
+                                              .launcher = launcher,
+                                              .starter = launcher,
+                                              .processes = processes,
+                                              .desktopProfile = desktopProfile,
+                                              .portLines = portLines,
+                                              .remoteAccess = remoteAccess,
+                                              .paths = paths,
+                                              .diagnostics = diagnostics};
 
     dialtally::CTimerApp timerApp(services, commandLine);
     QObject::connect(&instance, &SingleInstance::Requested, &application,

@@ -50,8 +50,9 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void SetTitle(std::string_view title) override;
     bool SetIcon(IconKind kind) override;
     void ShowStayOnTop(bool onTop) override;
-    // The keep-above state alone, the pin buttons left as they are.
-    void SetTopmost(bool onTop);
+    void SetTopmost(bool onTop) override;
+    void Redraw() override { update(); }
+    void Open(bool minimized) override { minimized ? showMinimized() : show(); }
     void PostMinimize() override;
     void HideWindow() override;
     void ShowNormally() override;

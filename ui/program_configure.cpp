@@ -6,7 +6,7 @@ namespace dialtally {
 
 namespace {
 
-ConfigureServices SheetServices(GeneralSettings& settings, const ProgramConfigure::Parts& parts,
+ConfigureServices SheetServices(SettingsModel& settings, const ProgramConfigure::Parts& parts,
                                 FileChooser& files, FontChooser& fonts) {
     LogCommands& log = parts.log;
     ModalDialogs& dialogs = parts.dialogs;
@@ -14,17 +14,21 @@ ConfigureServices SheetServices(GeneralSettings& settings, const ProgramConfigur
     if (log.HasViewer()) {
         viewLog = [&log](int32_t mode) { log.ViewLogOfMode(mode); };
     }
-    return ConfigureServices{parts.boxes, parts.sounds, parts.pageSound, files, fonts, settings,
+    return ConfigureServices{parts.boxes,
+                             parts.sounds,
+                             parts.pageSound,
+                             files,
+                             fonts,
+                             settings,
                              [&dialogs](int topic) { dialogs.ShowHelpTopic(topic); },
-                             // The floating display takes its font from the settings whenever
-                             // it opens.
-                             [] {}, [&log](int32_t mode) { log.EditLogOfMode(mode); }, viewLog};
+                             [&log](int32_t mode) { log.EditLogOfMode(mode); },
+                             viewLog};
 }
 
 }  // namespace
 
-ProgramConfigure::ProgramConfigure(GeneralSettings& settings, Parts parts)
-    : settings_(settings),
+ProgramConfigure::ProgramConfigure(SettingsModel& settings, Parts parts)
+    : settings_(settings.Settings()),
       parts_(parts),
       password_(&parts.window, parts.boxes),
       sheet_(&parts.window, SheetServices(settings, parts, files_, fonts_)),

@@ -5,18 +5,17 @@
 
 #include "config/config_store.h"
 #include "core/page_sound.h"
-#include "core/session_account.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
 #include "dialogkit/choosers.h"
 #include "log/log_commands.h"
 #include "log/session_log_recorder.h"
 #include "platform/message_boxes.h"
+#include "presenter/display_presenter.h"
 #include "presenter/modal_dialogs.h"
 #include "settings/configure_command.h"
 #include "settings/configure_sheet.h"
 #include "settings/password_gate.h"
-#include "ui/main_dialog.h"
 
 namespace dialtally {
 
@@ -25,8 +24,9 @@ namespace dialtally {
 class ProgramConfigure final : private ConfigureHost {
   public:
     struct Parts {
-        const SessionAccount& account;
-        CMainDlg& window;
+        // The sheets' parent, whose place a save keeps.
+        QWidget& window;
+        DisplayPresenter& presenter;
         std::filesystem::path& captureFile;
         SessionLogRecorder& recorder;
         LogCommands& log;
@@ -40,22 +40,21 @@ class ProgramConfigure final : private ConfigureHost {
         PageSoundGate& pageSound;
     };
 
-    ProgramConfigure(GeneralSettings& settings, Parts parts);
+    ProgramConfigure(SettingsModel& settings, Parts parts);
 
     ConfigureCommand& Command() { return command_; }
 
   private:
-    bool Timing() const override { return parts_.account.Timing(); }
-    void KeepOnTop(bool onTop) override { parts_.window.SetTopmost(onTop); }
-    void ShowStayOnTop(bool onTop) override { parts_.window.ShowStayOnTop(onTop); }
-    void SetStartStopText(std::string_view text) override { parts_.window.SetStartStopText(text); }
+    void KeepOnTop(bool onTop) override { parts_.presenter.KeepOnTop(onTop); }
+    void ShowStayOnTop(bool onTop) override { parts_.presenter.ShowStayOnTop(onTop); }
+    void ShowStartStopState() override { parts_.presenter.ShowStartStopState(); }
     std::string CaptureFile() const override { return parts_.captureFile.string(); }
     void SetCaptureFile(const std::string& path) override { parts_.captureFile = path; }
     void RemakeLogPath() override { parts_.recorder.RemakeLogPath(); }
-    void UpdateIndicators() override { parts_.engine.UpdateIndicators(); }
+    void UpdateIndicators() override { parts_.engine.ReadIndicators(); }
     void SaveSettings() override;
 
-    GeneralSettings& settings_;
+    const GeneralSettings& settings_;
     Parts parts_;
     QtFileChooser files_;
     QtFontChooser fonts_;

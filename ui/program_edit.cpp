@@ -21,8 +21,8 @@ EditServices SheetServices(const ProgramEdit::Parts& parts, FileChooser& files) 
 
 }  // namespace
 
-ProgramEdit::ProgramEdit(GeneralSettings& settings, Parts parts)
-    : settings_(settings),
+ProgramEdit::ProgramEdit(SettingsModel& settings, Parts parts)
+    : settings_(settings.Settings()),
       parts_(parts),
       password_(&parts.window, parts.boxes),
       sheet_(&parts.window, SheetServices(parts, files_)),
@@ -34,7 +34,7 @@ void ProgramEdit::SetupEdited(int32_t sessionTime) {
     // Saved with the setups at once, not first at exit: the session log takes the setup's
     // name from the file, and a crash before the exit would lose the edit.
     SaveProgramConfiguration(parts_.store, parts_.window, settings_, parts_.setups, true);
-    parts_.window.update();
+    parts_.presenter.RedrawWindow();
 }
 
 void ProgramEdit::SetupDeleted(int formerLastSection) {
@@ -44,7 +44,7 @@ void ProgramEdit::SetupDeleted(int formerLastSection) {
     // again, and the last one is left over.
     parts_.store.Document().RemoveSection(SetupSectionName(formerLastSection));
     SaveProgramConfiguration(parts_.store, parts_.window, settings_, parts_.setups, true);
-    parts_.window.update();
+    parts_.presenter.RedrawWindow();
 }
 
 }  // namespace dialtally

@@ -15,7 +15,6 @@
 #include "settings/edit_command.h"
 #include "settings/edit_sheet.h"
 #include "settings/password_gate.h"
-#include "ui/main_dialog.h"
 
 namespace dialtally {
 
@@ -25,7 +24,8 @@ class ProgramEdit final : private EditHost {
   public:
     struct Parts {
         const SessionAccount& account;
-        CMainDlg& window;
+        // The sheets' parent, whose place a save keeps.
+        QWidget& window;
         TickEngine& engine;
         DisplayPresenter& presenter;
         ConfigStore& store;
@@ -38,7 +38,7 @@ class ProgramEdit final : private EditHost {
         DialPasswordKeeper& passwords;
     };
 
-    ProgramEdit(GeneralSettings& settings, Parts parts);
+    ProgramEdit(SettingsModel& settings, Parts parts);
 
     EditCommand& Command() { return command_; }
 
@@ -46,8 +46,8 @@ class ProgramEdit final : private EditHost {
     bool Timing() const override { return parts_.account.Timing(); }
     int32_t SessionTime() const override { return parts_.account.SessionTime(); }
     LocalTime Now() const override { return parts_.wallClock.LocalNow(); }
-    void KeepOnTop(bool onTop) override { parts_.window.SetTopmost(onTop); }
-    void ShowStayOnTop(bool onTop) override { parts_.window.ShowStayOnTop(onTop); }
+    void KeepOnTop(bool onTop) override { parts_.presenter.KeepOnTop(onTop); }
+    void ShowStayOnTop(bool onTop) override { parts_.presenter.ShowStayOnTop(onTop); }
     void MoveDialPassword(std::string_view oldTitle, std::string_view oldEntry,
                           std::string_view newTitle, std::string_view newEntry) override {
         parts_.passwords.Move(oldTitle, oldEntry, newTitle, newEntry);
@@ -58,7 +58,7 @@ class ProgramEdit final : private EditHost {
     void SetupEdited(int32_t sessionTime) override;
     void SetupDeleted(int formerLastSection) override;
 
-    GeneralSettings& settings_;
+    const GeneralSettings& settings_;
     Parts parts_;
     QtFileChooser files_;
     DialogPasswordPrompt password_;

@@ -1,52 +1,17 @@
 #pragma once
 
-#include <array>
-#include <filesystem>
-#include <memory>
-
-#include "config/config_store.h"
-#include "config/serial_ports.h"
-#include "core/engine_hooks.h"
-#include "core/general_settings.h"
-#include "core/session_account.h"
-#include "core/setup_table.h"
-#include "core/tick_engine.h"
-#include "dialup/carrier_detector.h"
-#include "dialup/connect_dialog_host.h"
-#include "dialup/launch_command.h"
-#include "dialup/launch_watch.h"
-#include "dialup/program_launch.h"
-#include "dialup/remote_access.h"
-#include "log/clipboard_capturer.h"
-#include "log/log_commands.h"
-#include "log/session_log_recorder.h"
-#include "platform/qt/keychain_secret_store.h"
-#include "platform/qt/serial_table_modem_status.h"
-#include "presenter/display_presenter.h"
-#include "presenter/main_controller.h"
-#include "presenter/menu_commands.h"
-#include "presenter/menu_host.h"
 #include "ui/command_line.h"
-#include "ui/float_display.h"
-#include "ui/main_dialog.h"
-#include "ui/program_configure.h"
-#include "ui/program_edit.h"
+#include "ui/program_graph.h"
 #include "ui/program_services.h"
-#include "ui/qt_modal_dialogs.h"
-#include "ui/tray_icon.h"
 
 namespace dialtally {
 
-// The settings and setups as the configuration file gave them at start-up.
-struct LoadedConfiguration {
-    GeneralSettings settings;
-    SetupTable setups;
-};
-
-// The application: reads the configuration, owns the settings, the setups, the engine and the
-// main window with its presenter and controller, and wires them together.
-class CTimerApp final : public EngineHost, private MenuHost {
+// The running program: its parts, what it does at start-up, and the requests that come from
+// outside the window.
+class CTimerApp final {
   public:
+    // Reads the configuration, says what could not be read, books a session that a crash
+    // interrupted in an earlier run, and takes in the command line's setup.
     CTimerApp(const ProgramServices& services, const CommandLine& commandLine);
     // Opens the window and starts the tick, in the start-up order.
     void Start();
@@ -54,98 +19,28 @@ class CTimerApp final : public EngineHost, private MenuHost {
     // A close from outside (a second start with -X, a signal, the desktop ending the session):
     // the running session is ended and saved like at Exit, without the summary.
     void CloseRequest();
-    void RestoreRequest() { controller_.RestoreRequest(RestoreFrom::MinimizedDisplay); }
+    void RestoreRequest() { graph_.controller.RestoreRequest(RestoreFrom::MinimizedDisplay); }
 
-    CMainDlg& MainDialog() { return dialog_; }
-    MainController& Commands() { return controller_; }
+    CMainDlg& MainDialog() { return graph_.window; }
+    MainController& Commands() { return graph_.controller; }
     // The two stand-ins for the hidden window; each asks for menu 4001 by MenuRequested.
-    QtFloatDisplay& FloatingDisplay() { return floating_; }
-    QtTrayIcon& TrayIcon() { return tray_; }
-    const SessionAccount& Account() const { return account_; }
-    SetupTable& Setups() { return setups_; }
-    GeneralSettings& Settings() { return settings_; }
-    // Edit and View of the session log, for the menus and the Log page.
-    LogCommands& Log() { return logCommands_; }
-    // The Configure button and the menu's page commands.
-    dialtally::ConfigureCommand& Configure() { return configure_.Command(); }
-    // The Edit button and the menu's page commands.
-    dialtally::EditCommand& Edit() { return edit_.Command(); }
+    QtFloatDisplay& FloatingDisplay() { return graph_.floating; }
+    QtTrayIcon& TrayIcon() { return graph_.tray; }
+    const SessionAccount& Account() const { return graph_.account; }
+    SetupTable& Setups() { return graph_.setups; }
+    const GeneralSettings& Settings() const { return graph_.settings; }
+    SettingsModel& Model() { return graph_.model; }
+    bool CommandLineNamedSetup() const { return graph_.start.namedSetup; }
     // The full save has run; the program is ending.
-    bool Saved() const { return saved_; }
+    bool Saved() const { return graph_.save.Done(); }
     // What the program ends with: 1 when the full save failed.
-    int ExitCode() const { return exitCode_; }
-    // How long messages of an end asked for from outside wait for someone to read them.
-    static constexpr int kUnattendedReportMs = 15000;
-
-    // EngineHost
-    void LaunchCommand() override;
-    void FinishExit() override;
-    bool CommandLineNamedSetup() const override { return commandLine_.setupNumber.has_value(); }
-    bool LaunchRequestedAtStart() const override { return commandLine_.launch; }
+    int ExitCode() const { return graph_.end.ExitCode(); }
 
   private:
-    // MenuHost
-    void ConfigureCommand(int startPage) override { configure_.Command().RunAtPage(startPage); }
-    void EditCommand(int startPage) override { edit_.Command().RunAtPage(startPage); }
-    void ResetTimersCommand() override;
-    void SessionSummaryCommand() override { ShowSummary(); }
-    void ToggleFloatingTitleBar() override { floating_.ToggleTitleBar(); }
-    void ToggleFloatingOnTop() override { floating_.ToggleAlwaysOnTop(); }
-    // A session that a crash interrupted in an earlier run is booked before anything else.
     void RecoverInterruptedSession();
     void ApplyCommandLine();
-    void InitialiseWindow();
-    void PlaceWindow();
-    // IconPos, written to the file at once as the floating window closes.
-    void KeepIconPos(const std::string& iconPos);
-    void ShowFirstDisplay();
-    void ShowSummary();
-    // The full save of settings and setups, once per run; false when it failed.
-    bool SaveEverything();
-    // Ends the event loop once every message queued before has been answered.
-    void ExitOnceReported();
-    // A message box after the handler that hit the problem has finished.
-    void ReportLater(std::string caption, std::string message, BoxIcon icon = BoxIcon::Exclamation);
 
-    ProgramServices services_;
-    const CommandLine commandLine_;
-    ConfigStore store_;
-    LoadedConfiguration config_;
-    GeneralSettings& settings_;
-    SetupTable& setups_;
-    std::array<SerialPort, kSerialPortCount> serialPorts_;
-    std::filesystem::path captureFile_;
-    SerialTableModemStatus serialTable_;
-    std::unique_ptr<RemoteAccess> dialup_;
-    KeychainSecretStore keyring_;
-    // Made before the carrier detector, which asks it whether the dialog is open.
-    ConnectDialogHost connectDialog_;
-    CarrierDetector carrier_;
-    SessionAccount account_;
-    CMainDlg dialog_;
-    QtFloatDisplay floating_;
-    QtTrayIcon tray_;
-    DisplayPresenter presenter_;
-    ClipboardCapturer capture_;
-    LaunchWatch launchWatch_;
-    ProgramLaunch programLaunch_;
-    SessionLogRecorder recorder_;
-    LogCommands logCommands_;
-    QtModalDialogs dialogs_;
-    TickEngine engine_;
-    MainController controller_;
-    dialtally::LaunchCommand launchCommand_;
-    PageSoundGate pageSound_;
-    ProgramConfigure configure_;
-    ProgramEdit edit_;
-    MenuCommands menus_;
-    bool saved_ = false;
-    bool saveReported_ = false;
-    int pendingReports_ = 0;
-    bool exitPending_ = false;
-    int exitCode_ = 0;
-    bool quietExit_ = false;
-    bool exiting_ = false;
+    ProgramGraph graph_;
 };
 
 }  // namespace dialtally

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,6 +35,30 @@ TEST(GeneralSettings, EveryKeyHasItsOwnNameAndMember) {
             EXPECT_FALSE(keys[i].member == keys[j].member)
                 << keys[i].name << " and " << keys[j].name;
         }
+    }
+}
+
+TEST(GeneralSettings, CodesStopAtTheKeysRange) {
+    // The file may hold any number; one outside the key's range stands for no code at all.
+    struct Case {
+        int32_t stored;
+        std::optional<MinimizedDisplay> minimized;
+        std::optional<LeftCounterChoice> left;
+    };
+    const Case cases[] = {
+        {-1, std::nullopt, std::nullopt},
+        {0, MinimizedDisplay::Icon, LeftCounterChoice::Today},
+        {1, MinimizedDisplay::FloatingWindow, LeftCounterChoice::Session},
+        {2, MinimizedDisplay::Tray, std::nullopt},
+        {3, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GeneralSettings settings;
+        settings.FloatIcon = c.stored;
+        settings.SessMode = c.stored;
+        EXPECT_EQ(settings.MinimizedDisplayCode(), c.minimized);
+        EXPECT_EQ(settings.LeftCounterCode(), c.left);
     }
 }
 

@@ -54,16 +54,16 @@ TEST(PrimeTime, LivePrimeValueFollowsTheWindowBetweenFolds) {
 TEST(PrimeTime, LampAndIdlePrimeTestsBookNothing) {
     EngineRig rig;
     UsePrimeWindow(rig, 8, 18);
-    rig.engine.UpdatePrimeLamp();
-    EXPECT_EQ(rig.view.primeLamp, true);
+    rig.engine.CheckPrimeTime();
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Prime), true);
     for (int i = 0; i < 5; ++i) {
         rig.Tick();
     }
     rig.engine.Fold();
     EXPECT_EQ(rig.Setup().PrimeData, 0);
     rig.Setup().PrimeDays = 0;
-    rig.engine.UpdatePrimeLamp();
-    EXPECT_EQ(rig.view.primeLamp, false);
+    rig.engine.CheckPrimeTime();
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Prime), false);
 }
 
 TEST(PrimeTime, ASessionWhollyInsideTheWindowBooksPrimeEqualToTotal) {
@@ -113,7 +113,7 @@ TEST(DayRollover, IdleProgramRollsTheDayWithoutASessionRecord) {
     rig.engine.DayCheck();
     EXPECT_EQ(rig.Setup().TodayTime, 0);
     EXPECT_EQ(rig.recorder.sessionEnds, 0);
-    EXPECT_EQ(rig.view.leftRefreshes, 1);
+    EXPECT_EQ(rig.surface.TimeOf(DisplaySide::Left).draws, 1);
     EXPECT_EQ(rig.Setup().TodayDOY, DayNumber(126, 355));
 }
 

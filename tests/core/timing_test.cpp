@@ -1,6 +1,7 @@
 // Starting, stopping and accruing time through the engine on fake clocks.
 #include <gtest/gtest.h>
 
+#include "core/startup_action.h"
 #include "tests/support/engine_rig.h"
 
 namespace dialtally {
@@ -42,17 +43,17 @@ TEST(Timing, ManualStartAndStopDriveTheButtonAndControls) {
     EngineRig rig;
     rig.engine.StartStopCommand();
     EXPECT_TRUE(rig.State().Timing());
-    EXPECT_EQ(rig.view.startStopText, "Stop");
-    EXPECT_FALSE(rig.view.setupControlsEnabled);
-    EXPECT_FALSE(rig.view.launchEnabled);
+    EXPECT_EQ(rig.surface.startStop, "Stop");
+    EXPECT_FALSE(rig.surface.setupControlsEnabled);
+    EXPECT_FALSE(rig.surface.launchEnabled);
     EXPECT_EQ(rig.timers.active.at(kTickTimerId), kTickPeriodMs);
     rig.RunFor(10);
     EXPECT_EQ(rig.account.LiveSession(), 98);  // the last tick was at 9.8 s
     rig.engine.StartStopCommand();
     EXPECT_FALSE(rig.State().Timing());
-    EXPECT_EQ(rig.view.startStopText, "Start");
-    EXPECT_TRUE(rig.view.setupControlsEnabled);
-    EXPECT_TRUE(rig.view.launchEnabled);
+    EXPECT_EQ(rig.surface.startStop, "Start");
+    EXPECT_TRUE(rig.surface.setupControlsEnabled);
+    EXPECT_TRUE(rig.surface.launchEnabled);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.State().SessionTime(), 100);
 }
@@ -194,17 +195,17 @@ TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
     rig.Tick();
     EXPECT_TRUE(rig.State().Timing());
     EXPECT_EQ(rig.State().Watch().state, WatchState::Running);
-    EXPECT_FALSE(rig.view.startStopEnabled);
-    EXPECT_FALSE(rig.view.launchEnabled);
-    EXPECT_EQ(rig.view.minimizes, 1);
+    EXPECT_FALSE(rig.surface.startStopEnabled);
+    EXPECT_FALSE(rig.surface.launchEnabled);
+    EXPECT_EQ(rig.surface.minimizes, 1);
     EXPECT_EQ(rig.Setup().TotalCalls, 1);
     rig.RunFor(30);
     rig.processes.running.clear();
     rig.Tick(20);
     EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.State().Watch().state, WatchState::Idle);
-    EXPECT_TRUE(rig.view.startStopEnabled);
-    EXPECT_EQ(rig.view.startStopText, "Start");
+    EXPECT_TRUE(rig.surface.startStopEnabled);
+    EXPECT_EQ(rig.surface.startStop, "Start");
     EXPECT_EQ(rig.Setup().TotalTime, 300);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
 }
@@ -212,11 +213,11 @@ TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
 TEST(Timing, MinimizeOnStartOnlyWhenAsked) {
     EngineRig rig;
     rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.view.minimizes, 0);
+    EXPECT_EQ(rig.surface.minimizes, 0);
     rig.engine.StartStopCommand();
     rig.settings.MinOnStart = 1;
     rig.engine.StartStopCommand();
-    EXPECT_EQ(rig.view.minimizes, 1);
+    EXPECT_EQ(rig.surface.minimizes, 1);
 }
 
 TEST(Timing, ExitFoldsAndRecordsWithoutRoundingOrSound) {
@@ -248,32 +249,39 @@ TEST(Timing, ATickTimerThatCannotBeMadeEndsTheProgram) {
     EXPECT_EQ(rig.Setup().TotalCalls, 0);
 }
 
+// The engine with the start-up action, which counts the launches it asks for.
+struct StartupRig : EngineRig {
+    int launches = 0;
+    StartupAction startup{engine, settings, timers, start, [this] { ++launches; }};
+};
+
 TEST(Timing, StartupActionLaunchesANamedSetupOrArmsAutomaticMode) {
-    EngineRig launch;
-    launch.host.namedSetup = launch.host.launchAtStart = true;
+    StartupRig launch;
+    launch.start.namedSetup = launch.start.launch = true;
     launch.Setup().LaunchEnable = 1;
     launch.Setup().LaunchProgram = "/usr/bin/true";
     launch.engine.StartTimers();
-    launch.engine.OnTick(kStartupTimerId);
-    EXPECT_EQ(launch.host.launches, 1);
+    launch.startup.Schedule();
+    launch.timers.Fire(kStartupTimerId);
+    EXPECT_EQ(launch.launches, 1);
     EXPECT_EQ(launch.timers.active.count(kStartupTimerId), 0U);
 
-    EngineRig noTarget;
-    noTarget.host.namedSetup = noTarget.host.launchAtStart = true;
+    StartupRig noTarget;
+    noTarget.start.namedSetup = noTarget.start.launch = true;
     noTarget.Setup().LaunchEnable = 1;
-    noTarget.engine.OnTick(kStartupTimerId);
-    EXPECT_EQ(noTarget.host.launches, 0);
+    noTarget.startup.OnTimer(kStartupTimerId);
+    EXPECT_EQ(noTarget.launches, 0);
 
-    EngineRig automatic;
+    StartupRig automatic;
     automatic.settings.Mode = 0;
     automatic.settings.MinOnStart = 1;
-    automatic.engine.OnTick(kStartupTimerId);
+    automatic.startup.OnTimer(kStartupTimerId);
     EXPECT_TRUE(automatic.State().TimerArmed());
-    EXPECT_EQ(automatic.view.startStopText, "Stop");
-    EXPECT_EQ(automatic.view.minimizes, 0);
+    EXPECT_EQ(automatic.surface.startStop, "Stop");
+    EXPECT_EQ(automatic.surface.minimizes, 0);
 
-    EngineRig manual;
-    manual.engine.OnTick(kStartupTimerId);
+    StartupRig manual;
+    manual.startup.OnTimer(kStartupTimerId);
     EXPECT_FALSE(manual.State().TimerArmed());
     EXPECT_FALSE(manual.State().Timing());
 }

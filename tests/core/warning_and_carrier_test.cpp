@@ -37,30 +37,19 @@ TEST(Warnings, TotalCountingUpFromNegativeWarnsWithTheTimeLeft) {
     rig.time.Advance((36000 - 6006) * 100);
     EXPECT_FALSE(rig.engine.CheckWarnings());
     rig.time.Advance(100);
-    // Without a window showing the times, only the tick's own check runs, and the tick checks
-    // the warnings before it samples the counter.
-    rig.view.displaysShown = false;
+    // The tick checks the warnings after it samples the counter: the value it draws warns.
     rig.Tick(0);
     EXPECT_EQ(rig.account.LiveTotal(), -6005);
-    EXPECT_FALSE(rig.State().WarningActive());
-    rig.Tick(0);
     EXPECT_TRUE(rig.State().WarningActive());
 }
 
 TEST(Warnings, SoundRepeatsEveryIntervalWhileTiming) {
-    const struct {
-        bool displaysShown;
-        uint32_t firstAt;
-    } cases[] = {
-        // The third tick is the first whose own check sees a reached value...
-        {false, 29},
-        // ...but the time texts are checked as they are drawn, after the second tick's sample.
-        {true, 19},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.displaysShown);
+    // Whether or not a window shows the times: the second tick's check, after its sample, is
+    // the first to see a reached value.
+    for (const bool iconic : {false, true}) {
+        SCOPED_TRACE(iconic);
         EngineRig rig;
-        rig.view.displaysShown = c.displaysShown;
+        rig.surface.minimized = iconic;
         rig.settings.EnabWarnSnd = 1;
         rig.settings.WavFile = "warn.wav";
         rig.settings.WarnInt = 1;
@@ -76,7 +65,7 @@ TEST(Warnings, SoundRepeatsEveryIntervalWhileTiming) {
             }
         }
         ASSERT_EQ(playedAt.size(), 4U);
-        EXPECT_EQ(playedAt[0], c.firstAt);
+        EXPECT_EQ(playedAt[0], 19U);
         for (size_t i = 1; i < playedAt.size(); ++i) {
             EXPECT_GT(playedAt[i] - playedAt[i - 1], 600U);
             EXPECT_LE(playedAt[i] - playedAt[i - 1], 610U);
@@ -181,8 +170,8 @@ TEST(Carrier, DelayCountsTicksWithTheCarrierBeforeTimingStarts) {
         rig.Setup().CDelay = c.delayOn;
         rig.engine.StartStopCommand();
         ASSERT_TRUE(rig.State().TimerArmed());
-        EXPECT_EQ(rig.view.startStopText, "Stop");
-        EXPECT_TRUE(rig.view.launchEnabled);
+        EXPECT_EQ(rig.surface.startStop, "Stop");
+        EXPECT_TRUE(rig.surface.launchEnabled);
         EXPECT_EQ(rig.TickUntilTiming(c.carrier), c.startsOnTick);
         EXPECT_EQ(rig.recorder.sessionEnds, 0);
         EXPECT_EQ(rig.carrier.askedPort, 1);
@@ -198,12 +187,12 @@ TEST(Carrier, DropStopsRoundsRecordsAndRearms) {
     rig.carrier.carrier = true;
     rig.Tick();
     rig.RunFor(30);
-    EXPECT_EQ(rig.view.carrierLamp, true);
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Carrier), true);
     rig.carrier.carrier = false;
     rig.Tick();
     EXPECT_FALSE(rig.State().Timing());
     EXPECT_TRUE(rig.State().TimerArmed());
-    EXPECT_EQ(rig.view.carrierLamp, false);
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Carrier), false);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.carrier.hangUps, 1);
     EXPECT_EQ(rig.Setup().TotalTime, 600);
@@ -223,7 +212,7 @@ TEST(Carrier, ExitOnDropFollowsTheCommandLineRule) {
         CarrierRig rig;
         rig.settings.CDExit = c.cdExit;
         rig.settings.CmdLineExit = c.cmdLineExit;
-        rig.host.namedSetup = c.cmdLineSetup;
+        rig.start.namedSetup = c.cmdLineSetup;
         rig.carrier.dialling = c.dialling;
         rig.Setup().CDelay = 0;
         rig.engine.StartStopCommand();
@@ -247,7 +236,7 @@ TEST(Carrier, DisarmWhileTimingRecordsOnceWithoutStopSound) {
     rig.engine.StartStopCommand();
     EXPECT_FALSE(rig.State().TimerArmed());
     EXPECT_FALSE(rig.State().Timing());
-    EXPECT_EQ(rig.view.startStopText, "Auto");
+    EXPECT_EQ(rig.surface.startStop, "Auto");
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     EXPECT_EQ(rig.Setup().TotalTime, 100);
     EXPECT_TRUE(rig.sounds.played.empty());
@@ -264,7 +253,7 @@ TEST(Carrier, ManualModeReleasesADroppedConnectionAndKeepsTiming) {
     rig.Tick();
     EXPECT_EQ(rig.carrier.hangUps, 1);
     EXPECT_TRUE(rig.State().Timing());
-    EXPECT_FALSE(rig.view.carrierLamp.has_value());
+    EXPECT_FALSE(rig.surface.LampOf(Lamp::Carrier).has_value());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "tests/desktop/x_input.h"
+#include "tests/support/arranged_settings.h"
 #include "ui/float_display.h"
 
 namespace dialtally::testing {
@@ -26,12 +27,13 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
     if (Desktop() == nullptr) {
         GTEST_SKIP() << "needs Xvfb and openbox";
     }
-    GeneralSettings settings;
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     settings.IconPos = "100,500";
     settings.FDTitle = 1;
     settings.FDOnTop = 1;
-    std::vector<std::string> kept;
-    QtFloatDisplay display(settings, [&](const std::string& pos) { kept.push_back(pos); });
+    KeptIconPositions kept{model};
+    QtFloatDisplay display(model);
     ASSERT_TRUE(display.Open());
     const CFloatDlg& window = *display.Window();
     std::optional<QRect> outer;
@@ -70,7 +72,7 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Above(window); }));
 
     display.Close();
-    EXPECT_EQ(kept, std::vector<std::string>{"100,500"});
+    EXPECT_EQ(kept.kept, std::vector<std::string>{"100,500"});
 }
 
 }  // namespace

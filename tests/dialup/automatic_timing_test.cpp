@@ -64,7 +64,7 @@ struct AutomaticRig : EngineRig {
         bool ConnectDialogActive() const override { return false; }
     } noConnectDialog;
     // The engine's carrier source: the real one, in place of the rig's fake.
-    CarrierDetector detector{settings, ports, {portLines, table}, dialup, noConnectDialog};
+    CarrierDetector detector{model, ports, {portLines, table}, dialup, noConnectDialog};
 };
 
 TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {
@@ -74,7 +74,7 @@ TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {
     rig.setups.Current().CDelaySecs = 3;
     rig.engine.StartStopCommand();
     rig.Tick();
-    EXPECT_EQ(rig.view.carrierLamp, false);
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Carrier), false);
     EXPECT_FALSE(rig.account.Timing());
 
     rig.WriteTable(true);
@@ -84,7 +84,7 @@ TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {
         counts.push_back(rig.account.Timing() ? -1 : rig.account.CarrierDelayCount());
     }
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, -1}));
-    EXPECT_EQ(rig.view.carrierLamp, true);
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Carrier), true);
     for (int tick = 0; tick < 10; ++tick) {
         rig.Tick();
     }
@@ -92,7 +92,7 @@ TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {
     rig.Tick();
     EXPECT_FALSE(rig.account.Timing());
     EXPECT_TRUE(rig.account.TimerArmed());
-    EXPECT_EQ(rig.view.carrierLamp, false);
+    EXPECT_EQ(rig.surface.LampOf(Lamp::Carrier), false);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
     // Timed up to the last tick that saw the carrier.
     EXPECT_EQ(rig.setups.Current().TotalTime, 10 * kTickPeriodMs / 100);

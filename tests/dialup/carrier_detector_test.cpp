@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialup/remote_access_codes.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/recording_diagnostics.h"
 
 namespace dialtally {
@@ -57,13 +58,14 @@ struct FakeConnectDialog final : ConnectDialogState {
 
 struct DetectorRig {
     testing::RecordingDiagnostics diagnostics;
-    GeneralSettings settings;
+    testing::ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     std::array<SerialPort, kSerialPortCount> ports = NumberedPorts();
     FakeModemLines portLines;
     FakeModemLines tableLines;
     FakeConnections connections;
     FakeConnectDialog connectDialog;
-    CarrierDetector detector{settings,    ports,         {portLines, tableLines},
+    CarrierDetector detector{model,       ports,         {portLines, tableLines},
                              connections, connectDialog, diagnostics};
 };
 

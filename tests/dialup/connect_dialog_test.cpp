@@ -16,6 +16,7 @@
 #include "dialup/remote_access_codes.h"
 #include "dialup/simulated_remote_access.h"
 #include "platform/qt/dialog_template.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/scripted_boxes.h"
@@ -95,12 +96,13 @@ struct ConnectRig {
     }
     void Click(int id) { dialog->Control<QPushButton>(id)->click(); }
 
-    GeneralSettings settings;
+    testing::ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     std::array<SerialPort, kSerialPortCount> ports{};
     NoModemLines lines;
     SimulatedRemoteAccess service;
     NoConnectDialog noDialog;
-    CarrierDetector carrier{settings, ports, {lines, lines}, service, noDialog};
+    CarrierDetector carrier{model, ports, {lines, lines}, service, noDialog};
     testing::FakeTimers timers;
     testing::ScriptedBoxes boxes;
     MemoryDialSettings store;

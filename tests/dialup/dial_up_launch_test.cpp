@@ -42,22 +42,17 @@ struct DialUpRig : testing::EngineRig {
     ConfigStore config{(dir.path() + "/DIALTALLY.INI").toStdString(), [](const std::string&) {}};
     testing::MapKeyring keyring;
     testing::ScriptedBoxes boxes;
-    // The host is made first: the carrier detector asks it whether the dialog is open.
-    ConnectDialogHost host{ConnectDialogHost::Parts{window, settings, setups, config, service,
-                                                    carrierDetector, boxes, keyring}};
-    CarrierDetector carrierDetector{settings, ports, {lines, lines}, service, host};
+    ConnectDialogActivity connectDialog;
+    CarrierDetector carrierDetector{model, ports, {lines, lines}, service, connectDialog};
+    ConnectDialogHost host{ConnectDialogHost::Parts{
+        window, model, setups, config, service, carrierDetector, boxes, keyring, connectDialog}};
     ProcProcessTable processes;
-    LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    WatchedProcess process{processes};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     PosixProgramLauncher starter;
     ProgramLaunch launch{starter, boxes, watch};
-    std::string launchText;
-    LaunchCommand command{engine,
-                          settings,
-                          launch,
-                          watch,
-                          view,
-                          LaunchDialUp{setups, service, host, boxes,
-                                       [this](std::string_view text) { launchText = text; }}};
+    LaunchCommand command{engine, settings,  launch,
+                          watch,  presenter, LaunchDialUp{setups, service, host, boxes}};
 };
 
 TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
@@ -67,7 +62,7 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     bool activeWhileOpen = false;
     std::optional<ConnectOutcome> second;
     QTimer::singleShot(100, &rig.window, [&] {
-        activeWhileOpen = rig.host.ConnectDialogActive();
+        activeWhileOpen = rig.connectDialog.ConnectDialogActive();
         second = rig.host.OpenConnectDialog(kSimulatedEntry, 0);
     });
     rig.command.Run();
@@ -79,14 +74,14 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     EXPECT_NE(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
     EXPECT_TRUE(rig.account.Timing());
-    EXPECT_EQ(rig.launchText, "Hangup");
-    EXPECT_FALSE(rig.host.ConnectDialogActive());
+    EXPECT_EQ(rig.surface.launch, "Hangup");
+    EXPECT_FALSE(rig.connectDialog.ConnectDialogActive());
     EXPECT_TRUE(rig.boxes.captions.empty());
 
     rig.command.Run();
     EXPECT_EQ(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "Not Connected");
-    EXPECT_FALSE(rig.view.connected);
+    EXPECT_EQ(rig.surface.launch, "Launch");
 }
 
 TEST(DialUpLaunch, AutomaticTimingFollowsTheConnectionAfterABusyLineRedials) {

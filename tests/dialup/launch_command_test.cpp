@@ -70,27 +70,21 @@ class AnsweringConnectDialog final : public ConnectDialogOpener {
 };
 
 struct LaunchRig : testing::EngineRig {
-    LaunchRig() : EngineRig(testing::EngineParts{nullptr, nullptr, nullptr, &watch}) {
+    LaunchRig() : EngineRig(testing::EngineParts{nullptr, nullptr, nullptr, &process}) {
         Setup().LaunchNormPgm = 1;
         Setup().LaunchEnable = 1;
         Setup().LaunchProgram = "xterm";
     }
     ProcProcessTable processes;
-    LaunchWatch watch{processes, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    WatchedProcess process{processes};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     AnsweringStarter starter;
     testing::ScriptedBoxes boxes;
     ProgramLaunch launch{starter, boxes, watch};
     ListedEntries entries;
     AnsweringConnectDialog connectDialog{carrier};
-    std::vector<std::string> launchTexts;
-    LaunchCommand command{
-        engine,
-        settings,
-        launch,
-        watch,
-        view,
-        LaunchDialUp{setups, entries, connectDialog, boxes,
-                     [this](std::string_view text) { launchTexts.emplace_back(text); }}};
+    LaunchCommand command{engine, settings,  launch,
+                          watch,  presenter, LaunchDialUp{setups, entries, connectDialog, boxes}};
 };
 
 // A rig whose setup dials the entry "Work".
@@ -129,13 +123,13 @@ TEST(LaunchCommand, StartsTheProgramAndTimingAsTheSettingsSay) {
         if (c.mode == 0) {
             rig.engine.StartStopCommand();  // armed for the carrier
         }
-        const int minimizedBefore = rig.view.minimizes;
+        const int minimizedBefore = rig.surface.minimizes;
         rig.command.Run();
         EXPECT_EQ(rig.starter.started, std::vector<std::string>{"xterm"});
         EXPECT_EQ(rig.account.Timing(), c.timing);
         EXPECT_EQ(rig.account.TimerArmed(), c.armed);
         EXPECT_EQ(rig.account.Watch().state, c.watch);
-        EXPECT_EQ(rig.view.minimizes - minimizedBefore, c.minimizes);
+        EXPECT_EQ(rig.surface.minimizes - minimizedBefore, c.minimizes);
         EXPECT_EQ(rig.boxes.captions.size(), c.result == kLaunchStarted ? 0U : 1U);
     }
 }
@@ -159,10 +153,10 @@ TEST(LaunchCommand, ADialUpEntrysConnectionIsHungUp) {
     LaunchRig rig;
     rig.Setup().LaunchNormPgm = 0;
     rig.carrier.connection = true;
-    rig.view.connected = true;
+    rig.presenter.ShowConnection(true);
     rig.command.Run();
     EXPECT_EQ(rig.carrier.hangUps, 1);
-    EXPECT_FALSE(rig.view.connected);
+    EXPECT_EQ(rig.surface.launch, "Launch");
     EXPECT_TRUE(rig.starter.started.empty());
     EXPECT_TRUE(rig.entries.requestSizes.empty());
     EXPECT_TRUE(rig.connectDialog.opened.empty());
@@ -192,8 +186,7 @@ TEST(LaunchCommand, ADialUpEntryIsDialledThroughTheConnectDialogAndTimed) {
         EXPECT_EQ(rig.connectDialog.opened[0], std::make_pair(std::string("Work"), 0));
         EXPECT_EQ(rig.account.Timing(), c.timing);
         EXPECT_EQ(rig.account.TimerArmed(), c.armed);
-        EXPECT_EQ(rig.launchTexts,
-                  c.hangUpText ? std::vector<std::string>{"Hangup"} : std::vector<std::string>{});
+        EXPECT_EQ(rig.surface.launch, c.hangUpText ? "Hangup" : "");
         // The auto-dial box as the user left it, connected or not.
         EXPECT_EQ(rig.Setup().AutoDial, 1);
         EXPECT_TRUE(rig.starter.started.empty());

@@ -16,7 +16,7 @@ namespace {
 using namespace dialtally::testing;
 
 struct LaunchTimingRig : EngineRig {
-    LaunchTimingRig() : EngineRig(EngineParts{.processes = &watch}) {}
+    LaunchTimingRig() : EngineRig(EngineParts{.processes = &process}) {}
 
     // Arms the watch and launches `target`, as the Launch command does for a program.
     int Launch(const std::string& target) {
@@ -27,7 +27,8 @@ struct LaunchTimingRig : EngineRig {
 
     TempDir dir;
     ProcProcessTable table;
-    LaunchWatch watch{table, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    WatchedProcess process{table};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
     PosixProgramLauncher launcher;
     ScriptedBoxes boxes;
     ProgramLaunch launch{launcher, boxes, watch};
@@ -51,7 +52,7 @@ TEST(LaunchedProgramTiming, TimingRunsFromTheFirstTickThatSeesTheProgramToItsEnd
     EXPECT_TRUE(rig.State().Timing());
 
     ::kill(static_cast<pid_t>(pid), SIGKILL);
-    ASSERT_TRUE(Eventually([&] { return !rig.watch.ProcessExists(pid); }));
+    ASSERT_TRUE(Eventually([&] { return !rig.process.ProcessExists(pid); }));
     rig.Tick(20);
     EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.Watch(), WatchState::Idle);
@@ -64,7 +65,7 @@ TEST(LaunchedProgramTiming, AProgramGoneBeforeTheTickLeavesTheWatchWaiting) {
     LaunchTimingRig rig;
     ASSERT_EQ(rig.Launch("/bin/true"), static_cast<int>(kLaunchStarted));
     const int64_t pid = rig.State().Watch().pid;
-    ASSERT_TRUE(Eventually([&] { return !rig.watch.ProcessExists(pid); }));
+    ASSERT_TRUE(Eventually([&] { return !rig.process.ProcessExists(pid); }));
     rig.RunFor(5);
     EXPECT_FALSE(rig.State().Timing());
     EXPECT_EQ(rig.Watch(), WatchState::Launched);

@@ -30,7 +30,8 @@ struct LaunchRig {
     ProcProcessTable processes;
     testing::ScriptedBoxes boxes;
     std::vector<int64_t> watched;
-    LaunchWatch watch{processes, [this](int64_t pid) { watched.push_back(pid); }};
+    WatchedProcess process{processes};
+    LaunchWatch watch{process, [this](int64_t pid) { watched.push_back(pid); }};
     ProgramLaunch launch{launcher, boxes, watch};
     testing::StartedProcesses started;
 
@@ -148,7 +149,7 @@ TEST(RunBatchFile, RunsEveryCompleteLineAndWatchesTheFirstThatStarts) {
               sleeper.string() + std::string("\0"
                                              "60\0",
                                              4));
-    EXPECT_TRUE(rig.watch.ProcessExists(pid));
+    EXPECT_TRUE(rig.process.ProcessExists(pid));
 }
 
 TEST(RunBatchFile, WhatCannotBeReadAsAListIsSaidOnce) {
@@ -179,7 +180,7 @@ TEST(LaunchWatch, AnArmedWatchTakesTheProcessTheLaunchStartedUntilItEnds) {
     rig.launch.LaunchTarget(command);
     const int64_t first = rig.Watched();
     EXPECT_FALSE(rig.watch.Armed());
-    EXPECT_TRUE(rig.watch.ProcessExists(first));
+    EXPECT_TRUE(rig.process.ProcessExists(first));
 
     // A second start of the same program, armed again, is the one watched now.
     rig.watch.Arm();
@@ -187,8 +188,8 @@ TEST(LaunchWatch, AnArmedWatchTakesTheProcessTheLaunchStartedUntilItEnds) {
     ASSERT_EQ(rig.watched.size(), 2u);
     const int64_t second = rig.Watched();
     EXPECT_NE(second, first);
-    EXPECT_TRUE(rig.watch.ProcessExists(second));
-    EXPECT_FALSE(rig.watch.ProcessExists(first));
+    EXPECT_TRUE(rig.process.ProcessExists(second));
+    EXPECT_FALSE(rig.process.ProcessExists(first));
 
     // A start that fails leaves the armed watch armed and on its process.
     rig.watch.Arm();
@@ -197,7 +198,7 @@ TEST(LaunchWatch, AnArmedWatchTakesTheProcessTheLaunchStartedUntilItEnds) {
     EXPECT_EQ(rig.watched.size(), 2u);
 
     ::kill(static_cast<pid_t>(second), SIGKILL);
-    EXPECT_TRUE(Eventually([&] { return !rig.watch.ProcessExists(second); }));
+    EXPECT_TRUE(Eventually([&] { return !rig.process.ProcessExists(second); }));
 }
 
 TEST(LaunchWatch, AProgramThatEndsAtOnceIsNeverSeen) {
@@ -206,7 +207,7 @@ TEST(LaunchWatch, AProgramThatEndsAtOnceIsNeverSeen) {
     EXPECT_EQ(rig.launch.LaunchTarget("/bin/true"), static_cast<int>(kLaunchStarted));
     const int64_t pid = rig.Watched();
     EXPECT_GT(pid, 0);
-    EXPECT_TRUE(Eventually([&] { return !rig.watch.ProcessExists(pid); }));
+    EXPECT_TRUE(Eventually([&] { return !rig.process.ProcessExists(pid); }));
 }
 
 // A /proc of our own making, for an id that the kernel hands to a later process.
@@ -223,17 +224,18 @@ TEST(LaunchWatch, AnIdGivenToALaterProcessIsNotTheWatchedProgram) {
     };
     ProcProcessTable processes(proc.path());
     std::vector<int64_t> watched;
-    LaunchWatch watch(processes, [&](int64_t pid) { watched.push_back(pid); });
-    EXPECT_FALSE(watch.ProcessExists(0));
+    WatchedProcess process(processes);
+    LaunchWatch watch(process, [&](int64_t pid) { watched.push_back(pid); });
+    EXPECT_FALSE(process.ProcessExists(0));
 
     writeStat(300, 5000);
     watch.Arm();
     watch.Launched(ProcessIdentity{300, 5000});
-    EXPECT_TRUE(watch.ProcessExists(300));
-    EXPECT_FALSE(watch.ProcessExists(301));
+    EXPECT_TRUE(process.ProcessExists(300));
+    EXPECT_FALSE(process.ProcessExists(301));
 
     writeStat(300, 9000);
-    EXPECT_FALSE(watch.ProcessExists(300));
+    EXPECT_FALSE(process.ProcessExists(300));
 
     // A start whose process could not be told keeps the watch on the one it had.
     watch.Arm();

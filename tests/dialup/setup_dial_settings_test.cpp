@@ -10,6 +10,7 @@
 
 #include "config/setup_sections.h"
 #include "tests/dialup/map_keyring.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/scripted_boxes.h"
 
 namespace dialtally {
@@ -38,13 +39,14 @@ struct StoreRig {
     QTemporaryDir dir;
     std::string file = (dir.path() + "/DIALTALLY.INI").toStdString();
     ConfigStore config{file, [](const std::string&) {}};
-    GeneralSettings settings;
+    testing::ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     SetupTable setups;
     testing::MapKeyring keyring;
     Scrambler scrambler{"DIALTLY", 0x3B};
     DialPasswordKeeper keeper{keyring, scrambler};
     testing::ScriptedBoxes boxes;
-    SetupDialSettings store{settings, setups, keeper, config, boxes};
+    SetupDialSettings store{model, setups, keeper, config, boxes};
 };
 
 TEST(SetupDialSettings, StoresTheUserNameInTheSetupAndThePasswordInTheKeyring) {

@@ -4,7 +4,7 @@
 
 #include "core/version.h"
 #include "tests/presenter/presented_rig.h"
-#include "tests/presenter/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally {
 namespace {
@@ -47,7 +47,13 @@ TEST(DisplayPresenter, AWindowKeptHiddenHighlightsNoCaption) {
     hidden.UpdateBoxLabels();
     EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Left).text, "[Today Time]");
     EXPECT_FALSE(rig.surface.CaptionOf(DisplaySide::Left).highlighted);
-    EXPECT_FALSE(hidden.MainDisplaysShown());
+    // Nor does it colour a time that has reached its warning.
+    rig.Setup().WarnEnable = 1;
+    rig.Setup().WarnTtlData = 1;
+    rig.Setup().TotalTime = 5;
+    rig.engine.CheckWarnings();
+    hidden.RefreshDisplay(DisplaySide::Right);
+    EXPECT_FALSE(rig.surface.TimeOf(DisplaySide::Right).warning);
 }
 
 TEST(DisplayPresenter, ATimeIsDrawnOnlyWhenItsTextOrColourChanges) {
@@ -67,9 +73,33 @@ TEST(DisplayPresenter, ATimeIsDrawnOnlyWhenItsTextOrColourChanges) {
 
     rig.Setup().WarnEnable = 1;
     rig.Setup().WarnSessData = 1;
-    rig.engine.RefreshDisplays();
+    rig.Tick(0);  // its check finds the warning
     EXPECT_TRUE(left.warning);
     EXPECT_EQ(left.draws, first + 4);
+}
+
+TEST(DisplayPresenter, StartStopReadsStopWhileTimingOrArmedAndOtherwiseNamesTheMode) {
+    const struct {
+        int32_t mode;
+        bool started;  // timing in manual mode, armed in automatic mode
+        const char* text;
+    } cases[] = {
+        {1, false, "Start"},
+        {0, false, "Auto"},
+        {1, true, "Stop"},
+        {0, true, "Stop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Rig rig;
+        rig.settings.Mode = c.mode;
+        if (c.started) {
+            rig.engine.StartStopCommand();
+        }
+        rig.surface.startStop.clear();
+        rig.presenter.ShowStartStopState();
+        EXPECT_EQ(rig.surface.startStop, c.text);
+    }
 }
 
 TEST(DisplayPresenter, ANegativeCounterShowsItsMagnitude) {

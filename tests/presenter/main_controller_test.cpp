@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/presenter/presented_rig.h"
-#include "tests/presenter/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally {
 namespace {
@@ -95,7 +95,7 @@ TEST(MainController, BackFromTheIconThePrimeLampIsDrawnAgain) {
     Rig rig;
     rig.Setup().PrimeEnable = 1;
     rig.Setup().PrimeDays = 0x7F;
-    rig.engine.UpdateIndicators();
+    rig.engine.ReadIndicators();
     const int draws = rig.surface.lampDraws;
     rig.controller.WindowStateChanged(true);
     EXPECT_EQ(rig.surface.lampDraws, draws);

@@ -5,7 +5,7 @@
 
 #include "presenter/popup_menu_ids.h"
 #include "tests/presenter/menu_rig.h"
-#include "tests/presenter/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally {
 namespace {
@@ -142,12 +142,9 @@ TEST(MenuCommands, TheSheetsAndDialogsOfOtherWindows) {
 
 TEST(MenuCommands, WhileTheFloatingDialogStandsInItsOwnTogglesRun) {
     Rig rig;
-    // A window whose minimized display is active, instead of the presenter of the shown one.
-    rig.view.iconicDisplay = true;
-    MenuCommands menus(rig.controller, rig.engine, rig.view, rig.settings, rig.log,
-                       rig.connectDialog, rig.menuHost);
-    testing::Choose(menus, kAlwaysOnTop);
-    testing::Choose(menus, kTitleBar);
+    ASSERT_TRUE(rig.presenter.ShowMinimizedDisplay(DisplayState::Floating));
+    testing::Choose(rig.menus, kAlwaysOnTop);
+    testing::Choose(rig.menus, kTitleBar);
     EXPECT_EQ(rig.menuHost.calls, (std::vector<std::string>{"FD On Top", "Title Bar"}));
     EXPECT_EQ(rig.settings.StayOnTop, 1);
 }

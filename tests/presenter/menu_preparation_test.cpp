@@ -7,7 +7,7 @@
 #include "presenter/popup_menu_ids.h"
 #include "tests/presenter/menu_listing.h"
 #include "tests/presenter/menu_rig.h"
-#include "tests/presenter/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally {
 namespace {

@@ -64,7 +64,7 @@ struct MenuRig : PresentedRig<Surface> {
     RecordingLauncher launcher;
     LogCommands log;
     RecordingMenuHost menuHost;
-    MenuCommands menus{this->controller,    this->engine, this->presenter, this->settings, log,
+    MenuCommands menus{this->controller,    this->engine, this->presenter, this->model, log,
                        this->connectDialog, menuHost};
 };
 

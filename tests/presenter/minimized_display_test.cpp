@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/presenter/presented_rig.h"
-#include "tests/presenter/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally {
 namespace {
@@ -146,8 +146,8 @@ TEST(MinimizedDisplay, ANewIconKindTakesTheTrayIconAwayAndBringsItBackWithItsTip
     rig.tray.calls.clear();
     // An icon that cannot be loaded leaves the tray icon as it is.
     rig.surface.iconsLoad = false;
-    rig.Tick();  // finds the warning
-    rig.Tick();  // and changes the icon
+    rig.Tick();  // finds the warning, but its icon does not load
+    rig.Tick();  // nor at the next tick
     EXPECT_TRUE(rig.tray.calls.empty());
     EXPECT_TRUE(rig.tray.shown);
 

@@ -4,8 +4,8 @@
 
 #include "presenter/display_presenter.h"
 #include "presenter/main_controller.h"
-#include "tests/presenter/recording_surface.h"
 #include "tests/support/engine_rig.h"
+#include "tests/support/recording_surface.h"
 #include "tests/support/scripted_boxes.h"
 
 namespace dialtally::testing {
@@ -32,6 +32,7 @@ template <class Surface>
 struct PresentedRig : EngineRig {
     PresentedRig() : EngineRig(EngineParts{nullptr, nullptr, &presenter}) {}
 
+    // The rig's own window and presenter, in place of the base rig's.
     Surface surface;
     RecordingFloat floating;
     RecordingTray tray;
@@ -39,7 +40,7 @@ struct PresentedRig : EngineRig {
     ScriptedBoxes boxes;
     CountingDialogs dialogs;
     FakeConnectDialog connectDialog;
-    MainController controller{engine, presenter, settings, surface, boxes, dialogs, connectDialog};
+    MainController controller{engine, presenter, model, surface, boxes, dialogs, connectDialog};
 };
 
 }  // namespace dialtally::testing

@@ -14,6 +14,7 @@
 #include "settings/cfg_sound_ids.h"
 #include "tests/settings/configure_rig.h"
 #include "tests/settings/scripted_prompt.h"
+#include "tests/support/arranged_settings.h"
 
 namespace dialtally::testing {
 namespace {
@@ -21,12 +22,9 @@ namespace {
 class RecordingHost final : public ConfigureHost {
   public:
     explicit RecordingHost(const GeneralSettings& settings) : settings_(settings) {}
-    bool Timing() const override { return timing; }
     void KeepOnTop(bool onTop) override { Note("KeepOnTop ", onTop); }
     void ShowStayOnTop(bool onTop) override { Note("ShowStayOnTop ", onTop); }
-    void SetStartStopText(std::string_view text) override {
-        events.push_back("Text " + std::string(text));
-    }
+    void ShowStartStopState() override { events.push_back("StartStopState"); }
     std::string CaptureFile() const override { return captureFile; }
     void SetCaptureFile(const std::string& path) override {
         captureFile = path;
@@ -36,7 +34,6 @@ class RecordingHost final : public ConfigureHost {
     void UpdateIndicators() override { events.push_back("UpdateIndicators"); }
     void SaveSettings() override { Note("SaveSettings WarnInt ", settings_.WarnInt); }
 
-    bool timing = false;
     std::string captureFile = "/cap.txt";
     std::vector<std::string> events;
 
@@ -49,7 +46,7 @@ class RecordingHost final : public ConfigureHost {
 class ScriptedSheet final : public ConfigureSheetRunner {
   public:
     explicit ScriptedSheet(std::vector<std::string>& events) : events_(events) {}
-    std::optional<ConfigureValues> Run(const ConfigureValues& values, int& startPage) override {
+    std::optional<GeneralSettings> Run(const GeneralSettings& values, int& startPage) override {
         events_.push_back("Run at " + std::to_string(startPage));
         given = values;
         if (turnTo) {
@@ -58,13 +55,13 @@ class ScriptedSheet final : public ConfigureSheetRunner {
         if (!edit) {
             return std::nullopt;
         }
-        ConfigureValues result = values;
+        GeneralSettings result = values;
         edit(result);
         return result;
     }
-    std::function<void(ConfigureValues&)> edit;  // empty: Cancel
+    std::function<void(GeneralSettings&)> edit;  // empty: Cancel
     std::optional<int> turnTo;
-    std::optional<ConfigureValues> given;
+    std::optional<GeneralSettings> given;
 
   private:
     std::vector<std::string>& events_;
@@ -77,17 +74,18 @@ class ConfigureCommandTest : public ::testing::Test {
         settings.Mode = 1;
         settings.WarnInt = 5;
     }
-    GeneralSettings settings;
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     RecordingHost host{settings};
     ScriptedSheet sheet{host.events};
     ScriptedPrompt prompt;
-    ConfigureCommand command{settings, host, prompt, sheet};
+    ConfigureCommand command{model, host, prompt, sheet};
 };
 
 TEST_F(ConfigureCommandTest, ThePasswordGateEndsSilentlyUnlessThePasswordMatchesExactly) {
     settings.P1 = 1;
     settings.P3 = LockPassword::Hash("Secret");
-    sheet.edit = [](ConfigureValues&) {};
+    sheet.edit = [](GeneralSettings&) {};
     for (const std::optional<std::string>& typed :
          {std::optional<std::string>("secret"), std::optional<std::string>(),
           std::optional<std::string>("Secret ")}) {
@@ -105,47 +103,23 @@ TEST_F(ConfigureCommandTest, ThePasswordGateEndsSilentlyUnlessThePasswordMatches
 }
 
 TEST_F(ConfigureCommandTest, AfterOkTheStepsRunInTheirOrderOnTheNewSettings) {
-    sheet.edit = [](ConfigureValues& v) {
-        v.modeIndex = 1;  // automatic
+    sheet.edit = [](GeneralSettings& v) {
+        v.Mode = 0;  // automatic
         v.LogMode = 2;
         v.WarnInt = 30;
-        v.logItems = 0x0F;
+        v.LogOpt = 0x0F;
     };
     settings.LogOpt = 511;
     EXPECT_TRUE(command.Run());
     ASSERT_TRUE(sheet.given);
-    EXPECT_EQ(sheet.given->logItems, 255u);
+    EXPECT_EQ(sheet.given->LogOpt, 255u);
     EXPECT_EQ(sheet.given->GrabName, "/cap.txt");
-    EXPECT_EQ(host.events,
-              (std::vector<std::string>{"KeepOnTop 0", "Run at 0", "ShowStayOnTop 1", "Text Auto",
-                                        "RemakeLogPath LogMode 2", "UpdateIndicators",
-                                        "SaveSettings WarnInt 30", "KeepOnTop 1"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"KeepOnTop 0", "Run at 0", "ShowStayOnTop 1",
+                                                     "StartStopState", "RemakeLogPath LogMode 2",
+                                                     "UpdateIndicators", "SaveSettings WarnInt 30",
+                                                     "KeepOnTop 1"}));
     EXPECT_EQ(settings.Mode, 0);
     EXPECT_EQ(settings.LogOpt, 0x0Fu);
-}
-
-TEST_F(ConfigureCommandTest, TheStartStopTextChangesOnlyWhileNotTiming) {
-    struct Case {
-        bool timing;
-        int32_t modeIndex;
-        const char* text;  // nullptr: left alone
-    };
-    for (const Case c : {Case{false, 0, "Start"}, Case{false, 1, "Auto"}, Case{true, 1, nullptr},
-                         Case{true, 0, nullptr}}) {
-        SCOPED_TRACE(::testing::Message() << c.timing << c.modeIndex);
-        host.events.clear();
-        host.timing = c.timing;
-        sheet.edit = [&c](ConfigureValues& v) { v.modeIndex = c.modeIndex; };
-        EXPECT_TRUE(command.Run());
-        const auto text = std::find_if(host.events.begin(), host.events.end(),
-                                       [](const std::string& e) { return e.starts_with("Text"); });
-        if (c.text == nullptr) {
-            EXPECT_EQ(text, host.events.end());
-        } else {
-            ASSERT_NE(text, host.events.end());
-            EXPECT_EQ(*text, std::string("Text ") + c.text);
-        }
-    }
 }
 
 TEST_F(ConfigureCommandTest, CancelChangesNothingButPutsTheWindowBackOnTop) {
@@ -162,14 +136,14 @@ TEST_F(ConfigureCommandTest, CancelChangesNothingButPutsTheWindowBackOnTop) {
 }
 
 TEST_F(ConfigureCommandTest, TheWindowsLayerFollowsTheNewStayOnTop) {
-    sheet.edit = [](ConfigureValues& v) { v.StayOnTop = 0; };
+    sheet.edit = [](GeneralSettings& v) { v.StayOnTop = 0; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(host.events.front(), "KeepOnTop 0");
     EXPECT_EQ(host.events.at(2), "ShowStayOnTop 0");
     EXPECT_NE(host.events.back(), "KeepOnTop 1");
 
     host.events.clear();
-    sheet.edit = [](ConfigureValues& v) { v.StayOnTop = 1; };
+    sheet.edit = [](GeneralSettings& v) { v.StayOnTop = 1; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(host.events.front(), "Run at 0");
     EXPECT_EQ(host.events.at(1), "ShowStayOnTop 1");
@@ -177,10 +151,10 @@ TEST_F(ConfigureCommandTest, TheWindowsLayerFollowsTheNewStayOnTop) {
 }
 
 TEST_F(ConfigureCommandTest, ANewCaptureFileReachesTheProgram) {
-    sheet.edit = [](ConfigureValues&) {};
+    sheet.edit = [](GeneralSettings&) {};
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(settings.GrabName, "/cap.txt");
-    sheet.edit = [](ConfigureValues& v) { v.GrabName = "/new.txt"; };
+    sheet.edit = [](GeneralSettings& v) { v.GrabName = "/new.txt"; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "Capture /new.txt"), 1);
     EXPECT_EQ(settings.GrabName, "/new.txt");
@@ -205,11 +179,11 @@ TEST_F(ConfigureCommandTest, TheSettingsOnlySaveWritesTheGeneralSectionsInTheFul
     const SaveContext context{setups.RealCount(), 0, std::nullopt};
     const std::string before = "[CONNECT1]\nTitle=Old\n";
     ProfileDocument file = ProfileDocument::Parse(before);
-    sheet.edit = [](ConfigureValues& v) {
+    sheet.edit = [](GeneralSettings& v) {
         v.WarnInt = 12;
-        v.logItems = 0x81;
+        v.LogOpt = 0x81;
         v.P1 = 1;
-        v.newPassword = "Pass";
+        v.P3 = LockPassword::Hash("Pass");  // as the Security page keeps a new password
     };
     ASSERT_TRUE(command.Run());
     WriteConfiguration(file, settings, setups, context, false);
@@ -227,7 +201,7 @@ TEST_F(ConfigureCommandTest, TheSettingsOnlySaveWritesTheGeneralSectionsInTheFul
 TEST(ConfigureSheetRun, OpensAtTheMenusPageAndAfterwardsAtTheLastPageShown) {
     ConfigureRig rig;
     QtConfigureSheet runner(nullptr, rig.Services());
-    const ConfigureValues values = ConfigureValuesOf(rig.settings, rig.captureFile);
+    const GeneralSettings values = ConfigureWorkingCopy(rig.settings, rig.captureFile);
     int startPage = 3;
     std::vector<int> opened;
     const auto act = [&opened](std::function<void(CConfigureSheet&)> then) {
@@ -248,7 +222,7 @@ TEST(ConfigureSheetRun, OpensAtTheMenusPageAndAfterwardsAtTheLastPageShown) {
         FindControl<QLineEdit>(*sheet.Page(4), cfg_sound::kInterval)->setText("42");
         sheet.accept();
     });
-    const std::optional<ConfigureValues> result = runner.Run(values, startPage);
+    const std::optional<GeneralSettings> result = runner.Run(values, startPage);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->WarnInt, 42);
     EXPECT_EQ(opened, (std::vector<int>{3, 4}));

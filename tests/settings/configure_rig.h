@@ -12,6 +12,7 @@
 #include "dialogkit/control.h"
 #include "dialogkit/property_page.h"
 #include "settings/configure_sheet.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/scripted_boxes.h"
 
@@ -54,8 +55,14 @@ class ScriptedFonts final : public FontChooser {
 };
 
 // The Configure sheet over settings that a test sets first, with every service recorded.
-struct ConfigureRig {
-    GeneralSettings settings;
+struct ConfigureRig : private SettingsObserver {
+    ConfigureRig() { model.Follow(*this); }
+    void SettingsChanged(const SettingsChange& change) override {
+        fontChanges += change.Wrote(KeyOf(&GeneralSettings::FDface)) ? 1 : 0;
+    }
+
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     std::string captureFile = "/home/user/capture.txt";
     ScriptedBoxes boxes;
     RecordingSounds sounds;
@@ -67,7 +74,7 @@ struct ConfigureRig {
     std::vector<int> helpTopics;
     std::vector<int32_t> edited, viewed;
 
-    ConfigureValues values;
+    GeneralSettings values;
     std::unique_ptr<CConfigureSheet> sheet;
 
     ConfigureServices Services() {
@@ -76,9 +83,8 @@ struct ConfigureRig {
                                    pageSound,
                                    files,
                                    fonts,
-                                   settings,
+                                   model,
                                    [this](int topic) { helpTopics.push_back(topic); },
-                                   [this] { ++fontChanges; },
                                    [this](int32_t mode) { edited.push_back(mode); },
                                    {}};
         if (withViewer) {
@@ -89,7 +95,7 @@ struct ConfigureRig {
 
     // The sheet at `page`, showing the settings as they are now.
     void Open(int page) {
-        values = ConfigureValuesOf(settings, captureFile);
+        values = ConfigureWorkingCopy(settings, captureFile);
         sheet = std::make_unique<CConfigureSheet>(nullptr, values, page, Services());
         sheet->show();
     }
@@ -108,7 +114,7 @@ struct ConfigureRig {
         if (sheet->result() != QDialog::Accepted) {
             return false;
         }
-        ApplyConfigureValues(values, settings);
+        model.ApplyConfigure(values);
         return true;
     }
 };

@@ -70,6 +70,17 @@ TEST_F(ConfigureSecurityPage, AnEmptyFieldKeepsThePasswordAndANewOneIsStoredAsIt
     EXPECT_FALSE(LockPassword::Matches(rig.settings.P3, full.substr(0, 31)));
 }
 
+TEST_F(ConfigureSecurityPage, APasswordTypedAndTakenBackBeforeOkKeepsTheStoredOne) {
+    Open(1, 0, "Secret");
+    const std::string stored = rig.settings.P3;
+    Password()->setText("Other");
+    rig.sheet->TurnTo(kStart);
+    rig.sheet->TurnTo(kSecurity);
+    Password()->clear();
+    ASSERT_TRUE(rig.Ok());
+    EXPECT_EQ(rig.settings.P3, stored);
+}
+
 TEST_F(ConfigureSecurityPage, RefusesALongPasswordAndALockWithoutAny) {
     using namespace cfg_security;
     Open(0, 0, "");

@@ -9,6 +9,7 @@
 #include "config/lock_password.h"
 #include "core/duration.h"
 #include "tests/settings/scripted_prompt.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/fake_time.h"
 
 namespace dialtally::testing {
@@ -92,12 +93,13 @@ class EditCommandTest : public ::testing::Test {
     }
     void Choose(int index) { setups.SetCurrentSetup(index); }
 
-    GeneralSettings settings;
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     SetupTable setups;
     RecordingHost host;
     ScriptedSheet sheet{host.events};
     ScriptedPrompt prompt;
-    EditCommand command{settings, setups, host, prompt, sheet};
+    EditCommand command{model, setups, host, prompt, sheet};
 };
 
 TEST_F(EditCommandTest, ThePasswordGateEndsSilentlyUnlessThePasswordMatchesExactly) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/engine_hooks.h"
-#include "core/engine_view.h"
 #include "platform/sound_player.h"
 #include "platform/window_timers.h"
 
@@ -46,50 +45,6 @@ class FakeTimers final : public WindowTimers {
     std::map<int, TimerListener*> listeners;
     int sets = 0;
     bool failSet = false;
-};
-
-class RecordingView final : public EngineView {
-  public:
-    void SetStartStopText(std::string_view text) override { startStopText = text; }
-    void EnableStartStop(bool enabled) override { startStopEnabled = enabled; }
-    void EnableSetupControls(bool enabled) override { setupControlsEnabled = enabled; }
-    void EnableLaunch(bool enabled) override { launchEnabled = enabled; }
-    void ShowConnection(bool isConnected) override { connected = isConnected; }
-    void EnableLampLabel(Lamp lamp, bool enabled) override {
-        (lamp == Lamp::Carrier ? carrierLabelEnabled : primeLabelEnabled) = enabled;
-    }
-    void SetLamp(Lamp lamp, bool on) override {
-        (lamp == Lamp::Carrier ? carrierLamp : primeLamp) = on;
-    }
-    void RefreshDisplay(DisplaySide side) override {
-        ++(side == DisplaySide::Left ? leftRefreshes : rightRefreshes);
-    }
-    void UpdateBoxLabels() override { ++boxLabelUpdates; }
-    void ShowCallCounts() override { ++callCountShows; }
-    void UpdateWindowIcon() override { ++iconUpdates; }
-    void PostMinimize() override { ++minimizes; }
-    bool IsIconic() const override { return iconic; }
-    bool IconicDisplayActive() const override { return iconicDisplay; }
-    bool MainDisplaysShown() const override { return displaysShown && !iconic && !iconicDisplay; }
-
-    std::string startStopText = "Start";
-    bool startStopEnabled = true;
-    bool setupControlsEnabled = true;
-    bool launchEnabled = true;
-    bool connected = false;
-    bool carrierLabelEnabled = true;
-    bool primeLabelEnabled = true;
-    int leftRefreshes = 0;
-    int rightRefreshes = 0;
-    int boxLabelUpdates = 0;
-    int callCountShows = 0;
-    std::optional<bool> primeLamp;
-    std::optional<bool> carrierLamp;
-    int iconUpdates = 0;
-    int minimizes = 0;
-    bool iconic = false;
-    bool iconicDisplay = false;
-    bool displaysShown = true;
 };
 
 class FakeCarrier final : public CarrierSource {
@@ -149,14 +104,8 @@ class CountingRecorder final : public SessionRecorder {
 
 class FakeHost final : public EngineHost {
   public:
-    void LaunchCommand() override { ++launches; }
     void FinishExit() override { ++exits; }
-    bool CommandLineNamedSetup() const override { return namedSetup; }
-    bool LaunchRequestedAtStart() const override { return launchAtStart; }
-    int launches = 0;
     int exits = 0;
-    bool namedSetup = false;
-    bool launchAtStart = false;
 };
 
 }  // namespace dialtally::testing

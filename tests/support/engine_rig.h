@@ -3,8 +3,11 @@
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "presenter/display_presenter.h"
+#include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
+#include "tests/support/recording_surface.h"
 
 namespace dialtally::testing {
 
@@ -19,15 +22,15 @@ struct EngineParts {
 };
 
 // An engine on fake clocks and recording fakes, with one setup and the placeholder, as a
-// first start leaves it.
+// first start leaves it. Its view is the presenter, drawing on recording windows.
 struct EngineRig {
     explicit EngineRig(EngineParts parts = {})
-        : engine(
-              settings, setups, account,
-              EngineServices{time, time, sounds, timers, parts.view != nullptr ? *parts.view : view,
-                             host, parts.carrier != nullptr ? *parts.carrier : carrier, capture,
-                             parts.processes != nullptr ? *parts.processes : processes,
-                             parts.recorder != nullptr ? *parts.recorder : recorder}) {
+        : engine(model, setups, account,
+                 EngineServices{time, time, sounds, timers,
+                                parts.view != nullptr ? *parts.view : presenter, host,
+                                parts.carrier != nullptr ? *parts.carrier : carrier, capture,
+                                parts.processes != nullptr ? *parts.processes : processes,
+                                parts.recorder != nullptr ? *parts.recorder : recorder, start}) {
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         setups.AppendPlaceholder();
         time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday
@@ -48,7 +51,7 @@ struct EngineRig {
     // One firing of the tick timer, a period after the last.
     void Tick(int64_t ms = kTickPeriodMs) {
         time.Advance(ms);
-        engine.OnTick(kTickTimerId);
+        engine.OnTick();
     }
     // Ticks for about `seconds` of wall time, then moves to exactly that moment.
     void RunFor(int64_t seconds) {
@@ -61,18 +64,23 @@ struct EngineRig {
         time.Advance(total - done);
     }
 
-    GeneralSettings settings;
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
     SetupTable setups;
     SessionAccount account{setups};
     FakeTime time;
     RecordingSounds sounds;
     FakeTimers timers;
-    RecordingView view;
+    RecordingSurface surface;
+    RecordingFloat floating;
+    RecordingTray tray;
+    DisplayPresenter presenter{account, settings, setups, surface, floating, tray, false};
     FakeHost host;
     FakeCarrier carrier;
     CountingCapture capture;
     FakeProcesses processes;
     CountingRecorder recorder;
+    StartRequest start;
     TickEngine engine;
 };
 

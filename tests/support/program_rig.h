@@ -72,20 +72,22 @@ class ProgramRig {
     PosixProgramLauncher starter_;
     ProcProcessTable processes_;
     ProgramServices services_{
-        time_,
-        time_,
-        timers_,
-        sounds_,
-        boxes_,
-        clipboard_,
-        launcher_,
-        starter_,
-        processes_,
-        profile_,
-        lines_,
-        [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
-        ProgramPaths{Home(), Home() / "dialtally.INI", {}},
-        NoDiagnostics()};
+        .clock = time_,
+        .wallClock = time_,
+        .timers = timers_,
+        .sounds = sounds_,
+        .boxes = boxes_,
+        .clipboard = clipboard_,
+        .launcher = launcher_,
+        .starter = starter_,
+        .processes = processes_,
+        .desktopProfile = profile_,
+        .portLines = lines_,
+        .remoteAccess = [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
+        .paths =
+            ProgramPaths{
+                .programDir = Home(), .configFile = Home() / "dialtally.INI", .viewer = {}},
+        .diagnostics = NoDiagnostics()};
 };
 
 }  // namespace dialtally::testing

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/arranged_settings.h"
 #include "ui/float_display.h"
 #include "ui/time_display.h"
 
@@ -18,9 +19,10 @@ struct FloatRig {
     CFloatDlg& Window() { return *display.Window(); }
     TimeDisplay& Time() { return *Window().findChild<TimeDisplay*>(QStringLiteral("7048")); }
 
-    GeneralSettings settings;
-    std::vector<std::string> written;
-    QtFloatDisplay display{settings, [this](const std::string& pos) { written.push_back(pos); }};
+    testing::ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
+    testing::KeptIconPositions written{model};
+    QtFloatDisplay display{model};
 };
 
 TEST(FloatDialog, OpensAtIconPosSizedByItsFontAndWritesItsPlaceAsItCloses) {
@@ -43,7 +45,7 @@ TEST(FloatDialog, OpensAtIconPosSizedByItsFontAndWritesItsPlaceAsItCloses) {
 
     window.move(300, 320);
     rig.display.Close();
-    EXPECT_EQ(rig.written, std::vector<std::string>{"300,320"});
+    EXPECT_EQ(rig.written.kept, std::vector<std::string>{"300,320"});
     EXPECT_EQ(rig.settings.IconPos, "300,320");
     EXPECT_EQ(rig.display.Window(), nullptr);
 }

@@ -29,12 +29,12 @@ struct WindowRig : testing::PresentedRig<CMainDlg> {
         ConnectCommands(surface, controller);
         presenter.ShowSetupList();
         presenter.ShowNormalTitle();
-        engine.ShowStartStopState();
+        presenter.ShowStartStopState();
         controller.SetStayOnTop(settings.StayOnTop == 1);
         presenter.ShowCallCounts();
-        engine.UpdateIndicators();
+        engine.ReadIndicators();
         presenter.UpdateBoxLabels();
-        engine.RefreshDisplays();
+        presenter.RefreshDisplays();
         surface.show();
     }
     CMainDlg& Window() { return surface; }
@@ -143,13 +143,13 @@ TEST(MainDialog, LampsAndLabelsFollowTheModeAndTheCarrier) {
     rig.Setup().PrimeEnable = 1;
     rig.Setup().PrimeDays = 0x7F;
     rig.engine.DayCheck();
-    rig.engine.UpdateIndicators();
+    rig.engine.ReadIndicators();
     EXPECT_TRUE(rig.Window().Control<QWidget>(kCarrierLabel)->isEnabled());
     EXPECT_TRUE(rig.Window().Control<QWidget>(kPrimeLabel)->isEnabled());
     EXPECT_EQ(rig.Window().LampShown(Lamp::Carrier), true);
     EXPECT_EQ(rig.Window().LampShown(Lamp::Prime), true);
     rig.carrier.connection = true;
-    rig.engine.UpdateIndicators();
+    rig.engine.ReadIndicators();
     EXPECT_EQ(rig.Text(kLaunch), "Hang Up");
 }
 
@@ -183,10 +183,10 @@ TEST(MainDialog, MinimizedTheCaptionCarriesTheFollowedTime) {
     rig.settings.IconMode = 0;
     rig.Setup().TotalTime = 7540;
     rig.Window().showMinimized();
-    rig.engine.RefreshDisplays();
+    rig.presenter.RefreshDisplays();
     EXPECT_EQ(rig.Window().windowTitle(), " 00:12:34 Total");
     rig.Window().showNormal();
-    rig.engine.RefreshDisplays();
+    rig.presenter.RefreshDisplays();
     EXPECT_EQ(rig.Window().windowTitle().toStdString(), WindowTitle());
 }
 

@@ -8,13 +8,19 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "dialogkit/control.h"
 #include "dialogkit/property_sheet.h"
+#include "settings/cfg_display_ids.h"
 #include "settings/cfg_general_ids.h"
+#include "settings/configure_sheet.h"
 #include "settings/reset_dialog_ids.h"
 #include "tests/support/program_rig.h"
 #include "tests/ui/qt_printers.h"
@@ -25,13 +31,20 @@ namespace {
 
 using namespace main_dialog;
 
+// A change as the Configure sheet's OK makes it.
+void Configured(CTimerApp& app, const std::function<void(GeneralSettings&)>& edit) {
+    GeneralSettings edited = app.Settings();
+    edit(edited);
+    app.Model().ApplyConfigure(edited);
+}
+
 // The whole program on the offscreen platform and on fake clocks.
 class TimerAppTest : public ::testing::Test, protected testing::ProgramRig {};
 
 TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
     {
         auto app = Start();
-        app->Settings().ShowSummary = 0;
+        Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
         Click(*app, kStartStop);
         RunFor(3600);
         Click(*app, kStartStop);
@@ -54,7 +67,7 @@ TEST_F(TimerAppTest, AnHourOfSessionIsBookedOnTheFakeClock) {
     EXPECT_EQ(qobject_cast<QLabel*>(again->MainDialog().Control<QWidget>(kRightDisplay))->text(),
               " 01:00:00");
     EXPECT_EQ(again->Setups().Title(0), "Connection 1");
-    again->Settings().ShowSummary = 0;
+    Configured(*again, [](GeneralSettings& s) { s.ShowSummary = 0; });
 }
 
 TEST_F(TimerAppTest, FirstDisplayByMinimizedAndCmdLineMin) {
@@ -173,7 +186,7 @@ TEST_F(TimerAppTest, ASessionCutShortByACrashIsBookedAtTheNextStartOnce) {
     EXPECT_EQ(ConfigFile().find("TotalCalls=1"), std::string::npos);
 
     auto again = Start();
-    again->Settings().ShowSummary = 0;
+    Configured(*again, [](GeneralSettings& s) { s.ShowSummary = 0; });
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes_.captions, (std::vector<std::string>{"SESSION RECOVERED"}));
     EXPECT_NE(boxes_.texts[0].find("\"Connection 1\" interrupted at 2026-12-22 10:01:0"),
@@ -200,7 +213,7 @@ TEST_F(TimerAppTest, AFailingFullSaveIsToldAndEndsTheProgramWithAnError) {
         std::filesystem::remove_all(Home() / "dialtally.INI");
         std::filesystem::create_directory(Home() / "dialtally.INI");
         auto app = Start();
-        app->Settings().ShowSummary = 0;
+        Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
         fromOutside ? app->CloseRequest() : Click(*app, kClose);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
         EXPECT_EQ(QCoreApplication::exec(), 1);
@@ -228,6 +241,45 @@ TEST_F(TimerAppTest, TheConfigureButtonOpensTheSheetAndOkSavesTheSettings) {
     const std::string saved = ConfigFile();
     EXPECT_NE(saved.find("Mode=0"), std::string::npos) << saved;
     EXPECT_NE(saved.find("TotalTime=60"), std::string::npos);  // the settings alone were saved
+}
+
+TEST_F(TimerAppTest, StartWithTheDesktopMakesAndRemovesTheAutostartEntryAndIsSavedAtOnce) {
+    QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const std::filesystem::path entry =
+        config.path().toStdString() + "/autostart/org.dialtally.Dialtally.desktop";
+    WriteConfig("[GENERAL]\nNumEntries=1\n[CONNECT1]\nTitle=ISP\n");
+    auto app = Start();
+    const auto toggleOnDisplayPage = [] {
+        QTimer::singleShot(0, [] {
+            auto* sheet = qobject_cast<CConfigureSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            sheet->TurnTo(2);
+            QTest::mouseClick(FindControl<QCheckBox>(*sheet, cfg_display::kAutostart),
+                              Qt::LeftButton);
+            QTest::mouseClick(FindControl<QPushButton>(*sheet, property_sheet::kOk),
+                              Qt::LeftButton);
+        });
+    };
+    toggleOnDisplayPage();
+    Click(*app, kConfigure);
+    EXPECT_EQ(app->Settings().Autostart, 1);
+    EXPECT_NE(ConfigFile().find("[LINUX]\nAutostart=1\n"), std::string::npos) << ConfigFile();
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    std::ifstream text(entry);
+    const std::string contents((std::istreambuf_iterator<char>(text)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_NE(
+        contents.find("Exec=\"" + QCoreApplication::applicationFilePath().toStdString() + "\"\n"),
+        std::string::npos)
+        << contents;
+
+    toggleOnDisplayPage();
+    Click(*app, kConfigure);
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_NE(ConfigFile().find("Autostart=0"), std::string::npos);
+    qputenv("XDG_CONFIG_HOME", before);
 }
 
 // Once a modal dialog opens (later, from a posted command), `answer` runs on it.
@@ -270,8 +322,8 @@ TEST_F(TimerAppTest, TheMainPopupReachesTheResetTimersDialog) {
 
 TEST_F(TimerAppTest, TwoCloseRequestsInOneTurnEndTheProgramOnce) {
     auto app = Start();
-    app->Settings().ShowSummary = 0;
-    app->Settings().EnabStopSnd = 1;
+    Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
+    Configured(*app, [](GeneralSettings& s) { s.EnabStopSnd = 1; });
     Click(*app, kClose);
     app->CloseRequest();
     QCoreApplication::processEvents();
@@ -284,7 +336,7 @@ TEST_F(TimerAppTest, TheLaunchButtonRunsTheLaunchCommand) {
         "[GENERAL]\nNumEntries=1\n[CONNECT1]\nTitle=ISP\nLaunchEnable=1\nLaunchNormPgm=0\n"
         "LaunchProgram=Nowhere\n[LINUX]\nRemoteAccess=simulated\n");
     auto app = Start();
-    app->Settings().ShowSummary = 0;
+    Configured(*app, [](GeneralSettings& s) { s.ShowSummary = 0; });
     Click(*app, kLaunch);
     EXPECT_EQ(boxes_.captions, std::vector<std::string>{"NO CONNECTION"});
 }

@@ -15,7 +15,7 @@ struct WindowMenuRig : MenuRig<CMainDlg> {
         presenter.ShowSetupList();
         controller.SetStayOnTop(settings.StayOnTop == 1);
         presenter.UpdateBoxLabels();
-        engine.RefreshDisplays();
+        presenter.RefreshDisplays();
         surface.show();
     }
 };

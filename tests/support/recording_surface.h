@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ class RecordingSurface final : public MainSurface {
         return true;
     }
     void ShowStayOnTop(bool shownOnTop) override { onTop = shownOnTop; }
+    void SetTopmost(bool above) override { topmost = above; }
+    void Redraw() override { ++redraws; }
+    void Open(bool minimize) override {
+        visible = true;
+        minimized = minimize;
+    }
     void PostMinimize() override { ++minimizes; }
     void HideWindow() override { visible = false; }
     void ShowNormally() override {
@@ -70,6 +77,11 @@ class RecordingSurface final : public MainSurface {
     static size_t Index(DisplaySide side) { return side == DisplaySide::Left ? 0 : 1; }
     const Time& TimeOf(DisplaySide side) const { return times[Index(side)]; }
     const Caption& CaptionOf(DisplaySide side) const { return captions[Index(side)]; }
+    // What the lamp shows; nothing while it has never been drawn.
+    std::optional<bool> LampOf(Lamp lamp) const {
+        const auto shown = lamps.find(lamp);
+        return shown == lamps.end() ? std::nullopt : std::optional<bool>(shown->second);
+    }
 
     std::vector<std::string> titles;
     int currentTitle = -1;
@@ -89,6 +101,8 @@ class RecordingSurface final : public MainSurface {
     IconKind icon = IconKind::Plain;
     bool iconsLoad = true;
     bool onTop = false;
+    bool topmost = false;
+    int redraws = 0;
     int minimizes = 0;
     bool minimized = false;
     bool visible = true;

@@ -1,0 +1,60 @@
+#include "ui/window_opening.h"
+
+#include <QScreen>
+
+#include "ui/window_placement.h"
+
+namespace dialtally {
+
+void PlaceMainWindow(QWidget& window, const GeneralSettings& settings) {
+    const QRect available = window.screen()->geometry();
+    const QSize size = window.frameGeometry().size();
+    const WindowPoint position =
+        ClampToScreen(StoredWindowPosition(settings.WinPos), size.width(), size.height(),
+                      available.width(), available.height());
+    if (settings.StayOnTop != 0 || settings.SaveWinPos != 0) {
+        window.move(position.x, position.y);
+    } else {
+        window.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void WindowOpening::Open() {
+    Fill();
+    PlaceMainWindow(parts_.window, parts_.settings);
+    ShowFirstDisplay();
+    parts_.presenter.UpdateWindowIcon();
+}
+
+void WindowOpening::Fill() {
+    DisplayPresenter& presenter = parts_.presenter;
+    presenter.ShowSetupList();
+    presenter.ShowNormalTitle();
+    presenter.ShowStartStopState();
+    if (parts_.account.TimerArmed()) {
+        presenter.EnableSetupControls(false);
+    }
+    parts_.controller.SetStayOnTop(parts_.settings.StayOnTop == 1);
+    presenter.ShowCallCounts();
+    parts_.engine.ReadIndicators();
+    // The colour and the icon show a warning the loaded totals have reached from the start.
+    parts_.engine.CheckWarnings();
+    presenter.RefreshDisplays();
+    presenter.UpdateWindowIcon();
+}
+
+void WindowOpening::ShowFirstDisplay() {
+    const CommandLine& commandLine = parts_.commandLine;
+    if (commandLine.hidden) {
+        return;
+    }
+    const GeneralSettings& settings = parts_.settings;
+    const bool minimized = settings.Minimized != 0 &&
+                           (settings.CmdLineMin == 0 || commandLine.setupNumber.has_value());
+    parts_.presenter.OpenWindow(minimized);
+    if (!minimized) {
+        parts_.engine.ReadIndicators();
+    }
+}
+
+}  // namespace dialtally
