@@ -40,8 +40,12 @@ DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralS
       floating_(floating),
       tray_(tray),
       hidden_(hiddenMode),
-      selected_(settings.FollowedDisplayCode() == FollowedDisplay::Left ? DisplaySide::Left
-                                                                        : DisplaySide::Right) {}
+      selected_(FollowedSide()) {}
+
+DisplaySide DisplayPresenter::FollowedSide() const {
+    return settings_.FollowedDisplayCode() == FollowedDisplay::Left ? DisplaySide::Left
+                                                                    : DisplaySide::Right;
+}
 
 DisplayState DisplayPresenter::State() const {
     if (standIn_ != DisplayState::Shown) {

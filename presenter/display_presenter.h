@@ -7,6 +7,7 @@
 #include "core/engine_view.h"
 #include "core/general_settings.h"
 #include "core/session_account.h"
+#include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "dialup/launch_display.h"
 #include "presenter/main_surface.h"
@@ -27,10 +28,10 @@ inline constexpr size_t kTrayTipLimit = 63;
 // Decides what the main window shows: which counter each display holds and in which colour,
 // the Start/Stop text, the box captions, the title, the lamps and the icon, and what the
 // floating window and the tray icon show while they stand in for the hidden window. It hears
-// from the engine what has happened, reads the session account and the settings, never
-// changes them, and tells the window only what has changed. The commands reach the windows
-// through it too.
-class DisplayPresenter final : public EngineView, public LaunchDisplay {
+// from the engine what has happened and from the settings' notice what they changed, reads
+// the session account and the settings, never changes them, and tells the window only what
+// has changed. The commands reach the windows through it too.
+class DisplayPresenter final : public EngineView, public LaunchDisplay, public SettingsObserver {
   public:
     DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
                      const SetupTable& setups, MainSurface& surface, FloatSurface& floating,
@@ -38,7 +39,6 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay {
 
     // The box the user chose last: its counter is the one a click switches.
     DisplaySide SelectedDisplay() const { return selected_; }
-    void SelectDisplay(DisplaySide side) { selected_ = side; }
     IconKind ShownIcon() const { return iconKind_; }
     bool HiddenMode() const { return hidden_; }
 
@@ -87,6 +87,10 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay {
     void PrimeTimeChecked() override { ShowPrimeLamp(); }
     void SetupChanged(SetupChange change, const IndicatorReading& reading) override;
 
+    // SettingsObserver: the windows as a changed display choice, layer or timing mode wants
+    // them. The minimized display's kind is read as the window goes, so nothing follows it.
+    void SettingsChanged(const SettingsChange& change) override;
+
     // LaunchDisplay
     void ShowConnection(bool connected) override;
     // Spelt as the dial has always left it; the next reading of the indicators says
@@ -100,6 +104,8 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay {
         bool warning = false;
         bool operator==(const TimeShown&) const = default;
     };
+    // The box whose counter the minimized display follows, as IconMode says.
+    DisplaySide FollowedSide() const;
     bool WarningColour() const;
     void ShowTime(DisplaySide side, Counter counter);
     void ShowMinimizedTime();

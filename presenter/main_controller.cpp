@@ -31,13 +31,6 @@ void MainController::BoxClicked(DisplaySide side) {
     } else {
         model_.FollowDisplay(FollowedDisplay::Right);
     }
-    DisplayChosen(side);
-}
-
-void MainController::DisplayChosen(DisplaySide side) {
-    presenter_.SelectDisplay(side);
-    presenter_.UpdateBoxLabels();
-    presenter_.RefreshDisplays();
 }
 
 void MainController::ExitCommand() {
@@ -52,11 +45,6 @@ void MainController::ExitCommand() {
         return;
     }
     engine_.ExitProgram();
-}
-
-void MainController::SetStayOnTop(bool onTop) {
-    model_.SetStayOnTop(onTop);
-    surface_.ShowStayOnTop(onTop);
 }
 
 void MainController::UnsolicitedDialEvent(DialError error) {

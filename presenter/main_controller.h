@@ -25,14 +25,12 @@ class MainController {
     void StartStop() { engine_.StartStopCommand(); }
     void ChooseSetup(int index) { engine_.SetupChanged(index); }
     // A first click on a box makes its counter the minimized display's; a further click on
-    // the same box switches what it shows.
+    // the same box switches what it shows. The presenter shows the new choice.
     void BoxClicked(DisplaySide side);
-    // After a change of the display settings: `side` becomes the selected display, and the
-    // box captions and both displays show the new choice.
-    void DisplayChosen(DisplaySide side);
     // The Exit command: asks first where it must, then ends the program.
     void ExitCommand();
-    void SetStayOnTop(bool onTop);
+    // The presenter shows the new layer.
+    void SetStayOnTop(bool onTop) { model_.SetStayOnTop(onTop); }
     void ShowAbout() { dialogs_.ShowAbout(); }
     void ShowHelp() { dialogs_.ShowHelpContents(); }
     // A dial-up event that no connect dialog is waiting for.

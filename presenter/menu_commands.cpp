@@ -65,19 +65,15 @@ void MenuCommands::Run(MenuCommand command) {
             break;
         case MenuAction::DisplaySession:
             settings_.ChooseLeftCounter(LeftCounterChoice::Session);
-            controller_.DisplayChosen(DisplaySide::Left);
             break;
         case MenuAction::DisplayToday:
             settings_.ChooseLeftCounter(LeftCounterChoice::Today);
-            controller_.DisplayChosen(DisplaySide::Left);
             break;
         case MenuAction::DisplayPrime:
             settings_.ChooseRightCounter(RightCounterChoice::Prime);
-            controller_.DisplayChosen(DisplaySide::Right);
             break;
         case MenuAction::DisplayTotal:
             settings_.ChooseRightCounter(RightCounterChoice::Total);
-            controller_.DisplayChosen(DisplaySide::Right);
             break;
         case MenuAction::SessionSummary:
             host_.SessionSummaryCommand();

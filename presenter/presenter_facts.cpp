@@ -1,8 +1,27 @@
 // What the presenter makes of the engine's facts: the Start/Stop text, the controls a start
-// or stop leaves usable, the lamps and the icon of a tick, the indicators and a new setup.
+// or stop leaves usable, the lamps and the icon of a tick, the indicators and a new setup;
+// and of the settings' changes, whoever made them.
 #include "presenter/display_presenter.h"
 
 namespace dialtally {
+
+void DisplayPresenter::SettingsChanged(const SettingsChange& change) {
+    using S = GeneralSettings;
+    const bool followed = change.Wrote(KeyOf(&S::IconMode));
+    if (followed) {
+        selected_ = FollowedSide();
+    }
+    if (followed || change.Wrote(KeyOf(&S::SessMode)) || change.Wrote(KeyOf(&S::DisplayMode))) {
+        UpdateBoxLabels();
+        RefreshDisplays();
+    }
+    if (change.Wrote(KeyOf(&S::StayOnTop))) {
+        surface_.ShowStayOnTop(settings_.StayOnTop != 0);
+    }
+    if (change.Wrote(KeyOf(&S::Mode))) {
+        ShowStartStopState();
+    }
+}
 
 void DisplayPresenter::ShowStartStopState() {
     if (account_.Timing() || account_.TimerArmed()) {

@@ -40,8 +40,6 @@ void ConfigureCommand::Apply(const GeneralSettings& edited) {
     if (settings_.GrabName != oldCapture) {
         host_.SetCaptureFile(settings_.GrabName);
     }
-    host_.ShowStayOnTop(settings_.StayOnTop != 0);
-    host_.ShowStartStopState();
     host_.RemakeLogPath();
     host_.UpdateIndicators();
     host_.SaveSettings();

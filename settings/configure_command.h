@@ -8,16 +8,13 @@
 
 namespace dialtally {
 
-// What the Configure command changes outside the settings once the sheet has closed.
+// What the Configure command changes outside the settings once the sheet has closed. The
+// windows follow the settings it changed by themselves, through the settings' notice.
 class ConfigureHost {
   public:
     virtual ~ConfigureHost() = default;
     // The main window's layer alone, so that the sheet is not covered while it is open.
     virtual void KeepOnTop(bool onTop) = 0;
-    // The layer together with the pin button that matches it.
-    virtual void ShowStayOnTop(bool onTop) = 0;
-    // Start/Stop as the mode now chosen and the timing say.
-    virtual void ShowStartStopState() = 0;
     // The capture file the program writes to, and a new one chosen on the sheet.
     virtual std::string CaptureFile() const = 0;
     virtual void SetCaptureFile(const std::string& path) = 0;

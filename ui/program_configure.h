@@ -46,8 +46,6 @@ class ProgramConfigure final : private ConfigureHost {
 
   private:
     void KeepOnTop(bool onTop) override { parts_.presenter.KeepOnTop(onTop); }
-    void ShowStayOnTop(bool onTop) override { parts_.presenter.ShowStayOnTop(onTop); }
-    void ShowStartStopState() override { parts_.presenter.ShowStartStopState(); }
     std::string CaptureFile() const override { return parts_.captureFile.string(); }
     void SetCaptureFile(const std::string& path) override { parts_.captureFile = path; }
     void RemakeLogPath() override { parts_.recorder.RemakeLogPath(); }

@@ -163,6 +163,7 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
 void ProgramGraph::WireParts() {
     model.Follow(savedOnChange);
     model.Follow(autostart);
+    model.Follow(presenter);
     ConnectCommands(window, controller);
     QObject::connect(&window, &CMainDlg::ConfigureClicked, &window,
                      [this] { configure.Command().Run(); });

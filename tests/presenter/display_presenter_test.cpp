@@ -11,6 +11,13 @@ namespace {
 
 using Rig = testing::PresentedRig<testing::RecordingSurface>;
 
+// The Configure sheet's OK with one key changed.
+void Configure(Rig& rig, int32_t GeneralSettings::*member, int32_t value) {
+    GeneralSettings edited = rig.settings;
+    edited.*member = value;
+    rig.model.ApplyConfigure(edited);
+}
+
 TEST(DisplayPresenter, BoxCaptionsNameTheCountersAndMarkTheFollowedOne) {
     const struct {
         int32_t iconMode, sessMode, displayMode, primeEnable;
@@ -99,6 +106,54 @@ TEST(DisplayPresenter, StartStopReadsStopWhileTimingOrArmedAndOtherwiseNamesTheM
         rig.surface.startStop.clear();
         rig.presenter.ShowStartStopState();
         EXPECT_EQ(rig.surface.startStop, c.text);
+    }
+}
+
+// Whoever changes a setting, the presenter draws what it means; a change that leaves the
+// window's settings as they were draws nothing.
+TEST(DisplayPresenter, TheWindowFollowsEachChangeOfItsSettings) {
+    using Change = void (*)(Rig&);
+    const struct {
+        const char* change;
+        Change make;
+        DisplaySide selected;
+        const char* left;  // "" where the captions were not drawn
+        const char* right;
+        const char* startStop;  // "" where it was not drawn
+        bool onTop;
+    } cases[] = {
+        {"the right box's counter",
+         [](Rig& r) { r.model.ChooseRightCounter(RightCounterChoice::Total); }, DisplaySide::Right,
+         "Today Time", "[Total Time]", "", false},
+        {"the other box followed", [](Rig& r) { r.model.FollowDisplay(FollowedDisplay::Right); },
+         DisplaySide::Right, "Today Time", "[Total Time]", "", false},
+        {"the followed box switched", [](Rig& r) { r.model.SwitchLeftCounter(); },
+         DisplaySide::Left, "[Session Time]", "Total Time", "", false},
+        {"the pin", [](Rig& r) { r.model.SetStayOnTop(true); }, DisplaySide::Left, "", "", "",
+         true},
+        {"Configure: automatic timing", [](Rig& r) { Configure(r, &GeneralSettings::Mode, 0); },
+         DisplaySide::Left, "", "", "Auto", false},
+        {"Configure: on top", [](Rig& r) { Configure(r, &GeneralSettings::StayOnTop, 1); },
+         DisplaySide::Left, "", "", "", true},
+        // The minimized display's kind is read as the window goes.
+        {"Configure: the minimized display",
+         [](Rig& r) { Configure(r, &GeneralSettings::FloatIcon, 2); }, DisplaySide::Left, "", "",
+         "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Rig rig;
+        rig.settings.Mode = 1;
+        rig.settings.StayOnTop = 0;
+        rig.settings.IconMode = 1;
+        rig.settings.SessMode = 0;
+        rig.settings.DisplayMode = 1;
+        c.make(rig);
+        EXPECT_EQ(rig.presenter.SelectedDisplay(), c.selected);
+        EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Left).text, c.left);
+        EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Right).text, c.right);
+        EXPECT_EQ(rig.surface.startStop, c.startStop);
+        EXPECT_EQ(rig.surface.onTop, c.onTop);
     }
 }
 

@@ -27,10 +27,13 @@ class FakeConnectDialog final : public ConnectDialogState {
 };
 
 // The engine on fake clocks with the presenter as its view, the controller, and a window that
-// draws what the presenter says: a recording one, or the real one.
+// draws what the presenter says: a recording one, or the real one. The presenter follows the
+// settings' changes, as in the program.
 template <class Surface>
 struct PresentedRig : EngineRig {
-    PresentedRig() : EngineRig(EngineParts{nullptr, nullptr, &presenter}) {}
+    PresentedRig() : EngineRig(EngineParts{nullptr, nullptr, &presenter}) {
+        model.Follow(presenter);
+    }
 
     // The rig's own window and presenter, in place of the base rig's.
     Surface surface;

@@ -23,8 +23,6 @@ class RecordingHost final : public ConfigureHost {
   public:
     explicit RecordingHost(const GeneralSettings& settings) : settings_(settings) {}
     void KeepOnTop(bool onTop) override { Note("KeepOnTop ", onTop); }
-    void ShowStayOnTop(bool onTop) override { Note("ShowStayOnTop ", onTop); }
-    void ShowStartStopState() override { events.push_back("StartStopState"); }
     std::string CaptureFile() const override { return captureFile; }
     void SetCaptureFile(const std::string& path) override {
         captureFile = path;
@@ -114,10 +112,9 @@ TEST_F(ConfigureCommandTest, AfterOkTheStepsRunInTheirOrderOnTheNewSettings) {
     ASSERT_TRUE(sheet.given);
     EXPECT_EQ(sheet.given->LogOpt, 255u);
     EXPECT_EQ(sheet.given->GrabName, "/cap.txt");
-    EXPECT_EQ(host.events, (std::vector<std::string>{"KeepOnTop 0", "Run at 0", "ShowStayOnTop 1",
-                                                     "StartStopState", "RemakeLogPath LogMode 2",
-                                                     "UpdateIndicators", "SaveSettings WarnInt 30",
-                                                     "KeepOnTop 1"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"KeepOnTop 0", "Run at 0",
+                                                     "RemakeLogPath LogMode 2", "UpdateIndicators",
+                                                     "SaveSettings WarnInt 30", "KeepOnTop 1"}));
     EXPECT_EQ(settings.Mode, 0);
     EXPECT_EQ(settings.LogOpt, 0x0Fu);
 }
@@ -139,14 +136,12 @@ TEST_F(ConfigureCommandTest, TheWindowsLayerFollowsTheNewStayOnTop) {
     sheet.edit = [](GeneralSettings& v) { v.StayOnTop = 0; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(host.events.front(), "KeepOnTop 0");
-    EXPECT_EQ(host.events.at(2), "ShowStayOnTop 0");
     EXPECT_NE(host.events.back(), "KeepOnTop 1");
 
     host.events.clear();
     sheet.edit = [](GeneralSettings& v) { v.StayOnTop = 1; };
     EXPECT_TRUE(command.Run());
     EXPECT_EQ(host.events.front(), "Run at 0");
-    EXPECT_EQ(host.events.at(1), "ShowStayOnTop 1");
     EXPECT_EQ(host.events.back(), "KeepOnTop 1");
 }
 

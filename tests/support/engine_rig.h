@@ -22,7 +22,8 @@ struct EngineParts {
 };
 
 // An engine on fake clocks and recording fakes, with one setup and the placeholder, as a
-// first start leaves it. Its view is the presenter, drawing on recording windows.
+// first start leaves it. Its view is the presenter, drawing on recording windows and
+// following the settings' changes.
 struct EngineRig {
     explicit EngineRig(EngineParts parts = {})
         : engine(model, setups, account,
@@ -31,6 +32,9 @@ struct EngineRig {
                                 parts.carrier != nullptr ? *parts.carrier : carrier, capture,
                                 parts.processes != nullptr ? *parts.processes : processes,
                                 parts.recorder != nullptr ? *parts.recorder : recorder, start}) {
+        if (parts.view == nullptr) {
+            model.Follow(presenter);
+        }
         setups.CreateEntry(0, std::string(SetupTable::kFirstSetupTitle));
         setups.AppendPlaceholder();
         time.Set(2026, 12, 22, 10, 0, 0);  // a Tuesday
