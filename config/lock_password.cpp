@@ -2,7 +2,10 @@
 
 #include <sodium.h>
 
+#include <optional>
 #include <stdexcept>
+
+#include "platform/shared_library.h"
 
 namespace dialtally {
 
@@ -10,11 +13,32 @@ namespace {
 
 constexpr size_t kLegacyLimit = 31;
 
-void InitialiseSodium() {
-    static const bool ready = sodium_init() >= 0;
-    if (!ready) {
+// The hashing library, opened at the first hash or check: most runs have no lock password to
+// hash or check, and so never map it.
+struct Sodium {
+    SharedLibrary library;
+    decltype(&crypto_pwhash_str) hash = nullptr;
+    decltype(&crypto_pwhash_str_verify) verify = nullptr;
+};
+
+std::optional<Sodium> OpenSodium() {
+    Sodium sodium;
+    decltype(&sodium_init) initialise = nullptr;
+    if (sodium.library.Open(DIALTALLY_SODIUM_SONAME) &&
+        sodium.library.Find(initialise, "sodium_init") &&
+        sodium.library.Find(sodium.hash, "crypto_pwhash_str") &&
+        sodium.library.Find(sodium.verify, "crypto_pwhash_str_verify") && initialise() >= 0) {
+        return sodium;
+    }
+    return std::nullopt;
+}
+
+const Sodium& ReadySodium() {
+    static const std::optional<Sodium> sodium = OpenSodium();
+    if (!sodium) {
         throw std::runtime_error("the password hashing library could not start");
     }
+    return *sodium;
 }
 
 }  // namespace
@@ -27,10 +51,10 @@ std::string LockPassword::Hash(std::string_view plain) {
     if (plain.empty()) {
         return {};
     }
-    InitialiseSodium();
+    const Sodium& sodium = ReadySodium();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (sodium.hash(hash, plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                    crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         throw std::runtime_error("not enough memory to hash the password");
     }
     return hash;
@@ -51,9 +75,9 @@ bool LockPassword::Matches(std::string_view hash, std::string_view typed) {
     if (hash.empty()) {
         return typed.empty();
     }
-    InitialiseSodium();
+    const Sodium& sodium = ReadySodium();
     const std::string terminated(hash);
-    return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
+    return sodium.verify(terminated.c_str(), typed.data(), typed.size()) == 0;
 }
 
 }  // namespace dialtally

@@ -3,6 +3,7 @@
 #include "dialup/networkmanager_remote_access.h"
 #include "dialup/pppd_remote_access.h"
 #include "dialup/remote_access_choice.h"
+#include "dialup/remote_access_on_first_use.h"
 #include "dialup/simulated_remote_access.h"
 
 namespace dialtally {
@@ -26,7 +27,9 @@ std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBu
 
 std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings,
                                                Diagnostics& diagnostics) {
-    return MakeRemoteAccessOn(QDBusConnection::systemBus(), settings, diagnostics);
+    return std::make_unique<RemoteAccessOnFirstUse>([settings, &diagnostics] {
+        return MakeRemoteAccessOn(QDBusConnection::systemBus(), settings, diagnostics);
+    });
 }
 
 }  // namespace dialtally

@@ -14,7 +14,8 @@ namespace dialtally {
 std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBus,
                                                  const GeneralSettings& settings,
                                                  Diagnostics& diagnostics = NoDiagnostics());
-// The same on the machine's system bus.
+// The same on the machine's system bus, chosen by `settings` as they are now but made, and the
+// bus reached, only when the service is first asked for anything.
 std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings,
                                                Diagnostics& diagnostics = NoDiagnostics());
 

@@ -1,7 +1,10 @@
 #include "platform/qt/dialog_template.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmapCache>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +92,27 @@ QWidget* MakeStandard(const ControlSpec& row, QWidget* parent) {
     return nullptr;
 }
 
+// An image as the build keeps it (resources/image_pixels.cpp): its width and height, then its
+// pixels in 32-bit ARGB. Copied as they are: no image reader, so neither the look for image
+// plugins nor a decoder runs when the first window shows.
+QImage PixelsImage(const QByteArray& bytes) {
+    uint32_t size[2] = {0, 0};
+    if (static_cast<size_t>(bytes.size()) < sizeof size) {
+        return {};
+    }
+    std::memcpy(size, bytes.constData(), sizeof size);
+    const auto rowBytes = static_cast<size_t>(size[0]) * 4;
+    if (size[0] == 0 || size[1] == 0 ||
+        static_cast<size_t>(bytes.size()) != sizeof size + rowBytes * size[1]) {
+        return {};
+    }
+    QImage image(static_cast<int>(size[0]), static_cast<int>(size[1]), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(image.scanLine(y), bytes.constData() + sizeof size + rowBytes * y, rowBytes);
+    }
+    return image;
+}
+
 }  // namespace
 
 QPixmap ResourceImage(int number) {
@@ -97,10 +121,8 @@ QPixmap ResourceImage(int number) {
     const QString key = QStringLiteral("dialtally-image-%1").arg(number);
     QPixmap image;
     if (!QPixmapCache::find(key, &image)) {
-        // Read as the PNG it is: guessing the format would load every image plugin there is.
-        QImageReader reader(QStringLiteral(":/images/%1.png").arg(number), "png");
-        reader.setAutoDetectImageFormat(false);
-        image = QPixmap::fromImage(reader.read());
+        const QResource pixels(QStringLiteral(":/images/%1.argb").arg(number));
+        image = QPixmap::fromImage(PixelsImage(pixels.uncompressedData()));
         QPixmapCache::insert(key, image);
     }
     return image;

@@ -1,9 +1,10 @@
 #include "platform/qt/event_sound_player.h"
 
 #include <canberra.h>
-#include <dlfcn.h>
 
 #include <QFileInfo>
+
+#include "platform/shared_library.h"
 
 namespace dialtally {
 
@@ -18,7 +19,7 @@ constexpr unsigned kPageSlot = 2;
 // The event-sound library, opened at the first sound: a meter that never sounds maps none of
 // it, nor the decoders and the sound-server client it brings.
 struct EventSoundPlayer::Library {
-    void* handle = nullptr;
+    SharedLibrary library;
     decltype(&ca_context_create) create = nullptr;
     decltype(&ca_context_destroy) destroy = nullptr;
     decltype(&ca_context_change_props) changeProps = nullptr;
@@ -26,20 +27,10 @@ struct EventSoundPlayer::Library {
     decltype(&ca_context_cancel) cancel = nullptr;
 
     bool Open() {
-        handle = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            return false;
-        }
-        Find(create, "ca_context_create");
-        Find(destroy, "ca_context_destroy");
-        Find(changeProps, "ca_context_change_props");
-        Find(play, "ca_context_play");
-        Find(cancel, "ca_context_cancel");
-        return create && destroy && changeProps && play && cancel;
-    }
-    template <typename Function>
-    void Find(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(::dlsym(handle, name));
+        return library.Open("libcanberra.so.0") && library.Find(create, "ca_context_create") &&
+               library.Find(destroy, "ca_context_destroy") &&
+               library.Find(changeProps, "ca_context_change_props") &&
+               library.Find(play, "ca_context_play") && library.Find(cancel, "ca_context_cancel");
     }
 };
 

@@ -1,8 +1,8 @@
 #include "platform/qt/serial_table_modem_status.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -13,6 +13,8 @@ namespace dialtally {
 namespace {
 
 constexpr int32_t kStatusRegisterOffset = 6;
+// What separates the words of a line: the blanks of the "C" locale.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 std::optional<int64_t> PortAddress(std::string_view word) {
     constexpr std::string_view kPortKey = "port:";
@@ -49,6 +51,20 @@ uint8_t FlagBits(std::string_view word) {
     return bits;
 }
 
+// The status bits of a table line when it is the line of the port at `base`.
+std::optional<uint8_t> LineStatus(std::string_view line, int64_t base) {
+    bool thisPort = false;
+    uint8_t bits = 0;
+    for (size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
+        const size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+        const std::string_view word = line.substr(start, end - start);
+        thisPort = thisPort || PortAddress(word) == base;
+        bits |= FlagBits(word);
+        start = line.find_first_not_of(kBlanks, end);
+    }
+    return thisPort ? std::optional<uint8_t>(bits) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<uint8_t> SerialTableModemStatus::ReadModemStatus(const SerialPort& port) {
@@ -63,20 +79,14 @@ std::optional<uint8_t> SerialTableModemStatus::ReadModemStatus(const SerialPort&
     }
     lastProblem_.clear();
     const int64_t base = static_cast<int64_t>(port.statusRegister) - kStatusRegisterOffset;
-    std::istringstream table(std::move(read.bytes));
-    std::string line;
-    while (std::getline(table, line)) {
-        std::istringstream words(line);
-        std::string word;
-        bool thisPort = false;
-        uint8_t bits = 0;
-        while (words >> word) {
-            thisPort = thisPort || PortAddress(word) == base;
-            bits |= FlagBits(word);
-        }
-        if (thisPort) {
+    // Split in place rather than by string streams, whose locale alone would bring a good part
+    // of the C++ library into memory, and which would copy every line at every tick.
+    for (std::string_view rest = read.bytes; !rest.empty();) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        if (const std::optional<uint8_t> bits = LineStatus(rest.substr(0, end), base)) {
             return bits;
         }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@ if [[ $mode == package ]]; then
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
   deb=$(ls "$work"/dialtally_"$version"_*.deb)
   dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no Qt dependency computed"
+  dpkg-deb -f "$deb" Depends | grep -q libsodium23 || fail "no dependency on the hashing library"
   contents=$(dpkg-deb -c "$deb")
   for f in ./usr/bin/dialtally ./usr/bin/dialtly ./usr/share/applications/org.dialtally.Dialtally.desktop \
            ./usr/share/metainfo/org.dialtally.Dialtally.metainfo.xml ./usr/share/man/man1/dialtly.1.gz; do

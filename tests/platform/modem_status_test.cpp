@@ -48,6 +48,16 @@ TEST(SerialTableModemStatus, TheLineOfThePortsBaseGivesItsBits) {
               std::nullopt);
 }
 
+TEST(SerialTableModemStatus, AnyBlanksSeparateTheWordsAndTheLastLineNeedsNoLineEnd) {
+    TempDir dir;
+    WriteFile(dir.path() / "serial",
+              "serinfo:1.0\r\n0:\tuart:16550A  port:000003F8\virq:4 CTS|CD\r\n"
+              "1: port:000002F8\fDSR");
+    SerialTableModemStatus table(dir.path() / "serial");
+    EXPECT_EQ(table.ReadModemStatus(PortAt(0x3F8)), kClearToSendBit | kCarrierDetectBit);
+    EXPECT_EQ(table.ReadModemStatus(PortAt(0x2F8)), kDataSetReadyBit);
+}
+
 TEST(SerialTableModemStatus, ATableThatIsNoRegularFileGivesNoStatusAndIsReportedOnce) {
     TempDir dir;
     ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);  // nobody writes to it
