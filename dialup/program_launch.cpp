@@ -12,59 +12,65 @@ namespace dialtally {
 ProgramLaunch::ProgramLaunch(ProcessStarter& starter, MessageBoxes& boxes, LaunchWatch& watch)
     : starter_(starter), boxes_(boxes), watch_(watch) {}
 
-int ProgramLaunch::LaunchTarget(std::string_view target) {
-    const int result = IsBatchListName(target)
-                           ? RunBatchFile(std::filesystem::path(std::string(target)))
-                           : LaunchCommandLine(target);
+TargetResult ProgramLaunch::LaunchTarget(std::string_view target) {
+    const TargetResult result = IsBatchListName(target)
+                                    ? TargetResult(RunBatchFile(std::filesystem::path(target)))
+                                    : TargetResult(LaunchCommandLine(target));
     ShowLaunchError(result);
     return result;
 }
 
-int ProgramLaunch::LaunchCommandLine(std::string_view text) {
+LaunchResult ProgramLaunch::LaunchCommandLine(std::string_view text) {
     const LaunchText parsed = ParseLaunchText(text);
     const auto words = SplitCommandWords(parsed.command);
     const std::optional<std::filesystem::path> workingDir =
         words && !words->empty() ? LaunchWorkingDirectory(words->front()) : std::nullopt;
     const LaunchOutcome outcome = starter_.StartProcess(parsed.command, parsed.show, workingDir);
-    if (LaunchSucceeded(outcome.result) && watch_.Armed()) {
+    if (outcome.result == LaunchResult::Started && watch_.Armed()) {
         // The launcher knows the process it started, so no other program that starts at the
         // same moment can be taken for it; one it could not tell leaves the watch on the
         // process it had.
         watch_.Launched(outcome.process.pid > 0 ? std::optional(outcome.process) : std::nullopt);
     }
-    return static_cast<int>(outcome.result);
+    return outcome.result;
 }
 
-int ProgramLaunch::RunBatchFile(const std::filesystem::path& file) {
+BatchResult ProgramLaunch::RunBatchFile(const std::filesystem::path& file) {
     const GuardedRead list = ReadRegularFile(file, kBatchListLimit);
     if (!list.ok()) {
         boxes_.Show(kLaunchErrorCaption, "Could Not Open Specified BATCH File",
                     BoxIcon::Exclamation);
-        return kBatchNotOpened;
+        return BatchResult::NotOpened;
     }
     for (const std::string& piece : BatchPieces(list.bytes)) {
         LaunchCommandLine(piece);
     }
-    return kBatchRan;
+    return BatchResult::Ran;
 }
 
-void ProgramLaunch::ShowLaunchError(int result) {
-    if (result == 1 || result == kBatchNotOpened || result > 32) {
+void ProgramLaunch::ShowLaunchError(const TargetResult& result) {
+    const auto* launched = std::get_if<LaunchResult>(&result);
+    if (launched == nullptr) {
         return;
     }
     std::string text;
-    switch (result) {
-        case static_cast<int>(kLaunchOutOfResources):
+    switch (*launched) {
+        case LaunchResult::Started:
+            return;
+        case LaunchResult::OutOfResources:
             text = "Insufficient Memory To Execute Application";
             break;
-        case static_cast<int>(kLaunchFileNotFound):
+        case LaunchResult::FileNotFound:
             text = "File Not Found";
             break;
-        case static_cast<int>(kLaunchPathNotFound):
+        case LaunchResult::PathNotFound:
             text = "Path Not Found";
             break;
-        default:
-            text = "Could Not Start Application\nError Number " + std::to_string(result);
+        case LaunchResult::AccessDenied:
+        case LaunchResult::BadFormat:
+        case LaunchResult::Failed:
+            text = "Could Not Start Application\nError Number " +
+                   std::to_string(static_cast<uint32_t>(*launched));
             break;
     }
     boxes_.Show(kLaunchErrorCaption, text, BoxIcon::Exclamation);

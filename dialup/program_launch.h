@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <variant>
 
 #include "dialup/launch_watch.h"
 #include "platform/message_boxes.h"
@@ -9,9 +10,12 @@
 
 namespace dialtally {
 
-// The results of a batch list of its own: it ran, or it could not be opened (already said).
-inline constexpr int kBatchRan = 33;
-inline constexpr int kBatchNotOpened = -1;
+// A batch list's own outcomes: it ran, whatever its programs did, or it could not be opened,
+// which has been said already.
+enum class BatchResult { Ran, NotOpened };
+
+// What a launch target came to: its command line's launch result, or its batch list's outcome.
+using TargetResult = std::variant<LaunchResult, BatchResult>;
 
 inline constexpr std::string_view kLaunchErrorCaption = "BATCH FILE ERROR";
 
@@ -22,16 +26,17 @@ class ProgramLaunch {
     ProgramLaunch(ProcessStarter& starter, MessageBoxes& boxes, LaunchWatch& watch);
 
     // A launch target: a batch list when IsBatchListName says so, otherwise one command line;
-    // a failure is shown. The launch result.
-    int LaunchTarget(std::string_view target);
+    // a failure is shown.
+    TargetResult LaunchTarget(std::string_view target);
     // Starts one launch target or batch piece (see ParseLaunchText) without waiting for it.
-    // The launcher's result: above 32 when the program started.
-    int LaunchCommandLine(std::string_view text);
+    // The launcher's result.
+    LaunchResult LaunchCommandLine(std::string_view text);
     // Starts every piece of the batch list `file` in order, none waited for and none reported;
-    // kBatchRan, or kBatchNotOpened once the failure to read it has been shown.
-    int RunBatchFile(const std::filesystem::path& file);
-    // Tells the user why a launch failed; silent for 1, kBatchNotOpened and every success.
-    void ShowLaunchError(int result);
+    // NotOpened once the failure to read it has been shown.
+    BatchResult RunBatchFile(const std::filesystem::path& file);
+    // Tells the user why a program did not start; silent for a start and for a batch list's
+    // outcomes.
+    void ShowLaunchError(const TargetResult& result);
 
   private:
     ProcessStarter& starter_;

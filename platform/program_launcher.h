@@ -11,18 +11,17 @@
 
 namespace dialtally {
 
-// The result codes of starting a program: above 32 it started, at most 32 it did not.
-inline constexpr uint32_t kLaunchOutOfResources = 0;
-inline constexpr uint32_t kLaunchFileNotFound = 2;
-inline constexpr uint32_t kLaunchPathNotFound = 3;
-inline constexpr uint32_t kLaunchAccessDenied = 5;
-inline constexpr uint32_t kLaunchBadFormat = 11;
-inline constexpr uint32_t kLaunchFailed = 31;
-inline constexpr uint32_t kLaunchStarted = 33;
-
-inline bool LaunchSucceeded(uint32_t result) {
-    return result > 32;
-}
+// Whether a program started, or why it did not; a failure's value is its error number, the one
+// the user may be shown.
+enum class LaunchResult : uint32_t {
+    OutOfResources = 0,
+    FileNotFound = 2,
+    PathNotFound = 3,
+    AccessDenied = 5,
+    BadFormat = 11,
+    Failed = 31,
+    Started = 33,
+};
 
 // How the started program's window should first appear, where the program can take it.
 enum class ShowState { Normal, Minimized, Hidden };
@@ -30,7 +29,7 @@ enum class ShowState { Normal, Minimized, Hidden };
 // A start whose process is to be watched: the result, and the process it started (id 0 when
 // it started none).
 struct LaunchOutcome {
-    uint32_t result = kLaunchFileNotFound;
+    LaunchResult result = LaunchResult::FileNotFound;
     ProcessIdentity process;
 };
 
@@ -42,8 +41,8 @@ class ProgramLauncher {
     // `commandLine` is split into words by the shell's quoting rules, without any expansion;
     // the first word is the program, a path or a name found on PATH. Each of `arguments`
     // follows as one more word, exactly as it is (blanks, quotes and all).
-    virtual uint32_t Start(std::string_view commandLine, const std::vector<std::string>& arguments,
-                           ShowState show) = 0;
+    virtual LaunchResult Start(std::string_view commandLine,
+                               const std::vector<std::string>& arguments, ShowState show) = 0;
 };
 
 // Starts a setup's launch target: one command line, and the process it became.

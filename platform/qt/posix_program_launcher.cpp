@@ -28,23 +28,23 @@ namespace {
 // Where the program is and the directory it starts in (empty: the current one), or why it
 // cannot be started.
 struct ResolvedProgram {
-    uint32_t failure = 0;  // 0 when found
+    std::optional<LaunchResult> failure;  // none when found
     fs::path file;
     fs::path workingDir;
 };
 
-uint32_t ExecutableCheck(const fs::path& file) {
+std::optional<LaunchResult> ExecutableCheck(const fs::path& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         if (errno == ENOENT) {
-            return kLaunchFileNotFound;
+            return LaunchResult::FileNotFound;
         }
-        return errno == ENOTDIR ? kLaunchPathNotFound : kLaunchAccessDenied;
+        return errno == ENOTDIR ? LaunchResult::PathNotFound : LaunchResult::AccessDenied;
     }
     if (!S_ISREG(info.st_mode) || ::access(file.c_str(), X_OK) != 0) {
-        return kLaunchAccessDenied;
+        return LaunchResult::AccessDenied;
     }
-    return 0;
+    return std::nullopt;
 }
 
 ResolvedProgram ResolvePath(const std::string& word) {
@@ -52,7 +52,7 @@ ResolvedProgram ResolvePath(const std::string& word) {
     ResolvedProgram found;
     found.file = fs::absolute(fs::path(word), error);
     if (error) {
-        found.failure = kLaunchOutOfResources;
+        found.failure = LaunchResult::OutOfResources;
         return found;
     }
     // The directory part: everything up to the last "/".
@@ -60,7 +60,7 @@ ResolvedProgram ResolvePath(const std::string& word) {
     found.workingDir = fs::path(text.substr(0, text.rfind('/') + 1));
     struct stat info {};
     if (::stat(found.workingDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        found.failure = kLaunchPathNotFound;
+        found.failure = LaunchResult::PathNotFound;
         return found;
     }
     found.failure = ExecutableCheck(found.file);
@@ -71,7 +71,7 @@ ResolvedProgram ResolveOnPath(const std::string& word) {
     const char* variable = std::getenv("PATH");
     const std::string path = variable != nullptr ? variable : "/usr/local/bin:/usr/bin:/bin";
     ResolvedProgram found;
-    found.failure = kLaunchFileNotFound;
+    found.failure = LaunchResult::FileNotFound;
     size_t begin = 0;
     while (begin <= path.size()) {
         size_t end = path.find(':', begin);
@@ -81,10 +81,10 @@ ResolvedProgram ResolveOnPath(const std::string& word) {
         // An empty entry names the current directory, as for the shell.
         const std::string dir = end == begin ? "." : path.substr(begin, end - begin);
         const fs::path candidate = fs::path(dir) / word;
-        if (ExecutableCheck(candidate) == 0) {
+        if (!ExecutableCheck(candidate)) {
             std::error_code error;
             found.file = fs::absolute(candidate, error);
-            found.failure = error ? kLaunchOutOfResources : 0;
+            found.failure = error ? std::optional(LaunchResult::OutOfResources) : std::nullopt;
             return found;
         }
         begin = end + 1;
@@ -92,22 +92,22 @@ ResolvedProgram ResolveOnPath(const std::string& word) {
     return found;
 }
 
-uint32_t SpawnFailure(int error) {
+LaunchResult SpawnFailure(int error) {
     switch (error) {
         case ENOMEM:
         case EAGAIN:
-            return kLaunchOutOfResources;
+            return LaunchResult::OutOfResources;
         case ENOENT:
-            return kLaunchFileNotFound;
+            return LaunchResult::FileNotFound;
         case ENOTDIR:
-            return kLaunchPathNotFound;
+            return LaunchResult::PathNotFound;
         case EACCES:
         case EPERM:
-            return kLaunchAccessDenied;
+            return LaunchResult::AccessDenied;
         case ENOEXEC:
-            return kLaunchBadFormat;
+            return LaunchResult::BadFormat;
         default:
-            return kLaunchFailed;
+            return LaunchResult::Failed;
     }
 }
 
@@ -162,8 +162,8 @@ LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowSt
     const std::string& program = words.front();
     ResolvedProgram resolved =
         program.find('/') != std::string::npos ? ResolvePath(program) : ResolveOnPath(program);
-    if (resolved.failure != 0) {
-        return {resolved.failure, {}};
+    if (resolved.failure) {
+        return {*resolved.failure, {}};
     }
     if (workingDir) {
         // As a failed change of directory did of old: the program starts where we are.
@@ -192,14 +192,15 @@ LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowSt
     // Taken before the waiter can reap it, so that the id is still our child's.
     const ProcessIdentity process = IdentifyChild(pid).value_or(ProcessIdentity{});
     WaitInBackground(pid);
-    return {kLaunchStarted, process};
+    return {LaunchResult::Started, process};
 }
 
-uint32_t PosixProgramLauncher::Start(std::string_view commandLine,
-                                     const std::vector<std::string>& arguments, ShowState show) {
+LaunchResult PosixProgramLauncher::Start(std::string_view commandLine,
+                                         const std::vector<std::string>& arguments,
+                                         ShowState show) {
     auto words = SplitCommandWords(commandLine);
     if (!words) {
-        return kLaunchFileNotFound;
+        return LaunchResult::FileNotFound;
     }
     words->insert(words->end(), arguments.begin(), arguments.end());
     return Spawn(std::move(*words), show, std::nullopt).result;

@@ -29,13 +29,14 @@ bool LinksXToolkit(const std::filesystem::path& file);
 // portable stands in for one, so they open as they open; their command lines are left exactly
 // as given.
 //
-// Results: 2 for a blank command, a malformed one or a program that is not there; 3 for a
-// directory that is not there; 5 for a file that cannot be executed; 11 for one the kernel
-// cannot run; 0 when the system is out of memory or processes; 33 once started.
+// Results: FileNotFound for a blank command, a malformed one or a program that is not there;
+// PathNotFound for a directory that is not there; AccessDenied for a file that cannot be
+// executed; BadFormat for one the kernel cannot run; OutOfResources when the system is out of
+// memory or processes; Started once started.
 class PosixProgramLauncher final : public ProgramLauncher, public ProcessStarter {
   public:
-    uint32_t Start(std::string_view commandLine, const std::vector<std::string>& arguments,
-                   ShowState show) override;
+    LaunchResult Start(std::string_view commandLine, const std::vector<std::string>& arguments,
+                       ShowState show) override;
     LaunchOutcome StartProcess(std::string_view commandLine, ShowState show,
                                const std::optional<std::filesystem::path>& workingDir) override;
 

@@ -25,7 +25,7 @@ class AnsweringStarter final : public ProcessStarter {
         started.emplace_back(commandLine);
         return {result, process};
     }
-    uint32_t result = kLaunchStarted;
+    LaunchResult result = LaunchResult::Started;
     ProcessIdentity process{4242, 1};
     std::vector<std::string> started;
 };
@@ -99,17 +99,19 @@ TEST(LaunchCommand, StartsTheProgramAndTimingAsTheSettingsSay) {
     const struct {
         const char* name;
         int32_t mode, startOnLaunch, appLaunch, minOnStart;
-        uint32_t result;
+        LaunchResult result;
         bool timing, armed;
         WatchState watch;
         int minimizes;
     } cases[] = {
-        {"manual, watched", 1, 1, 1, 0, kLaunchStarted, true, false, WatchState::Launched, 0},
-        {"manual, not watched", 1, 1, 0, 0, kLaunchStarted, true, false, WatchState::Idle, 0},
-        {"no timing", 1, 0, 1, 0, kLaunchStarted, false, false, WatchState::Idle, 0},
-        {"failed, timed all the same", 1, 1, 0, 0, kLaunchFileNotFound, true, false,
+        {"manual, watched", 1, 1, 1, 0, LaunchResult::Started, true, false, WatchState::Launched,
+         0},
+        {"manual, not watched", 1, 1, 0, 0, LaunchResult::Started, true, false, WatchState::Idle,
+         0},
+        {"no timing", 1, 0, 1, 0, LaunchResult::Started, false, false, WatchState::Idle, 0},
+        {"failed, timed all the same", 1, 1, 0, 0, LaunchResult::FileNotFound, true, false,
          WatchState::Idle, 0},
-        {"automatic, armed: minimized", 0, 1, 1, 1, kLaunchStarted, false, true,
+        {"automatic, armed: minimized", 0, 1, 1, 1, LaunchResult::Started, false, true,
          WatchState::Launched, 1},
     };
     for (const auto& c : cases) {
@@ -130,7 +132,7 @@ TEST(LaunchCommand, StartsTheProgramAndTimingAsTheSettingsSay) {
         EXPECT_EQ(rig.account.TimerArmed(), c.armed);
         EXPECT_EQ(rig.account.Watch().state, c.watch);
         EXPECT_EQ(rig.surface.minimizes - minimizedBefore, c.minimizes);
-        EXPECT_EQ(rig.boxes.captions.size(), c.result == kLaunchStarted ? 0U : 1U);
+        EXPECT_EQ(rig.boxes.captions.size(), c.result == LaunchResult::Started ? 0U : 1U);
     }
 }
 

@@ -19,7 +19,7 @@ struct LaunchTimingRig : EngineRig {
     LaunchTimingRig() : EngineRig(EngineParts{.processes = &process}) {}
 
     // Arms the watch and launches `target`, as the Launch command does for a program.
-    int Launch(const std::string& target) {
+    TargetResult Launch(const std::string& target) {
         watch.Arm();
         return launch.LaunchTarget(target);
     }
@@ -39,7 +39,7 @@ TEST(LaunchedProgramTiming, TimingRunsFromTheFirstTickThatSeesTheProgramToItsEnd
     LaunchTimingRig rig;
     const auto program = MakeSleeper(rig.dir.path(), "timed-program");
     ASSERT_EQ(rig.Launch(QuoteCommandWord(program.string()) + " 60"),
-              static_cast<int>(kLaunchStarted));
+              TargetResult(LaunchResult::Started));
     EXPECT_EQ(rig.Watch(), WatchState::Launched);
     const int64_t pid = rig.started.Keep(rig.State().Watch().pid);
     ASSERT_GT(pid, 0);
@@ -63,7 +63,7 @@ TEST(LaunchedProgramTiming, TimingRunsFromTheFirstTickThatSeesTheProgramToItsEnd
 
 TEST(LaunchedProgramTiming, AProgramGoneBeforeTheTickLeavesTheWatchWaiting) {
     LaunchTimingRig rig;
-    ASSERT_EQ(rig.Launch("/bin/true"), static_cast<int>(kLaunchStarted));
+    ASSERT_EQ(rig.Launch("/bin/true"), TargetResult(LaunchResult::Started));
     const int64_t pid = rig.State().Watch().pid;
     ASSERT_TRUE(Eventually([&] { return !rig.process.ProcessExists(pid); }));
     rig.RunFor(5);
@@ -73,7 +73,8 @@ TEST(LaunchedProgramTiming, AProgramGoneBeforeTheTickLeavesTheWatchWaiting) {
 
 TEST(LaunchedProgramTiming, AFailedLaunchIsToldAndWatchesNothing) {
     LaunchTimingRig rig;
-    EXPECT_EQ(rig.Launch(QuoteCommandWord((rig.dir.path() / "missing.sh").string())), 2);
+    EXPECT_EQ(rig.Launch(QuoteCommandWord((rig.dir.path() / "missing.sh").string())),
+              TargetResult(LaunchResult::FileNotFound));
     EXPECT_EQ(rig.boxes.texts, std::vector<std::string>{"File Not Found"});
     EXPECT_TRUE(rig.watch.Armed());
     rig.Tick();

@@ -66,7 +66,7 @@ TEST(LaunchCommandLine, StartsRealProgramsWhereTheirNamesSay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::filesystem::remove(out);
-        EXPECT_EQ(rig.launch.LaunchCommandLine(c.text), static_cast<int>(kLaunchStarted));
+        EXPECT_EQ(rig.launch.LaunchCommandLine(c.text), LaunchResult::Started);
         EXPECT_EQ(WaitForFile(out), c.recorded);
     }
     EXPECT_EQ(std::filesystem::current_path(), here);
@@ -81,16 +81,16 @@ TEST(LaunchCommandLine, WhatCannotStartGivesItsResultAndStartsNothing) {
     rig.watch.Arm();
     const struct {
         std::string text;
-        int result;
+        LaunchResult result;
     } cases[] = {
-        {"", 2},
-        {"\n", 2},
-        {"NOTEPAD,M", 2},
-        {"no-such-program-anywhere.exe", 2},
-        {rig.Quoted(dir / "missing.sh"), 2},
-        {rig.Quoted(dir / "nodir" / "app.sh"), 3},
-        {rig.Quoted(dir / "notes.txt"), 5},
-        {"'quote left open.sh", 2},
+        {"", LaunchResult::FileNotFound},
+        {"\n", LaunchResult::FileNotFound},
+        {"NOTEPAD,M", LaunchResult::FileNotFound},
+        {"no-such-program-anywhere.exe", LaunchResult::FileNotFound},
+        {rig.Quoted(dir / "missing.sh"), LaunchResult::FileNotFound},
+        {rig.Quoted(dir / "nodir" / "app.sh"), LaunchResult::PathNotFound},
+        {rig.Quoted(dir / "notes.txt"), LaunchResult::AccessDenied},
+        {"'quote left open.sh", LaunchResult::FileNotFound},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -103,21 +103,21 @@ TEST(LaunchCommandLine, WhatCannotStartGivesItsResultAndStartsNothing) {
 
 TEST(ShowLaunchError, EachFailureHasItsMessageUnderOneCaption) {
     const struct {
-        int result;
+        TargetResult result;
         const char* text;  // nullptr: nothing is shown
     } cases[] = {
-        {0, "Insufficient Memory To Execute Application"},
-        {2, "File Not Found"},
-        {3, "Path Not Found"},
-        {5, "Could Not Start Application\nError Number 5"},
-        {32, "Could Not Start Application\nError Number 32"},
-        {1, nullptr},
-        {-1, nullptr},
-        {33, nullptr},
-        {40, nullptr},
+        {LaunchResult::OutOfResources, "Insufficient Memory To Execute Application"},
+        {LaunchResult::FileNotFound, "File Not Found"},
+        {LaunchResult::PathNotFound, "Path Not Found"},
+        {LaunchResult::AccessDenied, "Could Not Start Application\nError Number 5"},
+        {LaunchResult::BadFormat, "Could Not Start Application\nError Number 11"},
+        {LaunchResult::Failed, "Could Not Start Application\nError Number 31"},
+        {LaunchResult::Started, nullptr},
+        {BatchResult::Ran, nullptr},
+        {BatchResult::NotOpened, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.result);
+        SCOPED_TRACE(::testing::PrintToString(c.result));
         LaunchRig rig;
         rig.launch.ShowLaunchError(c.result);
         if (c.text == nullptr) {
@@ -140,7 +140,7 @@ TEST(RunBatchFile, RunsEveryCompleteLineAndWatchesTheFirstThatStarts) {
                         " 60,M\r\n" + rig.Quoted(MakeRecorder(dir, "rec.sh", out)) + " second\n" +
                         rig.Quoted(sleeper) + " 60");
     rig.watch.Arm();
-    EXPECT_EQ(rig.launch.LaunchTarget(list.string()), kBatchRan);
+    EXPECT_EQ(rig.launch.LaunchTarget(list.string()), TargetResult(BatchResult::Ran));
     EXPECT_EQ(WaitForFile(out), dir.string() + "\n<second>\n");
     EXPECT_TRUE(rig.boxes.texts.empty());  // the failing lines are not reported
     ASSERT_EQ(rig.watched.size(), 1u);
@@ -161,7 +161,8 @@ TEST(RunBatchFile, WhatCannotBeReadAsAListIsSaidOnce) {
     for (const char* name : {"missing.cba", "fifo.cba", "dir.cba", "huge.cba"}) {
         SCOPED_TRACE(name);
         rig.boxes.texts.clear();
-        EXPECT_EQ(rig.launch.LaunchTarget((dir / name).string()), kBatchNotOpened);
+        EXPECT_EQ(rig.launch.LaunchTarget((dir / name).string()),
+                  TargetResult(BatchResult::NotOpened));
         EXPECT_EQ(rig.boxes.texts, std::vector<std::string>{"Could Not Open Specified BATCH File"});
         EXPECT_EQ(rig.boxes.captions.back(), "BATCH FILE ERROR");
     }
@@ -173,7 +174,7 @@ TEST(LaunchWatch, AnArmedWatchTakesTheProcessTheLaunchStartedUntilItEnds) {
     const std::string command = rig.Quoted(sleeper) + " 60";
 
     // Not armed: nothing to watch.
-    EXPECT_EQ(rig.launch.LaunchTarget("/bin/true"), static_cast<int>(kLaunchStarted));
+    EXPECT_EQ(rig.launch.LaunchTarget("/bin/true"), TargetResult(LaunchResult::Started));
     EXPECT_TRUE(rig.watched.empty());
 
     rig.watch.Arm();
@@ -193,7 +194,8 @@ TEST(LaunchWatch, AnArmedWatchTakesTheProcessTheLaunchStartedUntilItEnds) {
 
     // A start that fails leaves the armed watch armed and on its process.
     rig.watch.Arm();
-    EXPECT_EQ(rig.launch.LaunchTarget(rig.Quoted(rig.dir.path() / "gone.sh")), 2);
+    EXPECT_EQ(rig.launch.LaunchTarget(rig.Quoted(rig.dir.path() / "gone.sh")),
+              TargetResult(LaunchResult::FileNotFound));
     EXPECT_TRUE(rig.watch.Armed());
     EXPECT_EQ(rig.watched.size(), 2u);
 
@@ -204,7 +206,7 @@ TEST(LaunchWatch, AnArmedWatchTakesTheProcessTheLaunchStartedUntilItEnds) {
 TEST(LaunchWatch, AProgramThatEndsAtOnceIsNeverSeen) {
     LaunchRig rig;
     rig.watch.Arm();
-    EXPECT_EQ(rig.launch.LaunchTarget("/bin/true"), static_cast<int>(kLaunchStarted));
+    EXPECT_EQ(rig.launch.LaunchTarget("/bin/true"), TargetResult(LaunchResult::Started));
     const int64_t pid = rig.Watched();
     EXPECT_GT(pid, 0);
     EXPECT_TRUE(Eventually([&] { return !rig.process.ProcessExists(pid); }));

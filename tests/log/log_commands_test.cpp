@@ -108,7 +108,7 @@ TEST(LogCommands, WithoutAViewerNothingIsStarted) {
 
 TEST(LogCommands, AProgramThatCannotBeStartedFailsSilently) {
     CommandsRig rig("/nowhere/dialtly");
-    rig.launcher.result = kLaunchFileNotFound;
+    rig.launcher.result = LaunchResult::FileNotFound;
     rig.commands.EditLog();
     rig.commands.ViewLog();
     EXPECT_EQ(rig.launcher.calls.size(), 2U);

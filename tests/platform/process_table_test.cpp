@@ -28,7 +28,7 @@ struct Sleepers {
     int64_t Start(const std::filesystem::path& program) {
         const LaunchOutcome outcome = launcher.StartProcess(
             QuoteCommandWord(program.string()) + " 60", ShowState::Normal, std::nullopt);
-        EXPECT_EQ(outcome.result, kLaunchStarted);
+        EXPECT_EQ(outcome.result, LaunchResult::Started);
         // The launcher tells its child by the same identity as the table does.
         EXPECT_EQ(ProcProcessTable().Identify(outcome.process.pid), outcome.process);
         return started.Keep(outcome.process.pid);

@@ -86,11 +86,10 @@ TEST(ProgramLauncher, StartsAPathInItsDirectoryWithEachArgumentWhole) {
     const auto out = dir.path() / "out";
     const auto program = MakeRecorder(dir.path() / "my tools", "viewer", out);
     PosixProgramLauncher launcher;
-    const uint32_t result =
+    const LaunchResult result =
         launcher.Start(QuoteCommandWord(program.string()) + " -x '$HOME'",
                        {"/home/u/My Logs/DQX10.LOG", "it's \"quoted\""}, ShowState::Minimized);
-    EXPECT_EQ(result, kLaunchStarted);
-    EXPECT_TRUE(LaunchSucceeded(result));
+    EXPECT_EQ(result, LaunchResult::Started);
     EXPECT_EQ(WaitForFile(out), (dir.path() / "my tools").string() +
                                     "\n<-x>\n<$HOME>\n<"
                                     "/home/u/My Logs/DQX10.LOG>\n<it's \"quoted\">\n");
@@ -103,7 +102,7 @@ TEST(ProgramLauncher, AProgramNameIsFoundOnThePathAndStartsHere) {
     MakeRecorder(dir.path() / "bin", "fake-open", out);
     PathVariable path("/nonexistent:" + (dir.path() / "bin").string());
     PosixProgramLauncher launcher;
-    EXPECT_EQ(launcher.Start("fake-open", {"a b"}, ShowState::Normal), kLaunchStarted);
+    EXPECT_EQ(launcher.Start("fake-open", {"a b"}, ShowState::Normal), LaunchResult::Started);
     EXPECT_EQ(WaitForFile(out), std::filesystem::current_path().string() + "\n<a b>\n");
 }
 
@@ -115,9 +114,9 @@ TEST(ProgramLauncher, ARelativePathIsTakenFromTheCurrentDirectory) {
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     PosixProgramLauncher launcher;
-    const uint32_t result = launcher.Start("sub/tool", {}, ShowState::Normal);
+    const LaunchResult result = launcher.Start("sub/tool", {}, ShowState::Normal);
     std::filesystem::current_path(before);
-    EXPECT_EQ(result, kLaunchStarted);
+    EXPECT_EQ(result, LaunchResult::Started);
     EXPECT_EQ(WaitForFile(out), (dir.path() / "sub").string() + "\n");
 }
 
@@ -142,15 +141,15 @@ TEST(ProgramLauncher, ALaunchTargetNamesItsProcessAndRunsWhereItIsToldTo) {
         std::filesystem::remove(out);
         const LaunchOutcome outcome =
             launcher.StartProcess(program.string() + " one", ShowState::Hidden, c.workingDir);
-        EXPECT_EQ(outcome.result, kLaunchStarted);
+        EXPECT_EQ(outcome.result, LaunchResult::Started);
         EXPECT_EQ(WaitForFile(out), c.expected.string() + "\n<one>\n");
         EXPECT_EQ(ReadFile(out.string() + ".pid"), std::to_string(outcome.process.pid) + "\n");
     }
     EXPECT_EQ(launcher.StartProcess("'open", ShowState::Normal, std::nullopt).result,
-              kLaunchFileNotFound);
+              LaunchResult::FileNotFound);
     const LaunchOutcome missing =
         launcher.StartProcess((dir.path() / "missing").string(), ShowState::Normal, {});
-    EXPECT_EQ(missing.result, kLaunchFileNotFound);
+    EXPECT_EQ(missing.result, LaunchResult::FileNotFound);
     EXPECT_EQ(missing.process.pid, 0);
 }
 
@@ -184,27 +183,26 @@ TEST(ProgramLauncher, FailuresGiveTheirResultCodesAndStartNothing) {
     PathVariable path((dir.path()).string());
     const struct {
         std::string line;
-        uint32_t expected;
+        LaunchResult expected;
     } cases[] = {
-        {"", kLaunchFileNotFound},
-        {"   ", kLaunchFileNotFound},
-        {"''", kLaunchFileNotFound},
-        {"'unclosed", kLaunchFileNotFound},
-        {"no-such-program-anywhere", kLaunchFileNotFound},
-        {(dir.path() / "missing").string(), kLaunchFileNotFound},
-        {QuoteCommandWord((dir.path() / "no dir" / "prog").string()), kLaunchPathNotFound},
-        {(plain / "prog").string(), kLaunchPathNotFound},
-        {plain.string(), kLaunchAccessDenied},
-        {dir.path().string(), kLaunchAccessDenied},
-        {noFormat.string(), kLaunchBadFormat},
-        {"plain.txt", kLaunchFileNotFound},  // on PATH, but not a program
+        {"", LaunchResult::FileNotFound},
+        {"   ", LaunchResult::FileNotFound},
+        {"''", LaunchResult::FileNotFound},
+        {"'unclosed", LaunchResult::FileNotFound},
+        {"no-such-program-anywhere", LaunchResult::FileNotFound},
+        {(dir.path() / "missing").string(), LaunchResult::FileNotFound},
+        {QuoteCommandWord((dir.path() / "no dir" / "prog").string()), LaunchResult::PathNotFound},
+        {(plain / "prog").string(), LaunchResult::PathNotFound},
+        {plain.string(), LaunchResult::AccessDenied},
+        {dir.path().string(), LaunchResult::AccessDenied},
+        {noFormat.string(), LaunchResult::BadFormat},
+        {"plain.txt", LaunchResult::FileNotFound},  // on PATH, but not a program
     };
     PosixProgramLauncher launcher;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const uint32_t result = launcher.Start(c.line, {}, ShowState::Normal);
+        const LaunchResult result = launcher.Start(c.line, {}, ShowState::Normal);
         EXPECT_EQ(result, c.expected);
-        EXPECT_FALSE(LaunchSucceeded(result));
     }
 }
 
@@ -214,7 +212,7 @@ TEST(ProgramLauncher, AStartedProgramLeavesNoZombie) {
     MakeRecorder(dir.path(), "quick", out);
     PosixProgramLauncher launcher;
     ASSERT_EQ(launcher.Start((dir.path() / "quick").string(), {}, ShowState::Normal),
-              kLaunchStarted);
+              LaunchResult::Started);
     WaitForFile(out);
     // Our own children only: no ended child may stay unreaped for long.
     bool zombie = true;

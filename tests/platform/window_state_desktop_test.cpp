@@ -43,7 +43,7 @@ TEST(WindowStates, AnXToolkitProgramOpensNormalIconicOrUnmapped) {
         SCOPED_TRACE(c.name);
         const LaunchOutcome outcome =
             launcher.StartProcess(std::string("xfontsel -name ") + c.name, c.show, std::nullopt);
-        ASSERT_EQ(outcome.result, kLaunchStarted);
+        ASSERT_EQ(outcome.result, LaunchResult::Started);
         started.Keep(outcome.process.pid);
         const std::string probe = c.show == ShowState::Minimized
                                       ? std::string("xprop -name ") + c.name + " WM_HINTS"

@@ -43,13 +43,13 @@ class RecordingLauncher final : public ProgramLauncher {
         std::vector<std::string> arguments;
         ShowState show;
     };
-    uint32_t Start(std::string_view commandLine, const std::vector<std::string>& arguments,
-                   ShowState show) override {
+    LaunchResult Start(std::string_view commandLine, const std::vector<std::string>& arguments,
+                       ShowState show) override {
         calls.push_back({std::string(commandLine), arguments, show});
         return result;
     }
     std::vector<Call> calls;
-    uint32_t result = kLaunchStarted;
+    LaunchResult result = LaunchResult::Started;
 };
 
 // A clipboard that holds a text, something else (a picture) or nothing.
