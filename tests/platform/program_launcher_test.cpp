@@ -120,6 +120,20 @@ TEST(ProgramLauncher, ARelativePathIsTakenFromTheCurrentDirectory) {
     EXPECT_EQ(WaitForFile(out), (dir.path() / "sub").string() + "\n");
 }
 
+// Out of resources is a failure of its own, never a program found.
+TEST(ProgramLauncher, ARelativePathWithoutACurrentDirectoryCannotBeResolved) {
+    TempDir dir;
+    const auto gone = dir.path() / "gone";
+    std::filesystem::create_directory(gone);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    PosixProgramLauncher launcher;
+    const LaunchResult result = launcher.Start("sub/tool", {}, ShowState::Normal);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(result, LaunchResult::OutOfResources);
+}
+
 TEST(ProgramLauncher, ALaunchTargetNamesItsProcessAndRunsWhereItIsToldTo) {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "tools" / "elsewhere");
