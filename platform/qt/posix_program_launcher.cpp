@@ -51,8 +51,10 @@ ResolvedProgram ResolvePath(const std::string& word) {
     std::error_code error;
     ResolvedProgram found;
     found.file = fs::absolute(fs::path(word), error);
+    // A relative path cannot be resolved once the current directory is gone: its directory
+    // is what cannot be found.
     if (error) {
-        found.failure = LaunchResult::OutOfResources;
+        found.failure = LaunchResult::PathNotFound;
         return found;
     }
     // The directory part: everything up to the last "/".
@@ -84,7 +86,7 @@ ResolvedProgram ResolveOnPath(const std::string& word) {
         if (!ExecutableCheck(candidate)) {
             std::error_code error;
             found.file = fs::absolute(candidate, error);
-            found.failure = error ? std::optional(LaunchResult::OutOfResources) : std::nullopt;
+            found.failure = error ? std::optional(LaunchResult::PathNotFound) : std::nullopt;
             return found;
         }
         begin = end + 1;

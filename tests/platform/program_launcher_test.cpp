@@ -120,7 +120,7 @@ TEST(ProgramLauncher, ARelativePathIsTakenFromTheCurrentDirectory) {
     EXPECT_EQ(WaitForFile(out), (dir.path() / "sub").string() + "\n");
 }
 
-// Out of resources is a failure of its own, never a program found.
+// Never a program found, and not a lack of memory either: the path's directory is not there.
 TEST(ProgramLauncher, ARelativePathWithoutACurrentDirectoryCannotBeResolved) {
     TempDir dir;
     const auto gone = dir.path() / "gone";
@@ -131,7 +131,7 @@ TEST(ProgramLauncher, ARelativePathWithoutACurrentDirectoryCannotBeResolved) {
     PosixProgramLauncher launcher;
     const LaunchResult result = launcher.Start("sub/tool", {}, ShowState::Normal);
     std::filesystem::current_path(before);
-    EXPECT_EQ(result, LaunchResult::OutOfResources);
+    EXPECT_EQ(result, LaunchResult::PathNotFound);
 }
 
 TEST(ProgramLauncher, ALaunchTargetNamesItsProcessAndRunsWhereItIsToldTo) {
