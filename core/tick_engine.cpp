@@ -45,8 +45,9 @@ void TickEngine::OnTick() {
         services_.capture.CaptureClipboard();
     }
     TickReport report;
+    const bool hadConnection = services_.carrier.HasConnection();
     bool carrier = false;
-    if (!settings_.IsManual() || services_.carrier.HasConnection()) {
+    if (!settings_.IsManual() || hadConnection) {
         carrier = CarrierNow();
         if (!settings_.IsManual()) {
             report.carrier = carrier;
@@ -57,6 +58,7 @@ void TickEngine::OnTick() {
     if (!settings_.IsManual() && account_.timerArmed_) {
         AutomaticStartStop(carrier);
     }
+    report.connectionEnded = hadConnection && !services_.carrier.HasConnection();
     if (account_.timing_) {
         SampleTick();
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -98,6 +99,25 @@ TEST(DialUpLaunch, AutomaticTimingFollowsTheConnectionAfterABusyLineRedials) {
     rig.Tick();
     EXPECT_FALSE(rig.account.Timing());
     EXPECT_TRUE(rig.boxes.captions.empty());
+}
+
+// A connection that drops is hung up by the next tick, and the Launch button says so at once:
+// a "Hangup" left standing would dial again when pressed, a call nobody asked for.
+TEST(DialUpLaunch, ADroppedConnectionGivesTheLaunchButtonBackAtTheNextTick) {
+    for (const int mode : {1, 0}) {
+        SCOPED_TRACE(mode == 1 ? "manual" : "automatic");
+        DialUpRig rig("connect 0 33600 drop 1");
+        rig.settings.Mode = mode;
+        rig.command.Run();
+        rig.Tick();
+        ASSERT_TRUE(rig.account.Timing());
+        ASSERT_EQ(rig.surface.launch, "Hangup");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.carrierDetector.CarrierPresent(0); }));
+
+        rig.Tick();
+        EXPECT_EQ(rig.carrierDetector.Connection(), kNoConnection);
+        EXPECT_EQ(rig.surface.launch, "Launch");
+    }
 }
 
 }  // namespace
