@@ -157,9 +157,12 @@ void ImportSoundSwitches(const ProfileDocument& doc, LegacyLevel level, GeneralS
         }
         return;
     }
-    g.EnabWarnSnd = doc.ReadInt(kGeneralSection, "EnabWarnSnd", 0);
-    g.EnabStrtSnd = doc.ReadInt(kGeneralSection, "EnabStrtSnd", 0);
-    g.EnabStopSnd = doc.ReadInt(kGeneralSection, "EnabStopSnd", 0);
+    for (int32_t GeneralSettings::*enabled :
+         {&GeneralSettings::EnabWarnSnd, &GeneralSettings::EnabStrtSnd,
+          &GeneralSettings::EnabStopSnd}) {
+        const SettingKey& key = KeyOfMember(enabled);
+        g.*enabled = doc.ReadInt(key.section, key.name, 0);
+    }
 }
 
 }  // namespace

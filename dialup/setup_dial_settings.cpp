@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/settings_store.h"
 #include "config/setup_sections.h"
 #include "config/text_encoding.h"
 
@@ -49,11 +50,11 @@ void SetupDialSettings::Store(const DialSettings& values) {
     model_.SetDialOptions(
         {values.SavePassword, values.RedialEnable, values.RedialSecs, values.NoWinConnDlg});
     WriteCredentials(index);
-    ProfileDocument& doc = store_.Document();
-    doc.WriteInt(kGeneralSection, "SavePassword", settings_.SavePassword);
-    doc.WriteInt(kGeneralSection, "RedialEnable", settings_.RedialEnable);
-    doc.WriteInt(kGeneralSection, "RedialSecs", settings_.RedialSecs);
-    doc.WriteInt(kGeneralSection, "NoWinConnDlg", settings_.NoWinConnDlg);
+    using S = GeneralSettings;
+    for (const SettingKey* key : {&KeyOf(&S::SavePassword), &KeyOf(&S::RedialEnable),
+                                  &KeyOf(&S::RedialSecs), &KeyOf(&S::NoWinConnDlg)}) {
+        WriteSetting(store_.Document(), settings_, *key);
+    }
     store_.Save();
     TellOfMissingKeyring();
 }
