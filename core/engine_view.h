@@ -25,8 +25,6 @@ struct IndicatorReading {
 struct TickReport {
     // The carrier as the tick read it, in automatic mode; nothing in manual mode.
     std::optional<bool> carrier;
-    // The tick hung up a dial-up connection whose carrier had gone.
-    bool connectionEnded = false;
 };
 
 enum class SetupChange { Switched, Edited };

@@ -58,7 +58,6 @@ void TickEngine::OnTick() {
     if (!settings_.IsManual() && account_.timerArmed_) {
         AutomaticStartStop(carrier);
     }
-    report.connectionEnded = hadConnection && !services_.carrier.HasConnection();
     if (account_.timing_) {
         SampleTick();
     }

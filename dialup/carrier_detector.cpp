@@ -6,12 +6,13 @@
 
 namespace dialtally {
 
-CarrierDetector::CarrierDetector(SettingsModel& settings,
+CarrierDetector::CarrierDetector(SettingsModel& settings, const SetupTable& setups,
                                  const std::array<SerialPort, kSerialPortCount>& ports,
                                  ModemLines lines, ConnectionControl& connections,
                                  const ConnectDialogState& connectDialog, Diagnostics& diagnostics)
     : model_(settings),
       settings_(settings.Settings()),
+      setups_(setups),
       ports_(ports),
       lines_(lines),
       connections_(connections),
@@ -29,8 +30,33 @@ bool CarrierDetector::Noted(bool carrier, const char* source) {
 }
 
 void CarrierDetector::SetConnection(ConnectionHandle handle, std::string speedText) {
+    const bool cleared = connection_ != kNoConnection && handle == kNoConnection;
     connection_ = handle;
     speedText_ = std::move(speedText);
+    // A "Hangup" left standing would dial again when pressed.
+    if (cleared && display_ != nullptr) {
+        display_->ShowConnection(false);
+    }
+}
+
+void CarrierDetector::ClearConnection() {
+    SetConnection(kNoConnection, std::string(kNotConnected));
+}
+
+std::string CarrierDetector::DialledEntry() const {
+    const SetupEntry& setup = setups_.Current();
+    return setup.LaunchNormPgm == 0 ? setup.LaunchProgram : std::string();
+}
+
+std::string CarrierDetector::ConnectionInterface() {
+    if (connection_ != kNoConnection) {
+        const RasResult<ConnectionStatus> status = connections_.GetConnectStatus(connection_);
+        return status.ok() && status.value.state == DialState::Connected
+                   ? status.value.interfaceName
+                   : std::string();
+    }
+    const std::string entry = DialledEntry();
+    return entry.empty() ? std::string() : connections_.EntryConnection(entry).interfaceName;
 }
 
 bool CarrierDetector::CarrierPresent(int portIndex) {
@@ -41,6 +67,11 @@ bool CarrierDetector::CarrierPresent(int portIndex) {
             status_ = status.value;
         }
         return Noted(status_.state == DialState::Connected, "the dial-up connection");
+    }
+    // An entry is on line when its connection is, however it was made; the modem's lines say
+    // nothing of it (a virtual machine's serial port reads carrier with nothing attached).
+    if (const std::string entry = DialledEntry(); !entry.empty()) {
+        return Noted(connections_.EntryConnection(entry).up, "the dial-up entry's connection");
     }
     return Noted(ModemCarrier(portIndex),
                  settings_.CarrierReadingCode() == CarrierReading::ModemLines
@@ -81,8 +112,7 @@ void CarrierDetector::HangUpConnection() {
         status_ = status.value;
         std::this_thread::yield();
     }
-    connection_ = kNoConnection;
-    speedText_ = kNotConnected;
+    ClearConnection();
 }
 
 }  // namespace dialtally

@@ -15,6 +15,14 @@ struct ConnectionStatus {
     DialState state = DialState::None;  // Connected while the connection is up
     DialError error = DialError::None;  // why a call failed or a connection ended
     std::string speed;                  // the modem's connect report, empty when it gave none
+    std::string interfaceName;          // the network interface of the link, empty until known
+};
+
+// A dial-up entry's connection as the service sees it, whoever started it: the meter, the
+// desktop's network menu, nmcli or pon.
+struct EntryLink {
+    bool up = false;
+    std::string interfaceName;  // empty when not up or not known
 };
 
 // Whether the connect dialog is dialling or waiting to redial: while it is, a connection and
@@ -34,6 +42,9 @@ class ConnectionControl {
     virtual RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) = 0;
     // Starts ending the connection; AlreadyDisconnecting while an earlier hang-up winds it down.
     virtual DialError HangUp(ConnectionHandle handle) = 0;
+    // Whether `entry` is connected now, by whomever. Asked once a tick: answered from what the
+    // service already knows, never by waiting on a peer.
+    virtual EntryLink EntryConnection(const std::string& entry) = 0;
 };
 
 }  // namespace dialtally

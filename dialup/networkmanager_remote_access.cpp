@@ -289,4 +289,9 @@ bool NetworkManagerRemoteAccess::ErrorString(DialError error, std::string& text)
     return true;
 }
 
+EntryLink NetworkManagerRemoteAccess::EntryConnection(const std::string& entry) {
+    static_cast<void>(entry);
+    return {};
+}
+
 }  // namespace dialtally

@@ -30,6 +30,7 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // NetworkManager winds the connection down on its own; the handle is gone at once.
     DialError HangUp(ConnectionHandle handle) override;
+    EntryLink EntryConnection(const std::string& entry) override;
     // Adds what NetworkManager said where it refused or could not be reached.
     bool ErrorString(DialError error, std::string& text) const override;
 

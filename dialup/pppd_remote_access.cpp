@@ -189,4 +189,9 @@ bool PppdRemoteAccess::ErrorString(DialError error, std::string& text) const {
     return true;
 }
 
+EntryLink PppdRemoteAccess::EntryConnection(const std::string& entry) {
+    static_cast<void>(entry);
+    return {};
+}
+
 }  // namespace dialtally

@@ -33,6 +33,7 @@ class PppdRemoteAccess final : public RemoteAccess {
     RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     DialError HangUp(ConnectionHandle handle) override;
+    EntryLink EntryConnection(const std::string& entry) override;
     // A device error carries pppd's own words of the last call that failed with one.
     bool ErrorString(DialError error, std::string& text) const override;
 

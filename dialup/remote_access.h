@@ -44,6 +44,13 @@ class RemoteAccess : public ConnectionControl, public EntryDirectory {
     // posted to `receiver`, the last one being the connection or the failure; a call that is
     // hung up reports nothing more.
     virtual RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) = 0;
+    // Whether dialling `entry` takes a user name and a password from the meter. A connection that
+    // logs on without them (most mobile-broadband ones) does not; an entry the service cannot
+    // tell about does.
+    virtual bool NeedsCredentials(const std::string& entry) {
+        static_cast<void>(entry);
+        return true;
+    }
     // The texts every service shares.
     bool ErrorString(DialError error, std::string& text) const override;
 };

@@ -26,6 +26,14 @@ DialError RemoteAccessOnFirstUse::HangUp(ConnectionHandle handle) {
     return Service().HangUp(handle);
 }
 
+EntryLink RemoteAccessOnFirstUse::EntryConnection(const std::string& entry) {
+    return Service().EntryConnection(entry);
+}
+
+bool RemoteAccessOnFirstUse::NeedsCredentials(const std::string& entry) {
+    return Service().NeedsCredentials(entry);
+}
+
 bool RemoteAccessOnFirstUse::ErrorString(DialError error, std::string& text) const {
     return Service().ErrorString(error, text);
 }

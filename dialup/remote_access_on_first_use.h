@@ -19,6 +19,8 @@ class RemoteAccessOnFirstUse final : public RemoteAccess {
     RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     DialError HangUp(ConnectionHandle handle) override;
+    EntryLink EntryConnection(const std::string& entry) override;
+    bool NeedsCredentials(const std::string& entry) override;
     bool ErrorString(DialError error, std::string& text) const override;
 
   private:

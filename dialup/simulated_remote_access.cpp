@@ -68,6 +68,20 @@ DialError SimulatedRemoteAccess::HangUp(ConnectionHandle handle) {
     return calls_.erase(handle) != 0 ? DialError::None : DialError::InvalidHandle;
 }
 
+EntryLink SimulatedRemoteAccess::EntryConnection(const std::string& entry) {
+    EntryLink link;
+    if (entry != kSimulatedEntry) {
+        return link;
+    }
+    for (const auto& [handle, call] : calls_) {
+        if (call->dial.status.state == DialState::Connected) {
+            link.up = true;
+            link.interfaceName = call->dial.status.interfaceName;
+        }
+    }
+    return link;
+}
+
 bool SimulatedRemoteAccess::ErrorString(DialError error, std::string& text) const {
     if (!RemoteAccess::ErrorString(error, text)) {
         return false;

@@ -23,6 +23,7 @@ class SimulatedRemoteAccess final : public RemoteAccess {
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // The simulated line is free at once.
     DialError HangUp(ConnectionHandle handle) override;
+    EntryLink EntryConnection(const std::string& entry) override;
     // A device error names the word of the script that was not understood.
     bool ErrorString(DialError error, std::string& text) const override;
 

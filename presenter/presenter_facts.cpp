@@ -85,10 +85,6 @@ void DisplayPresenter::Ticked(const TickReport& report) {
     if (report.carrier) {
         SetLamp(Lamp::Carrier, *report.carrier);
     }
-    // A "Hangup" left standing would dial again when pressed.
-    if (report.connectionEnded) {
-        ShowConnection(false);
-    }
     if (account_.Timing()) {
         RefreshDisplays();
     }

@@ -51,7 +51,7 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
       captureFile(CaptureFilePath(settings.GrabName, services.paths)),
       serialTable(settings.SerialStatusTable, ReportAs(reports, "SERIAL STATUS NOT READ")),
       remoteAccess(services.remoteAccess(settings)),
-      carrier(model, serialPorts, {services.portLines, serialTable}, *remoteAccess,
+      carrier(model, setups, serialPorts, {services.portLines, serialTable}, *remoteAccess,
               connectDialogActivity, services.diagnostics),
       connectDialog({.parent = window,
                      .settings = model,
@@ -164,6 +164,7 @@ void ProgramGraph::WireParts() {
     model.Follow(savedOnChange);
     model.Follow(autostart);
     model.Follow(presenter);
+    carrier.ShowConnectionOn(presenter);
     ConnectCommands(window, controller);
     QObject::connect(&window, &CMainDlg::ConfigureClicked, &window,
                      [this] { configure.Command().Run(); });

@@ -64,7 +64,7 @@ struct AutomaticRig : EngineRig {
         bool ConnectDialogActive() const override { return false; }
     } noConnectDialog;
     // The engine's carrier source: the real one, in place of the rig's fake.
-    CarrierDetector detector{model, ports, {portLines, table}, dialup, noConnectDialog};
+    CarrierDetector detector{model, setups, ports, {portLines, table}, dialup, noConnectDialog};
 };
 
 TEST(AutomaticTiming, StartsAfterTheDelayAndStopsAsTheTableIsRewritten) {

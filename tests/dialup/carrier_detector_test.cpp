@@ -5,6 +5,7 @@
 
 #include "dialup/remote_access_codes.h"
 #include "tests/support/arranged_settings.h"
+#include "tests/support/one_setup.h"
 #include "tests/support/recording_diagnostics.h"
 
 namespace dialtally {
@@ -31,12 +32,20 @@ class FakeConnections final : public ConnectionControl {
         if (answers[at].first != DialError::None) {
             return RasResult<ConnectionStatus>::Failed(answers[at].first);
         }
-        return {DialError::None, ConnectionStatus{answers[at].second, DialError::None, {}}};
+        ConnectionStatus status;
+        status.state = answers[at].second;
+        return {DialError::None, status};
     }
     DialError HangUp(ConnectionHandle handle) override {
         hungUp.push_back(handle);
         return DialError::None;
     }
+    EntryLink EntryConnection(const std::string& entry) override {
+        entriesAsked.push_back(entry);
+        return entryLink;
+    }
+    std::vector<std::string> entriesAsked;
+    EntryLink entryLink;
     std::vector<std::pair<DialError, DialState>> answers{{DialError::None, DialState::Connected}};
     size_t requests = 0;
     ConnectionHandle lastAsked = kNoConnection;
@@ -65,7 +74,8 @@ struct DetectorRig {
     FakeModemLines tableLines;
     FakeConnections connections;
     FakeConnectDialog connectDialog;
-    CarrierDetector detector{model,       ports,         {portLines, tableLines},
+    SetupTable setups = testing::OneSetup();
+    CarrierDetector detector{model,       setups,        ports,      {portLines, tableLines},
                              connections, connectDialog, diagnostics};
 };
 
@@ -110,6 +120,40 @@ TEST(CarrierPresent, FollowsTheModeTheLineAndAConnection) {
             EXPECT_EQ(rig.portLines.readDevice, "/dev/port3");
         }
         EXPECT_EQ(rig.connections.lastAsked, c.connectionState ? 42U : kNoConnection);
+    }
+}
+
+// A setup that dials an entry is on line while the entry's connection is up, whoever made it;
+// its modem lines, which may read carrier with nothing attached, are not asked. One that
+// launches a program, or names no entry, keeps the lines.
+TEST(CarrierPresent, ASetupThatDialsAnEntryFollowsThatEntrysConnection) {
+    const struct {
+        int32_t launchNormPgm;
+        const char* target;
+        bool entryUp;
+        bool carrier;
+        bool linesRead;
+    } cases[] = {
+        {0, "Mobile", true, true, false},
+        {0, "Mobile", false, false, false},
+        {1, "Mobile", false, true, true},
+        {0, "", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.launchNormPgm << " \"" << c.target << "\" " << c.entryUp);
+        DetectorRig rig;
+        rig.settings.CarrierMode = 0;
+        rig.portLines.status = 0x80;
+        rig.setups.Current().LaunchNormPgm = c.launchNormPgm;
+        rig.setups.Current().LaunchProgram = c.target;
+        rig.connections.entryLink = {c.entryUp, c.entryUp ? "ppp0" : ""};
+        EXPECT_EQ(rig.detector.CarrierPresent(0), c.carrier);
+        EXPECT_EQ(rig.portLines.reads, c.linesRead ? 1 : 0);
+        EXPECT_EQ(rig.detector.ConnectionInterface(), c.entryUp ? "ppp0" : "");
+        if (!c.linesRead) {
+            EXPECT_EQ(rig.connections.entriesAsked.back(), "Mobile");
+        }
     }
 }
 

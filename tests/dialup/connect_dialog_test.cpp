@@ -18,6 +18,7 @@
 #include "platform/qt/dialog_template.h"
 #include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
+#include "tests/support/one_setup.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/scripted_boxes.h"
 
@@ -102,7 +103,8 @@ struct ConnectRig {
     NoModemLines lines;
     SimulatedRemoteAccess service;
     NoConnectDialog noDialog;
-    CarrierDetector carrier{model, ports, {lines, lines}, service, noDialog};
+    SetupTable setups = testing::OneSetup();
+    CarrierDetector carrier{model, setups, ports, {lines, lines}, service, noDialog};
     testing::FakeTimers timers;
     testing::ScriptedBoxes boxes;
     MemoryDialSettings store;

@@ -33,6 +33,7 @@ struct DialUpRig : testing::EngineRig {
         setups.SetDialCredentials(0, {"bob", ""});
         keyring.secrets[DialPasswordKey(SetupTable::kFirstSetupTitle, kSimulatedEntry)] = "pw";
         settings.RedialSecs = 0;
+        carrierDetector.ShowConnectionOn(presenter);
     }
 
     std::array<SerialPort, kSerialPortCount> ports{};
@@ -44,7 +45,7 @@ struct DialUpRig : testing::EngineRig {
     testing::MapKeyring keyring;
     testing::ScriptedBoxes boxes;
     ConnectDialogActivity connectDialog;
-    CarrierDetector carrierDetector{model, ports, {lines, lines}, service, connectDialog};
+    CarrierDetector carrierDetector{model, setups, ports, {lines, lines}, service, connectDialog};
     ConnectDialogHost host{ConnectDialogHost::Parts{
         window, model, setups, config, service, carrierDetector, boxes, keyring, connectDialog}};
     ProcProcessTable processes;
@@ -101,23 +102,57 @@ TEST(DialUpLaunch, AutomaticTimingFollowsTheConnectionAfterABusyLineRedials) {
     EXPECT_TRUE(rig.boxes.captions.empty());
 }
 
-// A connection that drops is hung up by the next tick, and the Launch button says so at once:
-// a "Hangup" left standing would dial again when pressed, a call nobody asked for.
-TEST(DialUpLaunch, ADroppedConnectionGivesTheLaunchButtonBackAtTheNextTick) {
-    for (const int mode : {1, 0}) {
-        SCOPED_TRACE(mode == 1 ? "manual" : "automatic");
-        DialUpRig rig("connect 0 33600 drop 1");
-        rig.settings.Mode = mode;
+// However the connection ends, the Launch button says so at once: a "Hangup" left standing
+// would dial again when pressed, a call nobody asked for.
+TEST(DialUpLaunch, EveryEndOfTheConnectionGivesTheLaunchButtonBack) {
+    enum class End { DropSeenByTheTick, ExitOrCloseHangsUp };
+    const struct {
+        const char* name;
+        int mode;
+        End end;
+    } cases[] = {
+        {"a drop, manual", 1, End::DropSeenByTheTick},
+        {"a drop, automatic", 0, End::DropSeenByTheTick},
+        {"Exit or Close, manual", 1, End::ExitOrCloseHangsUp},
+        {"Exit or Close, automatic", 0, End::ExitOrCloseHangsUp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialUpRig rig(c.end == End::DropSeenByTheTick ? "connect 0 33600 drop 1" : "connect 0");
+        rig.settings.Mode = c.mode;
         rig.command.Run();
         rig.Tick();
         ASSERT_TRUE(rig.account.Timing());
         ASSERT_EQ(rig.surface.launch, "Hangup");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.carrierDetector.CarrierPresent(0); }));
-
-        rig.Tick();
+        if (c.end == End::DropSeenByTheTick) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.carrierDetector.CarrierPresent(0); }));
+            rig.Tick();
+        } else {
+            rig.engine.HangUpConnection();
+        }
         EXPECT_EQ(rig.carrierDetector.Connection(), kNoConnection);
         EXPECT_EQ(rig.surface.launch, "Launch");
     }
+}
+
+TEST(DialUpLaunch, AFailedDialLeavesTheLaunchButtonAsItWas) {
+    DialUpRig rig("busy 0");
+    rig.settings.Mode = 1;
+    rig.settings.RedialEnable = 0;
+    rig.surface.launch = "Launch";
+    // The user reads the error and closes the dialog.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &rig.window, [&] {
+        if (!rig.boxes.captions.empty() && QApplication::activeModalWidget() != nullptr) {
+            QApplication::activeModalWidget()->close();
+        }
+    });
+    poll.start(20);
+    rig.command.Run();
+    EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"CONNECT ERROR"});
+    EXPECT_EQ(rig.carrierDetector.Connection(), kNoConnection);
+    EXPECT_EQ(rig.surface.launch, "Launch");
+    EXPECT_FALSE(rig.account.Timing());
 }
 
 }  // namespace
