@@ -6,38 +6,46 @@
 
 #include "platform/secret_store.h"
 
-namespace QKeychain {
-class Job;
-}
-
 namespace dialtally {
 
-// How long a request waits for the keyring. A keyring that holds its bus name but does not
-// answer would otherwise keep the caller waiting for two bus timeouts, close to a minute.
+// How long the Secret Service may stay silent before it counts as no keyring. Only silence is
+// bounded: a service that answered and now shows the user a prompt is waited for as long as
+// the prompt is up.
 inline constexpr std::chrono::milliseconds kKeyringAnswerWithin{10000};
 
-// The Secret Service keyring through QtKeychain, every secret under the program's name. Each
-// call waits for the keyring's answer in an event loop of its own, so a keyring that asks the
-// user to unlock it keeps the windows alive meanwhile, but for `answerWithin` at most: a
-// request not answered by then counts as no keyring, and so does every later one until that
-// request has had its answer.
+class KeyringRequests;
+
+// The Secret Service keyring through QtKeychain, every secret under the program's name.
+//
+// One request is out at a time and the others wait their turn, so that the replies come in the
+// order of the requests. Each starts with a ping of the Secret Service, bounded by
+// `answerWithin`: no service on the bus, or one that does not answer in time, is NoKeyring.
+// A service that answered is then asked the request itself without a bound, since its answer
+// may wait for the user at an unlock or a new keyring's prompt; the bus library's own timeout
+// still ends a call the service never answers. Replies run from the event loop.
+//
+// A store destroyed with requests out answers each of them NoKeyring, in order, as it goes; an
+// answer the keyring gives later is dropped.
 class KeychainSecretStore final : public SecretStore {
   public:
     explicit KeychainSecretStore(QString service = "Dialtally",
-                                 std::chrono::milliseconds answerWithin = kKeyringAnswerWithin)
-        : service_(std::move(service)), answerWithin_(answerWithin) {}
+                                 std::chrono::milliseconds answerWithin = kKeyringAnswerWithin);
+    ~KeychainSecretStore() override;
+    KeychainSecretStore(const KeychainSecretStore&) = delete;
+    KeychainSecretStore& operator=(const KeychainSecretStore&) = delete;
 
+    void AskRead(const std::string& key, SecretReply reply) override;
+    void AskWrite(const std::string& key, const std::string& secret, SecretReply reply) override;
+    void AskRemove(const std::string& key, SecretReply reply) override;
+
+    // The waiting forms, for callers that have not moved to the asking ones: each runs the
+    // event loop until its request is answered. They go with the interface's.
     SecretResult Read(const std::string& key, std::string& secret) override;
     SecretResult Write(const std::string& key, const std::string& secret) override;
     SecretResult Remove(const std::string& key) override;
 
   private:
-    SecretResult Run(QKeychain::Job* job, const std::string& key, std::string* secret);
-
-    QString service_;
-    std::chrono::milliseconds answerWithin_;
-    // Set while a request that outlived its wait is still out.
-    std::shared_ptr<bool> unanswered_ = std::make_shared<bool>(false);
+    std::shared_ptr<KeyringRequests> requests_;
 };
 
 }  // namespace dialtally

@@ -1,91 +1,150 @@
 // The keyring store against a real Secret Service: gnome-keyring-daemon on a private bus,
-// unlocked by the test; and with no Secret Service at all.
+// unlocked, locked or not yet made, with a stand-in for the user at its prompts; a bus with no
+// Secret Service; and one whose Secret Service never answers.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "tests/dialup/private_bus.h"
+#include "tests/dialup/gnome_keyring.h"
 
 namespace dialtally {
 namespace {
 
+using testing::GnomeKeyring;
 using testing::PrivateBus;
 
-// One request of the store, made by a program of its own so that each finds the bus it is given.
-QString Probe(const QProcessEnvironment& env, const QStringList& request) {
+// Requests of the store, asked together by a program of its own so that each finds the bus it
+// is given; its answers, one a line, as they came.
+std::string Probe(const QProcessEnvironment& env, const QStringList& requests) {
     QProcess probe;
     probe.setProcessEnvironment(env);
-    probe.start(KEYRING_PROBE, request);
-    if (!probe.waitForFinished(30000)) {
+    probe.start(KEYRING_PROBE, requests);
+    if (!probe.waitForFinished(60000)) {
         probe.kill();
         probe.waitForFinished();
         return "timed out";
     }
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return probe.readAllStandardOutput().trimmed().toStdString();
 }
 
-class GnomeKeyring {
-  public:
-    GnomeKeyring() {
-        if (QStandardPaths::findExecutable("gnome-keyring-daemon").isEmpty() || !bus_.Running()) {
-            return;
-        }
-        env_ = bus_.Environment();
-        env_.insert("HOME", home_.path());
-        env_.insert("XDG_DATA_HOME", home_.path() + "/data");
-        env_.insert("XDG_CONFIG_HOME", home_.path() + "/config");
-        env_.insert("XDG_RUNTIME_DIR", home_.path());
-        env_.remove("XDG_CURRENT_DESKTOP");
-        // --unlock reads the login keyring's password on standard input and creates the keyring.
-        started_ = bus_.StartService("sh",
-                                     {"-c",
-                                      "printf test-unlock | exec gnome-keyring-daemon "
-                                      "--foreground --components=secrets --unlock"},
-                                     "org.freedesktop.secrets", env_);
-    }
-    bool Started() const { return started_; }
-    const QProcessEnvironment& Environment() const { return env_; }
-    // Whether any file of the keyring holds `text` as it is.
-    bool FilesContain(const QByteArray& text) const {
-        QDirIterator files(home_.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) {
-                return true;
-            }
-        }
-        return false;
-    }
+// The bound on silence, short here: every prompt is answered well after it.
+constexpr int kShortBoundMs = 300;
+constexpr int kUserTakesMs = 1500;
 
-  private:
-    PrivateBus bus_;
-    QTemporaryDir home_;
-    QProcessEnvironment env_;
-    bool started_ = false;
-};
+QProcessEnvironment WithShortBound(QProcessEnvironment env) {
+    env.insert("KEYRING_PROBE_WAIT_MS", QString::number(kShortBoundMs));
+    return env;
+}
+
+#define SKIP_WITHOUT(keyring)                                                    \
+    if (!(keyring).Started()) {                                                  \
+        GTEST_SKIP() << "gnome-keyring-daemon could not start on a private bus"; \
+    }
 
 TEST(KeychainSecretStore, KeepsSecretsInTheKeyringAndNotInTheClear) {
     GnomeKeyring keyring;
-    if (!keyring.Started()) {
-        GTEST_SKIP() << "gnome-keyring-daemon could not start on a private bus";
-    }
+    SKIP_WITHOUT(keyring);
     const QProcessEnvironment& env = keyring.Environment();
-    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", ""}), "not-found");
-    EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "pw-4711-secret"}), "done");
-    EXPECT_EQ(Probe(env, {"write", "Home/Mobile", "another-one"}), "done");
-    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", "pw-4711-secret"}), "same");
-    EXPECT_EQ(Probe(env, {"read", "Home/Mobile", "another-one"}), "same");
+    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", ""}), "0 not-found");
+    EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "pw-4711-secret"}), "0 done");
+    EXPECT_EQ(Probe(env, {"write", "Home/Mobile", "another-one"}), "0 done");
+    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", "pw-4711-secret"}), "0 same");
+    EXPECT_EQ(Probe(env, {"read", "Home/Mobile", "another-one"}), "0 same");
     EXPECT_FALSE(keyring.FilesContain("pw-4711-secret"));
-    EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "changed"}), "done");
-    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", "changed"}), "same");
-    EXPECT_EQ(Probe(env, {"remove", "Work/Mobile"}), "done");
-    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", ""}), "not-found");
-    EXPECT_EQ(Probe(env, {"read", "Home/Mobile", "another-one"}), "same");
+    EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "changed"}), "0 done");
+    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", "changed"}), "0 same");
+    EXPECT_EQ(Probe(env, {"remove", "Work/Mobile"}), "0 done");
+    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", ""}), "0 not-found");
+    EXPECT_EQ(Probe(env, {"read", "Home/Mobile", "another-one"}), "0 same");
+    EXPECT_EQ(keyring.PromptsShown(), "");
+}
+
+// Each later request sees what the earlier ones did: they are answered in turn, once each.
+TEST(KeychainSecretStore, RequestsAskedTogetherAreAnsweredInTheirOrderOnceEach) {
+    GnomeKeyring keyring;
+    SKIP_WITHOUT(keyring);
+    EXPECT_EQ(Probe(keyring.Environment(), {"read",
+                                            "Work/Mobile",
+                                            "",
+                                            ",",
+                                            "write",
+                                            "Work/Mobile",
+                                            "first",
+                                            ",",
+                                            "read",
+                                            "Work/Mobile",
+                                            "first",
+                                            ",",
+                                            "write",
+                                            "Work/Mobile",
+                                            "again",
+                                            ",",
+                                            "read",
+                                            "Work/Mobile",
+                                            "again",
+                                            ",",
+                                            "remove",
+                                            "Work/Mobile",
+                                            ",",
+                                            "read",
+                                            "Work/Mobile",
+                                            ""}),
+              "0 not-found\n1 done\n2 same\n3 done\n4 same\n5 done\n6 not-found");
+}
+
+// The user takes longer at the prompt than the keyring may stay silent: the requests wait.
+TEST(KeychainSecretStore, AKeyringThatPromptsIsWaitedForUntilTheUserAnswers) {
+    const struct {
+        const char* what;
+        GnomeKeyring::State state;
+        QString password;
+    } cases[] = {{"locked", GnomeKeyring::State::Locked, "test-unlock"},
+                 {"not yet made", GnomeKeyring::State::NotCreated, "a-new-keyring"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GnomeKeyring keyring(c.state);
+        SKIP_WITHOUT(keyring);
+        ASSERT_TRUE(keyring.AnswerPrompts({"password:" + c.password}, kUserTakesMs));
+        EXPECT_EQ(Probe(WithShortBound(keyring.Environment()),
+                        {"write", "Work/Mobile", "pw-4711-secret", ",", "read", "Work/Mobile",
+                         "pw-4711-secret"}),
+                  "0 done\n1 same");
+        // One prompt: the keyring stays open for the request after it.
+        EXPECT_EQ(keyring.PromptsShown(), "password\n");
+        EXPECT_FALSE(keyring.FilesContain("pw-4711-secret"));
+    }
+}
+
+TEST(KeychainSecretStore, APromptTheUserCancelsKeepsNothing) {
+    GnomeKeyring keyring(GnomeKeyring::State::Locked);
+    SKIP_WITHOUT(keyring);
+    ASSERT_TRUE(keyring.AnswerPrompts({"cancel"}, kUserTakesMs));
+    // A declined write is no keyring to the caller; the keyring's client library reads a
+    // declined unlock as nothing found.
+    EXPECT_EQ(Probe(WithShortBound(keyring.Environment()),
+                    {"write", "Work/Mobile", "pw-4711-secret", ",", "read", "Work/Mobile", ""}),
+              "0 no-keyring\n1 not-found");
+    // The read finds nothing locked to open, and asks nothing.
+    EXPECT_EQ(keyring.PromptsShown(), "password\n");
+    EXPECT_FALSE(keyring.FilesContain("pw-4711-secret"));
+}
+
+// The store goes while the user is still at the prompt: its requests are answered then, and the
+// keyring's answer that comes after finds nothing to call.
+TEST(KeychainSecretStore, AStoreThatGoesAnswersItsRequestsOutAsNoKeyring) {
+    GnomeKeyring keyring(GnomeKeyring::State::Locked);
+    SKIP_WITHOUT(keyring);
+    ASSERT_TRUE(keyring.AnswerPrompts({"password:test-unlock"}, kUserTakesMs));
+    QProcessEnvironment env = WithShortBound(keyring.Environment());
+    env.insert("KEYRING_PROBE_DROP_AFTER_MS", QString::number(kUserTakesMs / 3));
+    env.insert("KEYRING_PROBE_LINGER_MS", QString::number(2 * kUserTakesMs));
+    EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "pw-4711-secret", ",", "read", "Work/Mobile",
+                          "pw-4711-secret"}),
+              "0 no-keyring\n1 no-keyring");
+    EXPECT_EQ(keyring.PromptsShown(), "password\n");
 }
 
 TEST(KeychainSecretStore, WithoutASecretServiceItSaysSoAndKeepsNothing) {
@@ -103,11 +162,9 @@ TEST(KeychainSecretStore, WithoutASecretServiceItSaysSoAndKeepsNothing) {
         QProcessEnvironment env = c.env;
         env.insert("HOME", home.path());
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "pw-4711-secret"}), "no-keyring");
-        // Where the bus is there but the service is not, a lookup only finds nothing; the keeper
-        // treats both alike.
-        const QString read = Probe(env, {"read", "Work/Mobile", ""});
-        EXPECT_TRUE(read == "no-keyring" || read == "not-found") << read.toStdString();
+        EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "pw-4711-secret", ",", "read", "Work/Mobile",
+                              "", ",", "remove", "Work/Mobile"}),
+                  "0 no-keyring\n1 no-keyring\n2 no-keyring");
     }
     // QtKeychain's clear-text fallback stays off.
     QDirIterator files(home.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -125,13 +182,13 @@ TEST(KeychainSecretStore, AKeyringThatHoldsItsNameButNeverAnswersIsGivenUp) {
     ASSERT_GT(owner, 0U);
     ::kill(static_cast<pid_t>(owner), SIGSTOP);
     QTemporaryDir home;
-    QProcessEnvironment env = bus.Environment();
+    QProcessEnvironment env = WithShortBound(bus.Environment());
     env.insert("HOME", home.path());
-    env.insert("KEYRING_PROBE_WAIT_MS", "300");
-    // Without the bound the bus would answer only after two of its timeouts, past the probe's
-    // own limit.
-    EXPECT_EQ(Probe(env, {"write", "Work/Mobile", "pw-4711-secret"}), "no-keyring");
-    EXPECT_EQ(Probe(env, {"read", "Work/Mobile", ""}), "no-keyring");
+    // Without the bound the bus would answer only after its own timeouts, past the probe's
+    // limit.
+    EXPECT_EQ(
+        Probe(env, {"write", "Work/Mobile", "pw-4711-secret", ",", "read", "Work/Mobile", ""}),
+        "0 no-keyring\n1 no-keyring");
     ::kill(static_cast<pid_t>(owner), SIGCONT);
 }
 
