@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <string>
 
 #include "dialup/networkmanager_bus.h"
 #include "tests/dialup/private_bus.h"
@@ -59,10 +61,15 @@ class MockNetworkManager {
     }
     // What the agents handed NetworkManager for the connection, with "agent" naming the one
     // that did; or the "error" of the last one asked.
-    QMap<QString, QString> SecretsReceived(const QString& entry) {
+    std::map<std::string, std::string> SecretsReceived(const QString& entry) {
         const QDBusMessage reply = Control("ReceivedSecrets", {entry});
-        return qdbus_cast<QMap<QString, QString>>(
-            reply.arguments().value(0).value<QDBusArgument>());
+        const auto received =
+            qdbus_cast<QMap<QString, QString>>(reply.arguments().value(0).value<QDBusArgument>());
+        std::map<std::string, std::string> texts;
+        for (auto item = received.cbegin(); item != received.cend(); ++item) {
+            texts.emplace(item.key().toStdString(), item.value().toStdString());
+        }
+        return texts;
     }
 
   private:

@@ -164,14 +164,14 @@ TEST(NetworkManagerDialUp, ACallStepsThroughTheDeviceStatesToTheConnection) {
     EXPECT_EQ(rig.mock.Active(), QStringList{"Mobile"});
     // NetworkManager asked our agent for the password as it started the call.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
-    EXPECT_EQ(rig.mock.SecretsReceived("Mobile").value("password"), "s3cret");
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
+    EXPECT_EQ(rig.mock.SecretsReceived("Mobile")["password"], "s3cret");
     // Asked for a new one after it failed, the agent has none.
     rig.mock.Control("AskForSecrets", {"Mobile", "gsm", QStringList{}, 3U});
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
     EXPECT_EQ(rig.mock.SecretsReceived("Mobile"),
-              (QMap<QString, QString>{
+              (std::map<std::string, std::string>{
                   {"error", "org.freedesktop.NetworkManager.SecretAgent.NoSecrets"}}));
 
     rig.mock.DeviceState("Mobile", nm::kDeviceConfig);
@@ -244,7 +244,7 @@ TEST(NetworkManagerDialUp, ADroppedConnectionShowsInItsStatusOnly) {
     EXPECT_EQ(rig.Status(call).error, DialError::NoConnection);
     EXPECT_EQ(rig.events.steps.back(), (Step{DialState::Connected}));
     // No password offered: the connection's own secrets were left to serve.
-    EXPECT_TRUE(rig.mock.SecretsReceived("DSL").isEmpty());
+    EXPECT_TRUE(rig.mock.SecretsReceived("DSL").empty());
     EXPECT_EQ(rig.service.HangUp(call), DialError::None);
 }
 
@@ -306,12 +306,12 @@ TEST(NetworkManagerDialUp, SecretsTheMeterDoesNotHoldAreLeftToTheDesktopsAgent) 
     REQUIRE_MOCK(rig);
     const ConnectionHandle call = rig.Dial("Mobile");
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
     ASSERT_TRUE(rig.mock.StartDesktopAgent());
     const struct {
         const char* setting;
         QStringList hints;
-        QMap<QString, QString> received;
+        std::map<std::string, std::string> received;
     } cases[] = {
         // The meter is asked first and answers for its password alone.
         {"gsm", {"password"}, {{"password", "s3cret"}, {"agent", "dialtally.meter"}}},
@@ -324,7 +324,7 @@ TEST(NetworkManagerDialUp, SecretsTheMeterDoesNotHoldAreLeftToTheDesktopsAgent) 
         SCOPED_TRACE(c.setting + (" " + c.hints.join(",").toStdString()));
         rig.mock.Control("AskForSecrets", {"Mobile", c.setting, c.hints, 1U});
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
+            QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
         EXPECT_EQ(rig.mock.SecretsReceived("Mobile"), c.received);
     }
     rig.service.HangUp(call);
