@@ -95,6 +95,26 @@ TEST(PppdTranscript, StepsOfACallAndItsConnectSpeed) {
     EXPECT_EQ(transcript.Speed(), "33600/ARQ");
 }
 
+TEST(PppdTranscript, TheInterfaceOfTheLinkAsPppdNamesIt) {
+    const struct {
+        std::vector<std::string> lines;
+        const char* interface;
+    } cases[] = {
+        {{"Serial connection established."}, ""},
+        {{"Using interface ppp0", kUp[1]}, "ppp0"},
+        // The entry's ifname: pppd renames the interface it was given.
+        {{"Using interface ppp0", "Renamed interface ppp0 to isp0", kUp[1]}, "isp0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interface);
+        PppdTranscript transcript;
+        for (const std::string& line : c.lines) {
+            transcript.ReadLine(line);
+        }
+        EXPECT_EQ(transcript.InterfaceName(), c.interface);
+    }
+}
+
 TEST(PppdTranscript, AFailureBeforeTheConnectionIsNoReasonForItsEnd) {
     // pppd retries LCP itself; the connection that follows ends for its own reason.
     EXPECT_EQ(
