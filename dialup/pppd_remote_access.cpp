@@ -57,8 +57,7 @@ RasResult<EntryCount> PppdRemoteAccess::ListEntries(std::span<EntryName> records
 RasResult<ConnectionHandle> PppdRemoteAccess::Dial(const DialParams& params, QObject* receiver) {
     // Only a listed entry is handed to pppd, never a path or a word it would read as an option.
     const std::vector<std::string> entries = ListPeerEntries(paths_.peers.listed);
-    if (!IsPlainEntryName(params.entryName) ||
-        std::find(entries.begin(), entries.end(), params.entryName) == entries.end()) {
+    if (std::find(entries.begin(), entries.end(), params.entryName) == entries.end()) {
         return RasResult<ConnectionHandle>::Failed(DialError::EntryNotFound);
     }
     auto started =
@@ -201,7 +200,9 @@ EntryLink PppdRemoteAccess::EntryConnection(const std::string& entry) {
             return {true, call->dial.status.interfaceName};
         }
         // Ours are known better by their log; one being hung up may keep its link a moment.
-        ours.push_back(call->child.pid);
+        if (!call->ended) {
+            ours.push_back(call->child.pid);
+        }
     }
     if (!IsPlainEntryName(entry)) {
         return {};

@@ -93,8 +93,8 @@ std::optional<DialState> PppdTranscript::ReadLine(std::string_view line) {
         NoteFailure(DialError::ServerNotResponding);
     } else if (Contains(line, "unrecognized option 'passwordfd'")) {
         NoteFailure(DialError::DeviceError,
-                    "pppd reads no password from us: the entry needs the line "
-                    "\"plugin passwordfd.so\"");
+                    "pppd reads no password from us: it needs the line \"plugin passwordfd.so\" in "
+                    "the entry, or in /etc/ppp/options for an entry outside /etc/ppp/peers");
     }
     if (moved && !Connected()) {
         state_ = *moved;

@@ -66,7 +66,8 @@ TEST(PppdTranscript, FailuresMapToTheirErrors) {
         {{"/usr/sbin/pppd: unrecognized option 'passwordfd'"},
          2,
          651,
-         "pppd reads no password from us: the entry needs the line \"plugin passwordfd.so\""},
+         "pppd reads no password from us: it needs the line \"plugin passwordfd.so\" in the entry, "
+         "or in /etc/ppp/options for an entry outside /etc/ppp/peers"},
         {{}, 1, 651, "pppd ended with status 1"},
     };
     for (const auto& c : cases) {
