@@ -20,26 +20,18 @@ using SecretReply = std::function<void(const SecretAnswer&)>;
 
 // The desktop's keyring, for the secrets that must never be in a file in the clear.
 //
-// The asking forms never wait: each request is answered exactly once, in the order the requests
+// Its requests never wait: each request is answered exactly once, in the order the requests
 // were made, possibly before the call returns. A keyring that asks the user first (to unlock it,
 // or to create it) is not hurried: its answer comes when the user has answered. NoKeyring means
-// that no keyring answered at all. The caller keeps what its reply refers to alive, or guards it.
+// that no keyring answered, or that it refused (the user cancelled its prompt). A store that
+// goes with requests out answers each of them NoKeyring as it goes. The caller keeps what its
+// reply refers to alive, or guards it.
 class SecretStore {
   public:
     virtual ~SecretStore() = default;
-    virtual SecretResult Read(const std::string& key, std::string& secret) = 0;
-    virtual SecretResult Write(const std::string& key, const std::string& secret) = 0;
-    virtual SecretResult Remove(const std::string& key) = 0;
-
-    virtual void AskRead(const std::string& key, SecretReply reply) {
-        SecretAnswer answer;
-        answer.result = Read(key, answer.secret);
-        reply(answer);
-    }
-    virtual void AskWrite(const std::string& key, const std::string& secret, SecretReply reply) {
-        reply({Write(key, secret), {}});
-    }
-    virtual void AskRemove(const std::string& key, SecretReply reply) { reply({Remove(key), {}}); }
+    virtual void AskRead(const std::string& key, SecretReply reply) = 0;
+    virtual void AskWrite(const std::string& key, const std::string& secret, SecretReply reply) = 0;
+    virtual void AskRemove(const std::string& key, SecretReply reply) = 0;
 };
 
 }  // namespace dialtally

@@ -5,10 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QEventLoop>
-#include <QPointer>
 #include <deque>
-#include <optional>
 
 namespace dialtally {
 
@@ -193,42 +190,6 @@ void KeychainSecretStore::AskWrite(const std::string& key, const std::string& se
 
 void KeychainSecretStore::AskRemove(const std::string& key, SecretReply reply) {
     requests_->Ask({Kind::Remove, key, {}, std::move(reply)});
-}
-
-namespace {
-
-// The loop also ends when the application quits; the request then counts as unanswered and
-// its answer, when it comes, is dropped.
-template <typename Asking>
-SecretAnswer WaitFor(Asking ask) {
-    auto answer = std::make_shared<std::optional<SecretAnswer>>();
-    QEventLoop loop;
-    ask([answer, waiting = QPointer<QEventLoop>(&loop)](const SecretAnswer& given) {
-        *answer = given;
-        if (waiting) {
-            waiting->quit();
-        }
-    });
-    if (!answer->has_value()) {
-        loop.exec();
-    }
-    return answer->value_or(SecretAnswer{});
-}
-
-}  // namespace
-
-SecretResult KeychainSecretStore::Read(const std::string& key, std::string& secret) {
-    const SecretAnswer answer = WaitFor([&](SecretReply reply) { AskRead(key, reply); });
-    secret = answer.secret;
-    return answer.result;
-}
-
-SecretResult KeychainSecretStore::Write(const std::string& key, const std::string& secret) {
-    return WaitFor([&](SecretReply reply) { AskWrite(key, secret, reply); }).result;
-}
-
-SecretResult KeychainSecretStore::Remove(const std::string& key) {
-    return WaitFor([&](SecretReply reply) { AskRemove(key, reply); }).result;
 }
 
 }  // namespace dialtally

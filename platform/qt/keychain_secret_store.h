@@ -38,12 +38,6 @@ class KeychainSecretStore final : public SecretStore {
     void AskWrite(const std::string& key, const std::string& secret, SecretReply reply) override;
     void AskRemove(const std::string& key, SecretReply reply) override;
 
-    // The waiting forms, for callers that have not moved to the asking ones: each runs the
-    // event loop until its request is answered. They go with the interface's.
-    SecretResult Read(const std::string& key, std::string& secret) override;
-    SecretResult Write(const std::string& key, const std::string& secret) override;
-    SecretResult Remove(const std::string& key) override;
-
   private:
     std::shared_ptr<KeyringRequests> requests_;
 };

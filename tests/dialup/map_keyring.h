@@ -9,7 +9,7 @@
 
 namespace dialtally::testing {
 
-// A keyring that answers from a map, or does not answer at all. While `holding`, the asking forms
+// A keyring that answers from a map, or does not answer at all. While `holding`, the requests
 // keep their requests until the test releases them, as a keyring does while its unlock prompt is
 // up; a request is answered from the map as it is when it is released.
 class MapKeyring final : public SecretStore {
@@ -33,14 +33,6 @@ class MapKeyring final : public SecretStore {
     void AskRemove(const std::string& key, SecretReply reply) override {
         Ask([this, key] { return SecretAnswer{RemoveNow(key), {}}; }, std::move(reply));
     }
-
-    SecretResult Read(const std::string& key, std::string& secret) override {
-        return ReadNow(key, secret);
-    }
-    SecretResult Write(const std::string& key, const std::string& secret) override {
-        return WriteNow(key, secret);
-    }
-    SecretResult Remove(const std::string& key) override { return RemoveNow(key); }
 
     // Answers the oldest request held; false when none is.
     bool ReleaseOne() {
