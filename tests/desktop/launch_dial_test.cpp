@@ -173,13 +173,14 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
                                  << watch.statusLines.size() << " status lines";
     ASSERT_TRUE(hangup) << "Launch reads " << launch->text().toStdString()
                         << "; boxes shown: " << ::testing::PrintToString(boxes_.captions);
-    EXPECT_EQ(
-        watch.statusLines,
-        (std::vector<QString>{
-            "Dialing The Network", "Pausing For Redial - 5 Secs", "Pausing For Redial - 4 Secs",
-            "Pausing For Redial - 3 Secs", "Pausing For Redial - 2 Secs",
-            "Pausing For Redial - 1 Secs", "Pausing For Redial - 0 Secs", "Dialing The Network",
-            "ModemConnected", "Logging On To The Network", "Logged In To The Network"}));
+    // The keyring, absent here, answers from the event loop: the dialog says it asks first.
+    EXPECT_EQ(watch.statusLines,
+              (std::vector<QString>{"Asking The Keyring", "Dialing The Network",
+                                    "Pausing For Redial - 5 Secs", "Pausing For Redial - 4 Secs",
+                                    "Pausing For Redial - 3 Secs", "Pausing For Redial - 2 Secs",
+                                    "Pausing For Redial - 1 Secs", "Pausing For Redial - 0 Secs",
+                                    "Dialing The Network", "ModemConnected",
+                                    "Logging On To The Network", "Logged In To The Network"}));
     EXPECT_EQ(watch.captions, (std::vector<QString>{"Connecting To ...", "Connecting To:",
                                                     kBusyCaption, "Connecting To:"}));
     EXPECT_TRUE(watch.busyCaptionOnX);
