@@ -9,9 +9,9 @@
 #include <QTest>
 #include <optional>
 
-#include "config/scrambler.h"
 #include "dialup/dial_password_keeper.h"
 #include "platform/qt/keychain_secret_store.h"
+#include "tests/desktop/dial_up_setup.h"
 #include "tests/desktop/x_input.h"
 #include "tests/dialup/gnome_keyring.h"
 #include "tests/support/program_rig.h"
@@ -26,15 +26,6 @@ constexpr int kUserTakesMs = static_cast<int>(kKeyringAnswerWithin.count()) + 20
 constexpr int kCallTimeoutMs = kUserTakesMs + 30000;
 
 class KeyringDialTest : public ::testing::Test, protected ProgramRig {};
-
-std::string DialUpSetup(const std::string& storedPassword) {
-    return "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=0\nMinimized=0\nMinOnStart=0\n"
-           "StartOnLaunch=1\nShowSummary=0\nExitPrompt=0\nEnabStrtSnd=0\nEnabStopSnd=0\n"
-           "SavePassword=1\n"
-           "[CONNECT1]\nTitle=ISP\nLaunchEnable=1\nLaunchNormPgm=0\n"
-           "LaunchProgram=\"Simulated Modem\"\nAutoDial=1\nCDelay=0\nUsername=bob\nPassword=" +
-           storedPassword + "\n[LINUX]\nRemoteAccess=simulated\nSimulatedModem=connect 1 28800\n";
-}
 
 std::optional<SecretAnswer> ReadBack(const std::string& key) {
     KeychainSecretStore keyring;
@@ -58,11 +49,9 @@ TEST_F(KeyringDialTest, ALockedKeyringIsOpenedByTheUserAndTheCallIsTimed) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", keyring->BusAddress().toLocal8Bit());
 
     // From an older file: the scrambled password moves into the keyring as the dialog opens.
-    const GeneralSettings defaults;
-    const std::string scrambled =
-        Scrambler(defaults.ScrambleKey, defaults.ScrambleMask).Scramble("secret");
+    const std::string scrambled = Scrambled("secret");
     ASSERT_EQ(scrambled.find_first_of("\r\n"), std::string::npos);
-    WriteConfig(DialUpSetup(scrambled));
+    WriteConfig(DialUpSetup(scrambled, "", "connect 1 28800"));
     auto app = Start();
     RunFor(1);
     CMainDlg& window = app->MainDialog();

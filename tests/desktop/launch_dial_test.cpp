@@ -16,9 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "config/scrambler.h"
 #include "dialogkit/control.h"
 #include "dialup/connect_dialog_ids.h"
+#include "tests/desktop/dial_up_setup.h"
 #include "tests/desktop/x_input.h"
 #include "tests/support/program_rig.h"
 #include "tests/ui/qt_printers.h"
@@ -128,28 +128,15 @@ class ConnectDialogWatch final : public QObject {
 
 class LaunchDialTest : public ::testing::Test, protected ProgramRig {};
 
-// One setup in automatic mode whose Launch dials the simulated modem with a stored user name
-// and password: the first call finds the line busy, the next one connects.
-std::string DialUpSetup(const std::string& storedPassword) {
-    return "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=0\nMinimized=0\nMinOnStart=0\n"
-           "StartOnLaunch=1\nShowSummary=0\nExitPrompt=0\nEnabStrtSnd=0\nEnabStopSnd=0\n"
-           "SavePassword=1\nRedialEnable=1\nRedialSecs=5\n"
-           "[CONNECT1]\nTitle=ISP\nLaunchEnable=1\nLaunchNormPgm=0\n"
-           "LaunchProgram=\"Simulated Modem\"\nAutoDial=1\nCDelay=0\nUsername=bob\nPassword=" +
-           storedPassword +
-           "\n[LINUX]\nRemoteAccess=simulated\nSimulatedModem=busy; connect 1 28800\n";
-}
-
 TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     if (Desktop() == nullptr) {
         GTEST_SKIP() << "needs Xvfb and openbox";
     }
-    // Where no keyring answers, the password stays scrambled in the file.
-    const GeneralSettings defaults;
-    const std::string password =
-        Scrambler(defaults.ScrambleKey, defaults.ScrambleMask).Scramble("secret");
+    // Where no keyring answers, the password stays scrambled in the file. The first call finds
+    // the line busy, the next one connects.
+    const std::string password = Scrambled("secret");
     ASSERT_EQ(password.find_first_of("\r\n"), std::string::npos);
-    WriteConfig(DialUpSetup(password));
+    WriteConfig(DialUpSetup(password, "RedialEnable=1\nRedialSecs=5\n", "busy; connect 1 28800"));
     auto app = Start();
     RunFor(1);
     CMainDlg& window = app->MainDialog();

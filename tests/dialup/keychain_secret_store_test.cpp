@@ -27,7 +27,12 @@ std::string Probe(const QProcessEnvironment& env, const QStringList& requests) {
         probe.waitForFinished();
         return "timed out";
     }
-    return probe.readAllStandardOutput().trimmed().toStdString();
+    std::string said = probe.readAllStandardOutput().trimmed().toStdString();
+    // A probe that crashed, or that a sanitizer stopped, has not answered as it should.
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+        said += " (ended with " + std::to_string(probe.exitCode()) + ")";
+    }
+    return said;
 }
 
 // The bound on silence, short here: every prompt is answered well after it.
