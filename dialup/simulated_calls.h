@@ -12,18 +12,20 @@
 namespace dialtally {
 
 // One call of the simulated modem: it fails with `error`, or connects when there is none, `after`
-// the dialling began, and a connection drops `dropAfter` it came up, if ever.
+// the dialling began, and a connection drops `dropAfter` it came up, if ever. A connection
+// names `interfaceName` as its network interface; none when empty.
 struct SimulatedCall {
     DialError error = DialError::None;
     std::chrono::milliseconds after{0};
     std::string speed;
     std::optional<std::chrono::milliseconds> dropAfter;
+    std::string interfaceName;
 };
 
 // The calls of a simulated modem's script, one for each dial in turn, the last one repeating:
-//   busy; noanswer 2; connect 3 28800 drop 60
+//   busy; noanswer 2; connect 3 28800 drop 60 iface ppp0
 // Outcomes are busy, noanswer, nocarrier, nodialtone and authfail, each after an optional number
-// of seconds (1 without one), and connect SECONDS [SPEED] [drop SECONDS].
+// of seconds (1 without one), and connect SECONDS [SPEED] [drop SECONDS] [iface NAME].
 // The text of the first word not understood when the script cannot be read.
 std::variant<std::vector<SimulatedCall>, std::string> ParseSimulatedCalls(std::string_view script);
 
