@@ -69,7 +69,7 @@ TEST(SummaryDialog, ShowsTheLiveCountersOfTheAccount) {
     rig.engine.StartStopCommand();
     rig.RunFor(60);
     rig.Tick(20);
-    CSummaryDlg summary(nullptr, SummaryOf(rig.account, "Not Connected"));
+    CSummaryDlg summary(nullptr, SummaryOf(rig.account, "Not Connected", std::nullopt));
     EXPECT_EQ(summary.windowTitle(), "Connection Summary");
     EXPECT_EQ(TextOf(summary, kSession), " 00:01:00");
     EXPECT_EQ(TextOf(summary, kTotal), " 01:01:00");
