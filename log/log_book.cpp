@@ -88,8 +88,8 @@ bool LogBook::ReadTraffic(bool recordsChanged) {
     }
     trafficStamp_ = stamp;
     const GuardedRead read = ReadRegularFile(file, kLogFileLimit);
-    std::vector<std::optional<InterfaceBytes>> traffic =
-        MatchTraffic(entries_, read.ok() ? ParseTrafficLines(read.bytes) : std::vector<TrafficLine>());
+    std::vector<std::optional<InterfaceBytes>> traffic = MatchTraffic(
+        entries_, read.ok() ? ParseTrafficLines(read.bytes) : std::vector<TrafficLine>());
     const bool changed = traffic != traffic_;
     traffic_ = std::move(traffic);
     return changed;

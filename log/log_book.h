@@ -21,9 +21,9 @@ class LogBook {
   public:
     LogBook(std::filesystem::path file, LogReadHints hints);
 
-    // Reads what is new; true when the records, the unreadable ones or their traffic changed. A file that
-    // does not exist (yet) holds no records; nor does one that is refused: not a regular file
-    // (a FIFO is never waited for), or larger than kLogFileLimit.
+    // Reads what is new; true when the records, the unreadable ones or their traffic changed. A
+    // file that does not exist (yet) holds no records; nor does one that is refused: not a regular
+    // file (a FIFO is never waited for), or larger than kLogFileLimit.
     bool ReadOn();
     // Why the file was refused at the last read: "Cannot read <path>: <reason>"; empty when it
     // was read or is not there.

@@ -33,8 +33,8 @@ DisplayState MinimizedStateFor(std::optional<MinimizedDisplay> choice) {
 
 DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
                                    const SetupTable& setups, const SessionTraffic& traffic,
-                                   MainSurface& surface, FloatSurface& floating,
-                                   TraySurface& tray, bool hiddenMode)
+                                   MainSurface& surface, FloatSurface& floating, TraySurface& tray,
+                                   bool hiddenMode)
     : account_(account),
       settings_(settings),
       setups_(setups),

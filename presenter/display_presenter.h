@@ -36,9 +36,8 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay, public S
   public:
     // `traffic` is read for the session display's tooltip while timing.
     DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
-                     const SetupTable& setups, const SessionTraffic& traffic,
-                     MainSurface& surface, FloatSurface& floating, TraySurface& tray,
-                     bool hiddenMode);
+                     const SetupTable& setups, const SessionTraffic& traffic, MainSurface& surface,
+                     FloatSurface& floating, TraySurface& tray, bool hiddenMode);
 
     // The box the user chose last: its counter is the one a click switches.
     DisplaySide SelectedDisplay() const { return selected_; }

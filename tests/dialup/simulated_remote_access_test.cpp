@@ -47,9 +47,15 @@ TEST(SimulatedScript, NamesTheFirstWordItDoesNotUnderstand) {
         const char* script;
         const char* word;
     } cases[] = {
-        {"ring", "ring"},           {"busy soon", "soon"},        {"connect", "connect"},
-        {"connect -1", "-1"},       {"connect 1 x drop", "drop"}, {"connect 1 x y", "y"},
-        {"busy;", "an empty call"}, {"", "an empty call"},     {"connect 1 iface", "iface"},
+        {"ring", "ring"},
+        {"busy soon", "soon"},
+        {"connect", "connect"},
+        {"connect -1", "-1"},
+        {"connect 1 x drop", "drop"},
+        {"connect 1 x y", "y"},
+        {"busy;", "an empty call"},
+        {"", "an empty call"},
+        {"connect 1 iface", "iface"},
         {"connect 1 iface a b", "b"},
     };
     for (const auto& c : cases) {

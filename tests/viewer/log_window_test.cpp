@@ -61,9 +61,8 @@ TEST(LogWindow, OpensAtTheNewestMonthWithItsRowsSumsAndChart) {
                            "- 00:30:00", "00:10:00", "01:00:00", "-3", "2.0 KB", "512 bytes"}));
     EXPECT_EQ(Column(rig.Rows(), 0), (QStringList{"Session", "Reset", "Session"}));
     // The last record holds only date, time and session; its traffic line is found by those.
-    EXPECT_EQ(Row(rig.Rows(), 2),
-              (QStringList{"Session", "2026-12-03", "07:30:05", "", "00:01:05", "", "", "", "",
-                           "300 bytes", "200 bytes"}));
+    EXPECT_EQ(Row(rig.Rows(), 2), (QStringList{"Session", "2026-12-03", "07:30:05", "", "00:01:05",
+                                               "", "", "", "", "300 bytes", "200 bytes"}));
     // A reset has no traffic, whatever line stands at its moment.
     EXPECT_EQ(Row(rig.Rows(), 1).mid(9), (QStringList{"", ""}));
 
