@@ -103,15 +103,10 @@ TEST(TrafficLog, ALineACrashCutShortSpoilsOnlyItself) {
 }
 
 TEST(TrafficFile, LinesReadBackAsWrittenAndOnlyWholeOnes) {
-    TrafficLine line;
-    line.when.year = 126;
-    line.when.month = 11;
-    line.when.mday = 22;
-    line.when.hour = 23;
-    line.when.minute = 5;
-    line.when.second = 9;
-    line.setupName = "Net\tworks, \"fast\"";
-    line.bytes = {18446744073709551615ULL, 0};
+    const TrafficLine line{
+        .when = {.year = 126, .month = 11, .mday = 22, .hour = 23, .minute = 5, .second = 9},
+        .setupName = "Net\tworks, \"fast\"",
+        .bytes = {18446744073709551615ULL, 0}};
     const std::string text = FormatTrafficLine(line);
     EXPECT_EQ(text, "2026-12-22\t23:05:09\t18446744073709551615\t0\tNet\tworks, \"fast\"\n");
     const std::string damaged[] = {
