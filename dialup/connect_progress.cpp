@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "dialup/remote_access_errors.h"
+
 namespace dialtally {
 
 namespace {
@@ -32,7 +34,8 @@ ProgressLine ProgressOf(DialState state) {
 }
 
 std::string FormatDialError(std::string_view platformText) {
-    std::string text(platformText.substr(0, kDialErrorTextLimit));
+    const ErrorTextParts parts = SplitErrorDetail(platformText.substr(0, kDialErrorTextLimit));
+    std::string text(parts.own);
     for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -52,7 +55,8 @@ std::string FormatDialError(std::string_view platformText) {
     } else if (!text.empty() && std::islower(static_cast<unsigned char>(text[0]))) {
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     }
-    return text;
+    // A file name or an option from the dialler means what it says only as it was written.
+    return text.append(parts.detail);
 }
 
 }  // namespace dialtally

@@ -21,7 +21,8 @@ struct ProgressLine {
 ProgressLine ProgressOf(DialState state);
 
 // A platform error text as the dialog shows it: every word capitalised, underscores as blanks,
-// and a leading "error " word as "ERROR:" ("ERROR_LINE_BUSY" gives "ERROR:Line Busy").
+// and a leading "error " word as "ERROR:" ("ERROR_LINE_BUSY" gives "ERROR:Line Busy"); the
+// detail behind the service's own text (see WithErrorDetail) stays as it was written.
 std::string FormatDialError(std::string_view platformText);
 
 inline constexpr std::size_t kDialErrorTextLimit = 254;

@@ -4,6 +4,8 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
+#include "dialup/networkmanager_states.h"
+
 namespace dialtally::nm {
 
 void RegisterBusTypes() {
@@ -35,6 +37,35 @@ QList<QDBusObjectPath> ObjectPaths(const QVariant& value) {
         return qdbus_cast<QList<QDBusObjectPath>>(value.value<QDBusArgument>());
     }
     return value.value<QList<QDBusObjectPath>>();
+}
+
+std::optional<SettingsMap> ConnectionSettings(const QDBusConnection& bus, const QString& path) {
+    const QDBusMessage reply = Call(bus, kService, path, kConnectionInterface, "GetSettings");
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return qdbus_cast<SettingsMap>(reply.arguments().constFirst().value<QDBusArgument>());
+}
+
+bool NeedsMeterPassword(const SettingsMap& settings) {
+    for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting) {
+        if (IsLoginSetting(setting.key().toStdString()) &&
+            PasswordFromMeter(setting.value().value("password-flags").toUInt())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string DeviceInterface(const QDBusConnection& bus, const QString& device) {
+    QString error;
+    for (const char* name : {"IpInterface", "Interface"}) {
+        const auto value = Property(bus, kService, device, kDeviceInterface, name, error);
+        if (value && !value->toString().isEmpty()) {
+            return value->toString().toStdString();
+        }
+    }
+    return {};
 }
 
 std::optional<QString> ManagerOwner(const QDBusConnection& bus, QString& error) {

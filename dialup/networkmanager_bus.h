@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <optional>
+#include <string>
 
 namespace dialtally::nm {
 
@@ -49,6 +50,18 @@ std::optional<QVariant> Property(const QDBusConnection& bus, const QString& serv
 
 // An object path list ("ao") as a reply or a property carries it.
 QList<QDBusObjectPath> ObjectPaths(const QVariant& value);
+
+// A connection's settings (GetSettings), without its secrets; nothing when it is gone or not
+// ours to see.
+std::optional<SettingsMap> ConnectionSettings(const QDBusConnection& bus, const QString& path);
+
+// Whether a connection's log-on password is the meter's to give (see PasswordFromMeter); false
+// for a connection that logs on without one.
+bool NeedsMeterPassword(const SettingsMap& settings);
+
+// The network interface of a device's link: its IP interface (ppp0 on a modem), else its own;
+// empty when the device does not say.
+std::string DeviceInterface(const QDBusConnection& bus, const QString& device);
 
 // The unique bus name of NetworkManager, the one peer whose questions are answered; nothing
 // with `error` filled when no NetworkManager runs on the bus.

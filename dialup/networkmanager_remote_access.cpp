@@ -54,15 +54,10 @@ DialError ActivationError(const QDBusMessage& reply) {
     return DialError::DeviceError;
 }
 
-struct DialUpConnection {
-    QString path;
-    std::string name;
-};
-
 // The connections that dial, in NetworkManager's order; nothing with `error` filled when it does
 // not answer.
-std::optional<std::vector<DialUpConnection>> DialUpConnections(const QDBusConnection& bus,
-                                                               QString& error) {
+std::optional<std::vector<nm::DialUpConnection>> DialUpConnections(const QDBusConnection& bus,
+                                                                   QString& error) {
     if (!nm::ManagerOwner(bus, error)) {
         return std::nullopt;
     }
@@ -73,22 +68,20 @@ std::optional<std::vector<DialUpConnection>> DialUpConnections(const QDBusConnec
         return std::nullopt;
     }
     const QSet<QString> onModem = ModemConnections(bus);
-    std::vector<DialUpConnection> connections;
+    std::vector<nm::DialUpConnection> connections;
     for (const QDBusObjectPath& path : nm::ObjectPaths(listed.arguments().constFirst())) {
-        const QDBusMessage reply =
-            nm::Call(bus, nm::kService, path.path(), nm::kConnectionInterface, "GetSettings");
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        auto settings = nm::ConnectionSettings(bus, path.path());
+        if (!settings) {
             continue;  // gone since it was listed, or not ours to see
         }
-        const auto settings =
-            qdbus_cast<nm::SettingsMap>(reply.arguments().constFirst().value<QDBusArgument>());
-        const QVariantMap general = settings.value("connection");
+        const QVariantMap general = settings->value("connection");
         const nm::ConnectionKind kind{
             general.value("type").toString().toStdString(),
-            settings.value("bluetooth").value("type").toString().toStdString(),
+            settings->value("bluetooth").value("type").toString().toStdString(),
             onModem.contains(path.path())};
         if (nm::IsDialUpConnection(kind)) {
-            connections.push_back({path.path(), general.value("id").toString().toStdString()});
+            connections.push_back(
+                {path.path(), general.value("id").toString().toStdString(), std::move(*settings)});
         }
     }
     return connections;
@@ -99,6 +92,7 @@ std::optional<std::vector<DialUpConnection>> DialUpConnections(const QDBusConnec
 NetworkManagerRemoteAccess::NetworkManagerRemoteAccess(QDBusConnection bus)
     : bus_(std::move(bus)),
       agent_(bus_),
+      activeConnections_(bus_),
       managerWatch_(nm::kService, bus_, QDBusServiceWatcher::WatchForOwnerChange) {
     nm::RegisterBusTypes();
     connect(&managerWatch_, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -118,15 +112,27 @@ bool NetworkManagerRemoteAccess::OffersDialUp(const QDBusConnection& bus) {
     return connections && !connections->empty();
 }
 
+std::optional<std::vector<nm::DialUpConnection>> NetworkManagerRemoteAccess::Listed(
+    QString& error) {
+    auto connections = DialUpConnections(bus_, error);
+    if (connections) {
+        entryPaths_.clear();
+        for (const nm::DialUpConnection& connection : *connections) {
+            entryPaths_.emplace(connection.name, connection.path);
+        }
+    }
+    return connections;
+}
+
 RasResult<EntryCount> NetworkManagerRemoteAccess::ListEntries(std::span<EntryName> records) {
     QString error;
-    const auto connections = DialUpConnections(bus_, error);
+    const auto connections = Listed(error);
     if (!connections) {
         lastDetail_ = "NetworkManager: " + error.toStdString();
         return RasResult<EntryCount>::Failed(DialError::DiallerMissing);
     }
     std::vector<std::string> names;
-    for (const DialUpConnection& connection : *connections) {
+    for (const nm::DialUpConnection& connection : *connections) {
         names.push_back(connection.name);
     }
     return FillEntryNames(names, records);
@@ -135,14 +141,14 @@ RasResult<EntryCount> NetworkManagerRemoteAccess::ListEntries(std::span<EntryNam
 RasResult<ConnectionHandle> NetworkManagerRemoteAccess::Dial(const DialParams& params,
                                                              QObject* receiver) {
     QString error;
-    const auto connections = DialUpConnections(bus_, error);
+    const auto connections = Listed(error);
     if (!connections) {
         lastDetail_ = "NetworkManager: " + error.toStdString();
         return RasResult<ConnectionHandle>::Failed(DialError::DiallerMissing);
     }
     const auto entry =
         std::find_if(connections->begin(), connections->end(),
-                     [&](const DialUpConnection& c) { return c.name == params.entryName; });
+                     [&](const nm::DialUpConnection& c) { return c.name == params.entryName; });
     if (entry == connections->end()) {
         return RasResult<ConnectionHandle>::Failed(DialError::EntryNotFound);
     }
@@ -230,6 +236,7 @@ void NetworkManagerRemoteAccess::OnActiveStateChanged(uint state, uint reason,
     if (state == nm::kActiveActivated) {
         agent_.Withdraw(call->connection);
         call->dial.status.speed = LinkSpeed(call->device);
+        call->dial.status.interfaceName = nm::DeviceInterface(bus_, call->device);
         Step(*call, DialState::Connected);
     } else if (state == nm::kActiveDeactivated) {
         End(*call, nm::DialErrorOfActiveReason(reason), reason);
@@ -237,6 +244,7 @@ void NetworkManagerRemoteAccess::OnActiveStateChanged(uint state, uint reason,
 }
 
 void NetworkManagerRemoteAccess::OnManagerGone() {
+    activeConnections_.Forget();
     for (auto& [handle, call] : calls_) {
         if (!call.ended) {
             lastDetail_.clear();
@@ -290,8 +298,30 @@ bool NetworkManagerRemoteAccess::ErrorString(DialError error, std::string& text)
 }
 
 EntryLink NetworkManagerRemoteAccess::EntryConnection(const std::string& entry) {
-    static_cast<void>(entry);
-    return {};
+    // The path from the last listing, if any: a connection renamed since is still found by it.
+    const auto known = entryPaths_.find(entry);
+    return activeConnections_.Find(known == entryPaths_.end() ? QString() : known->second,
+                                   QString::fromStdString(entry));
+}
+
+bool NetworkManagerRemoteAccess::NeedsCredentials(const std::string& entry) {
+    // The settings are read afresh, one call, for the user may have changed them since the list
+    // was read; only an entry the list does not know yet takes a listing.
+    if (const auto known = entryPaths_.find(entry); known != entryPaths_.end()) {
+        const auto settings = nm::ConnectionSettings(bus_, known->second);
+        if (settings &&
+            settings->value("connection").value("id").toString().toStdString() == entry) {
+            return nm::NeedsMeterPassword(*settings);
+        }
+    }
+    QString error;
+    const auto connections = Listed(error);
+    if (!connections) {
+        return true;
+    }
+    const auto found = std::find_if(connections->begin(), connections->end(),
+                                    [&](const nm::DialUpConnection& c) { return c.name == entry; });
+    return found == connections->end() || nm::NeedsMeterPassword(found->settings);
 }
 
 }  // namespace dialtally

@@ -6,12 +6,25 @@
 #include <QObject>
 #include <QString>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "dialup/networkmanager_active_connections.h"
+#include "dialup/networkmanager_bus.h"
 #include "dialup/networkmanager_secret_agent.h"
 #include "dialup/remote_access.h"
 
 namespace dialtally {
+
+namespace nm {
+// A connection that dials, as the entry list read it.
+struct DialUpConnection {
+    QString path;
+    std::string name;
+    SettingsMap settings;
+};
+}  // namespace nm
 
 // Dial-up networking through NetworkManager: the entries are its connections that dial (see
 // nm::IsDialUpConnection), a call activates one, its steps come from the device's and the
@@ -30,7 +43,13 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // NetworkManager winds the connection down on its own; the handle is gone at once.
     DialError HangUp(ConnectionHandle handle) override;
+    // Up while NetworkManager has the entry's connection activated, whoever activated it.
     EntryLink EntryConnection(const std::string& entry) override;
+    // Decided from the connection's own settings: only a log-on password that nobody keeps and
+    // that is required is the meter's to give (nm::PasswordFromMeter); a connection without a
+    // login setting (gsm, cdma, pppoe) logs on without one. An entry NetworkManager does not
+    // list, or a NetworkManager that does not answer, needs them.
+    bool NeedsCredentials(const std::string& entry) override;
     // Adds what NetworkManager said where it refused or could not be reached.
     bool ErrorString(DialError error, std::string& text) const override;
 
@@ -54,6 +73,9 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
         bool ended = false;
     };
 
+    // The connections that dial, noting each entry's path; nothing with `error` filled when
+    // NetworkManager does not answer.
+    std::optional<std::vector<nm::DialUpConnection>> Listed(QString& error);
     Call* FindCall(QString Call::*member, const QString& path);
     void Step(Call& call, DialState state);
     // `reason` is NetworkManager's, for the text of a device error.
@@ -62,10 +84,12 @@ class NetworkManagerRemoteAccess final : public QObject, public RemoteAccess {
 
     QDBusConnection bus_;
     NetworkManagerSecretAgent agent_;
+    NetworkManagerActiveConnections activeConnections_;
     QDBusServiceWatcher managerWatch_;
     std::map<ConnectionHandle, Call> calls_;
     ConnectionHandle nextHandle_ = 1;
     std::string lastDetail_;
+    std::map<std::string, QString> entryPaths_;
 };
 
 }  // namespace dialtally

@@ -2,6 +2,8 @@
 
 #include <QDBusMessage>
 
+#include "dialup/networkmanager_states.h"
+
 namespace dialtally {
 
 namespace {
@@ -10,6 +12,14 @@ constexpr char kNoSecretsError[] = "org.freedesktop.NetworkManager.SecretAgent.N
 constexpr char kDeniedError[] = "org.freedesktop.NetworkManager.SecretAgent.PermissionDenied";
 // NetworkManager's request for other secrets than the ones it had, after they failed.
 constexpr uint kRequestNew = 0x2;
+constexpr char kPassword[] = "password";
+
+// The dial password is the log-on's "password" and nothing else: not a SIM PIN, not a VPN's
+// secret, not a Wi-Fi key. Hints name the secrets wanted; none means whatever the setting lacks.
+bool AsksForThePassword(const QString& settingName, const QStringList& hints) {
+    return nm::IsLoginSetting(settingName.toStdString()) &&
+           (hints.isEmpty() || hints.contains(kPassword));
+}
 }  // namespace
 
 NetworkManagerSecretAgent::~NetworkManagerSecretAgent() {
@@ -59,20 +69,22 @@ bool NetworkManagerSecretAgent::FromManager() {
 nm::SettingsMap NetworkManagerSecretAgent::GetSecrets(const nm::SettingsMap& /*connection*/,
                                                       const QDBusObjectPath& connectionPath,
                                                       const QString& settingName,
-                                                      const QStringList& /*hints*/, uint flags) {
+                                                      const QStringList& hints, uint flags) {
     // Anyone on the bus may call an agent; the password is for NetworkManager only.
     if (!FromManager()) {
         sendErrorReply(kDeniedError, "Only NetworkManager is answered.");
         return {};
     }
     const auto offered = offered_.find(connectionPath.path());
+    // Declined, NetworkManager asks the next agent: the desktop's keeps what the meter does not.
     // The password we have was just refused; handing it over again would only loop. The
     // connect dialog asks the user instead.
-    if (offered == offered_.end() || (flags & kRequestNew) != 0) {
-        sendErrorReply(kNoSecretsError, "No password is offered for this connection.");
+    if (offered == offered_.end() || (flags & kRequestNew) != 0 ||
+        !AsksForThePassword(settingName, hints)) {
+        sendErrorReply(kNoSecretsError, "The meter holds no such secret for this connection.");
         return {};
     }
-    return {{settingName, QVariantMap{{"password", offered->second}}}};
+    return {{settingName, QVariantMap{{kPassword, offered->second}}}};
 }
 
 void NetworkManagerSecretAgent::CancelGetSecrets(const QDBusObjectPath& /*connectionPath*/,

@@ -14,7 +14,9 @@ namespace dialtally {
 
 // Hands NetworkManager the password of a connection while we dial it, so that the password
 // goes from the keyring to NetworkManager without a file or a command line between. It answers
-// NetworkManager alone, and only for the connections offered to it.
+// NetworkManager alone, only for the connections offered to it, and only with the log-on
+// password of their gsm, cdma or pppoe setting; every other secret (a SIM PIN, a VPN's) it
+// declines, so that NetworkManager asks the desktop's own agent.
 class NetworkManagerSecretAgent final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.NetworkManager.SecretAgent")

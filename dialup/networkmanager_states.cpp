@@ -50,6 +50,14 @@ bool IsDialUpConnection(const ConnectionKind& kind) {
     return kind.type == "gsm" || kind.type == "cdma" || kind.type == "pppoe";
 }
 
+bool IsLoginSetting(std::string_view setting) {
+    return setting == "gsm" || setting == "cdma" || setting == "pppoe";
+}
+
+bool PasswordFromMeter(uint32_t passwordFlags) {
+    return (passwordFlags & kSecretNotSaved) != 0 && (passwordFlags & kSecretNotRequired) == 0;
+}
+
 std::optional<DialState> DialStepOfDeviceState(uint32_t deviceState) {
     switch (deviceState) {
         case kDeviceConfig:

@@ -24,6 +24,12 @@ inline constexpr uint32_t kActiveDeactivated = 4;
 
 inline constexpr uint32_t kDeviceTypeModem = 8;
 
+// The bits of a secret's flags ("password-flags"), as NetworkManager numbers them; none set
+// means NetworkManager saves the secret itself.
+inline constexpr uint32_t kSecretAgentOwned = 0x1;
+inline constexpr uint32_t kSecretNotSaved = 0x2;
+inline constexpr uint32_t kSecretNotRequired = 0x4;
+
 // What tells a connection of NetworkManager's apart as one that dials.
 struct ConnectionKind {
     std::string type;           // connection.type
@@ -33,6 +39,15 @@ struct ConnectionKind {
 
 // Mobile broadband, PPPoE, a Bluetooth phone's dial-up, and whatever a modem carries.
 bool IsDialUpConnection(const ConnectionKind& kind);
+
+// The settings that carry a dial-up connection's PPP log-on: its user name and "password".
+bool IsLoginSetting(std::string_view setting);
+
+// Whether a log-on password with these flags is the meter's to give. Only one that nobody keeps
+// (not saved) and that is required: NetworkManager keeps its own, the desktop's agent keeps an
+// agent-owned one (the meter still offers a password it holds when it dials), and a secret that
+// is not required is not asked for at all.
+bool PasswordFromMeter(uint32_t passwordFlags);
 
 // The step of a call that a device state stands for; nothing for the states that add nothing
 // the caller shows: the first step is reported as the call starts, the connection itself comes

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "dialup/entry_names.h"
 
@@ -22,12 +21,18 @@ bool IsBackupName(std::string_view name) {
 
 }  // namespace
 
+bool IsPlainEntryName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && !name.starts_with('-') &&
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
 std::vector<std::string> ListPeerEntries(const std::filesystem::path& directory) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(directory, error)) {
         const std::string name = item.path().filename().string();
-        if (name.starts_with('.') || IsBackupName(name) || name.size() > kEntryNameLimit) {
+        if (name.starts_with('.') || !IsPlainEntryName(name) || IsBackupName(name) ||
+            name.size() > kEntryNameLimit) {
             continue;
         }
         std::error_code typeError;
@@ -38,6 +43,14 @@ std::vector<std::string> ListPeerEntries(const std::filesystem::path& directory)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+PeerOption PeerOptionFor(const PeerDirectories& directories, const std::string& entry) {
+    std::error_code error;
+    if (std::filesystem::equivalent(directories.listed, directories.system, error)) {
+        return {"call", entry};
+    }
+    return {"file", std::filesystem::absolute(directories.listed / entry, error).string()};
 }
 
 }  // namespace dialtally

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "dialup/peer_entries.h"
 #include "dialup/remote_access_codes.h"
+#include "dialup/remote_access_errors.h"
 
 namespace dialtally {
 
@@ -51,22 +51,25 @@ PppdRemoteAccess::~PppdRemoteAccess() {
 }
 
 RasResult<EntryCount> PppdRemoteAccess::ListEntries(std::span<EntryName> records) {
-    return FillEntryNames(ListPeerEntries(paths_.peers), records);
+    return FillEntryNames(ListPeerEntries(paths_.peers.listed), records);
 }
 
 RasResult<ConnectionHandle> PppdRemoteAccess::Dial(const DialParams& params, QObject* receiver) {
     // Only a listed entry is handed to pppd, never a path or a word it would read as an option.
-    const std::vector<std::string> entries = ListPeerEntries(paths_.peers);
+    const std::vector<std::string> entries = ListPeerEntries(paths_.peers.listed);
     if (std::find(entries.begin(), entries.end(), params.entryName) == entries.end()) {
         return RasResult<ConnectionHandle>::Failed(DialError::EntryNotFound);
     }
-    auto started = SpawnPppd(paths_.program, PppdArguments(params.entryName, params.userName),
-                             params.password);
+    auto started =
+        SpawnPppd(paths_.program,
+                  PppdArguments(PeerOptionFor(paths_.peers, params.entryName), params.userName),
+                  params.password);
     if (const int* error = std::get_if<int>(&started)) {
         lastDetail_ = std::strerror(*error);
         return RasResult<ConnectionHandle>::Failed(StartError(*error));
     }
     auto call = std::make_unique<Call>();
+    call->entry = params.entryName;
     call->child = std::get<PppdChild>(started);
     call->dial.receiver = receiver;
     call->password = params.password;
@@ -108,7 +111,9 @@ void PppdRemoteAccess::ReadLog(ConnectionHandle handle) {
             if (diagnostics_.Enabled(DiagnosticTopic::Pppd)) {
                 diagnostics_.Write(DiagnosticTopic::Pppd, MaskSecret(line, call.password));
             }
-            if (const auto state = call.transcript.ReadLine(line)) {
+            const auto state = call.transcript.ReadLine(line);
+            call.dial.status.interfaceName = call.transcript.InterfaceName();
+            if (state) {
                 call.dial.status.speed = call.transcript.Speed();
                 call.dial.Report(*state);
             }
@@ -183,15 +188,27 @@ bool PppdRemoteAccess::ErrorString(DialError error, std::string& text) const {
     } else if (error == DialError::DeviceError) {
         detail = lastDetail_;
     }
-    if (!detail.empty()) {
-        text.insert(text.size() - 1, " (" + detail + ")");
-    }
+    text = WithErrorDetail(std::move(text), detail);
     return true;
 }
 
 EntryLink PppdRemoteAccess::EntryConnection(const std::string& entry) {
-    static_cast<void>(entry);
-    return {};
+    std::vector<pid_t> ours;
+    for (const auto& [handle, call] : calls_) {
+        const bool live = !call->ended && !call->dial.hungUp;
+        if (live && call->entry == entry && call->dial.status.state == DialState::Connected) {
+            return {true, call->dial.status.interfaceName};
+        }
+        // Ours are known better by their log; one being hung up may keep its link a moment.
+        if (!call->ended) {
+            ours.push_back(call->child.pid);
+        }
+    }
+    if (!IsPlainEntryName(entry)) {
+        return {};
+    }
+    std::string interface = PppdLinkUp(paths_.traces, paths_.peers, entry, ours);
+    return {!interface.empty(), std::move(interface)};
 }
 
 }  // namespace dialtally

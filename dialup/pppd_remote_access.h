@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include "dialup/peer_entries.h"
+#include "dialup/pppd_links.h"
 #include "dialup/pppd_spawn.h"
 #include "dialup/pppd_transcript.h"
 #include "dialup/remote_access.h"
@@ -14,12 +16,14 @@ namespace dialtally {
 
 struct PppdPaths {
     std::filesystem::path program;  // pppd
-    std::filesystem::path peers;    // where `pppd call` finds the entries
+    PeerDirectories peers;
+    PppdTraces traces;
 };
 
 // Dial-up networking by pppd and its connect script: the entries are pppd's peers, a call is a
-// `pppd call ENTRY` of ours, its steps and its end are read from pppd's log and exit status, and
-// hanging up ends our pppd with SIGTERM.
+// pppd of ours reading the entry's file, its steps and its end are read from pppd's log and exit
+// status, and hanging up ends our pppd with SIGTERM. A pppd that someone else started for an
+// entry (pon, a terminal, a system service) is seen by its traces on the machine.
 class PppdRemoteAccess final : public RemoteAccess {
   public:
     explicit PppdRemoteAccess(PppdPaths paths, Diagnostics& diagnostics = NoDiagnostics())
@@ -45,6 +49,7 @@ class PppdRemoteAccess final : public RemoteAccess {
     using NotifierPtr = std::unique_ptr<QSocketNotifier, NotifierDeleter>;
 
     struct Call {
+        std::string entry;
         PppdChild child;
         DialCall dial;
         PppdTranscript transcript;

@@ -70,17 +70,12 @@ void RedirectForPppd(SpawnAttributes& spawn, int logWrite, int passwordRead) {
 
 }  // namespace
 
-std::vector<std::string> PppdArguments(std::string_view entry, std::string_view userName) {
-    return {"pppd",
-            "call",
-            std::string(entry),
-            "nodetach",
-            "logfd",
-            std::to_string(kPppdLogFd),
-            "user",
-            std::string(userName),
-            "passwordfd",
-            std::to_string(kPppdPasswordFd)};
+std::vector<std::string> PppdArguments(const PeerOption& peer, std::string_view userName) {
+    return {"pppd",       peer.option,
+            peer.value,   "nodetach",
+            "logfd",      std::to_string(kPppdLogFd),
+            "user",       std::string(userName),
+            "passwordfd", std::to_string(kPppdPasswordFd)};
 }
 
 std::variant<PppdChild, int> SpawnPppd(const std::filesystem::path& program,

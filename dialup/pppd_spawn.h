@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "dialup/peer_entries.h"
+
 namespace dialtally {
 
 // A running pppd of ours: its process, a descriptor that becomes readable when it has ended,
@@ -22,9 +24,9 @@ struct PppdChild {
 inline constexpr int kPppdLogFd = 2;
 inline constexpr int kPppdPasswordFd = 3;
 
-// pppd's words for a call of `entry`: the log and the password go through descriptors, so that
-// the password is neither on the command line nor in the environment.
-std::vector<std::string> PppdArguments(std::string_view entry, std::string_view userName);
+// pppd's words for a call of the entry that `peer` names: the log and the password go through
+// descriptors, so that the password is neither on the command line nor in the environment.
+std::vector<std::string> PppdArguments(const PeerOption& peer, std::string_view userName);
 
 // Starts `program` with `arguments` (the first one being its name), standard input from
 // /dev/null, standard output and error into the log, and `password` waiting on

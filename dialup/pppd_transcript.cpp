@@ -65,6 +65,7 @@ std::optional<DialState> PppdTranscript::ReadLine(std::string_view line) {
         firstOwnLine_.clear();
         return std::nullopt;
     }
+    ReadInterfaceLine(line);
     std::optional<DialState> moved;
     if (line.starts_with("Serial connection established")) {
         moved = DialState::AllDevicesConnected;
@@ -92,8 +93,8 @@ std::optional<DialState> PppdTranscript::ReadLine(std::string_view line) {
         NoteFailure(DialError::ServerNotResponding);
     } else if (Contains(line, "unrecognized option 'passwordfd'")) {
         NoteFailure(DialError::DeviceError,
-                    "pppd reads no password from us: the entry needs the line "
-                    "\"plugin passwordfd.so\"");
+                    "pppd reads no password from us: it needs the line \"plugin passwordfd.so\" in "
+                    "the entry, or in /etc/ppp/options for an entry outside /etc/ppp/peers");
     }
     if (moved && !Connected()) {
         state_ = *moved;
@@ -119,6 +120,20 @@ void PppdTranscript::ReadChatLine(std::string_view line) {
     } else if (Trimmed(line) == "Failed") {
         // chat timed out: no answer to the dialling, or no word at all from the modem before it.
         NoteFailure(chatAwaitsConnect_ ? DialError::NoAnswer : DialError::NoResponses);
+    }
+}
+
+void PppdTranscript::ReadInterfaceLine(std::string_view line) {
+    constexpr std::string_view kUsing = "Using interface ";
+    constexpr std::string_view kRenamedTo = " to ";
+    if (line.starts_with(kUsing)) {
+        interfaceName_ = Trimmed(line.substr(kUsing.size()));
+    } else if (line.starts_with("Renamed interface ")) {
+        // The name asked for by the entry's ifname, which pppd gives the interface it was given.
+        const auto to = line.rfind(kRenamedTo);
+        if (to != std::string_view::npos) {
+            interfaceName_ = Trimmed(line.substr(to + kRenamedTo.size()));
+        }
     }
 }
 

@@ -22,10 +22,13 @@ class PppdTranscript {
     // pppd's own words behind a DialError::DeviceError, once ErrorAtExit has given that error.
     std::string DetailAtExit(int exitStatus) const;
     const std::string& Speed() const { return speed_; }
+    // The network interface pppd has for the link, empty until it has said which.
+    const std::string& InterfaceName() const { return interfaceName_; }
 
   private:
     void NoteFailure(DialError error, std::string_view detail = {});
     void ReadChatLine(std::string_view line);
+    void ReadInterfaceLine(std::string_view line);
 
     DialState state_ = DialState::ConnectDevice;
     DialError failure_ = DialError::None;
@@ -34,6 +37,7 @@ class PppdTranscript {
     std::string firstOwnLine_;
     bool chatAwaitsConnect_ = false;
     std::string speed_;
+    std::string interfaceName_;
 };
 
 // `line` with every copy of `secret` masked, for logs that must never hold it.

@@ -33,10 +33,29 @@ constexpr std::array<std::pair<DialError, std::string_view>, 21> kTexts{{
     {DialError::PppNoResponse, "The other end did not answer the link set-up."},
 }};
 
+constexpr std::string_view kDetailOpening = " (";
+
 }  // namespace
 
 std::optional<std::string_view> RemoteAccessErrorText(DialError error) {
     return ValueFor(kTexts, error);
+}
+
+std::string WithErrorDetail(std::string text, std::string_view detail) {
+    if (detail.empty()) {
+        return text;
+    }
+    const size_t at = text.ends_with('.') ? text.size() - 1 : text.size();
+    text.insert(at, std::string(kDetailOpening) + std::string(detail) + ")");
+    return text;
+}
+
+ErrorTextParts SplitErrorDetail(std::string_view text) {
+    const size_t at = text.find(kDetailOpening);
+    if (at == std::string_view::npos) {
+        return {text, {}};
+    }
+    return {text.substr(0, at), text.substr(at)};
 }
 
 }  // namespace dialtally

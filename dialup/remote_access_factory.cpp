@@ -1,5 +1,7 @@
 #include "dialup/remote_access_factory.h"
 
+#include <utility>
+
 #include "dialup/networkmanager_remote_access.h"
 #include "dialup/pppd_remote_access.h"
 #include "dialup/remote_access_choice.h"
@@ -21,8 +23,11 @@ std::unique_ptr<RemoteAccess> MakeRemoteAccessOn(const QDBusConnection& systemBu
         case RemoteAccessKind::Pppd:
             break;
     }
-    return std::make_unique<PppdRemoteAccess>(PppdPaths{settings.PppdPath, settings.PppdPeers},
-                                              diagnostics);
+    // The system's own places for the rest: where `pppd call` reads, and where pppd shows.
+    PppdPaths paths;
+    paths.program = settings.PppdPath;
+    paths.peers.listed = settings.PppdPeers;
+    return std::make_unique<PppdRemoteAccess>(std::move(paths), diagnostics);
 }
 
 std::unique_ptr<RemoteAccess> MakeRemoteAccess(const GeneralSettings& settings,

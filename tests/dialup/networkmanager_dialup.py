@@ -34,6 +34,9 @@ DEVICE_TYPE_ETHERNET = 1
 DEVICE_TYPE_BLUETOOTH = 5
 DEVICE_TYPE_MODEM = 8
 PASSWORD_FLAG_AGENT_OWNED = 1
+PASSWORD_FLAG_NOT_SAVED = 2
+PASSWORD_FLAG_NOT_REQUIRED = 4
+NO_SECRETS = 'org.freedesktop.NetworkManager.SecretAgent.NoSecrets'
 
 agent_manager = None
 
@@ -94,8 +97,11 @@ def add_connection(mock, conn_id, conn_type, extra, device):
     return path
 
 
-def ppp_login(username):
-    return {'username': username, 'password-flags': dbus.UInt32(PASSWORD_FLAG_AGENT_OWNED)}
+def ppp_login(username, password_flags=None):
+    login = {'username': username}
+    if password_flags is not None:
+        login['password-flags'] = dbus.UInt32(password_flags)
+    return login
 
 
 def load(mock, parameters):
@@ -112,10 +118,15 @@ def load(mock, parameters):
     add_connection(mock, 'Wired connection 1', '802-3-ethernet', {'802-3-ethernet': {}}, ethernet)
     add_connection(mock, 'Phone Network', 'bluetooth', {'bluetooth': {'type': 'panu'}}, phone)
     if parameters.get('DialUp', True):
-        add_connection(mock, 'Mobile', 'gsm', {'gsm': ppp_login('web')}, modem)
-        add_connection(mock, 'CDMA Card', 'cdma', {'cdma': ppp_login('')}, modem)
+        # The password's keeper differs: nobody (asked at every call), not needed at all, the
+        # desktop's agent, NetworkManager itself.
+        add_connection(mock, 'Mobile', 'gsm',
+                       {'gsm': ppp_login('web', PASSWORD_FLAG_NOT_SAVED)}, modem)
+        add_connection(mock, 'CDMA Card', 'cdma',
+                       {'cdma': ppp_login('', PASSWORD_FLAG_NOT_REQUIRED)}, modem)
         add_connection(mock, 'Phone Dial-Up', 'bluetooth',
-                       {'bluetooth': {'type': 'dun'}, 'gsm': ppp_login('')}, phone)
+                       {'bluetooth': {'type': 'dun'},
+                        'gsm': ppp_login('', PASSWORD_FLAG_AGENT_OWNED)}, phone)
         add_connection(mock, 'DSL', 'pppoe', {'pppoe': ppp_login('dsl-user')}, ethernet)
         # A profile of a kind this list does not know, but on a modem.
         add_connection(mock, 'Modem Profile', 'wwan', {}, modem)
@@ -141,24 +152,39 @@ def set_device_state(device, state, reason):
                       [dbus.UInt32(state), old, dbus.UInt32(reason)])
 
 
-def ask_agent_for_secrets(manager, connection, flags=1):
-    '''What NetworkManager does for a connection whose password the agents own; what they
-    answer, secrets or the name of an error, is kept for the test.'''
-    setting = connection.settings['connection']['type']
-    if setting == 'bluetooth':
-        setting = 'gsm'
-    for sender in list(agent_manager.agents):
-        def received(secrets, setting=setting):
-            connection.secrets_received = {str(k): str(v) for k, v in secrets.get(setting, {}).items()}
+def ask_agent_for_secrets(manager, connection, setting=None, hints=(), flags=1):
+    '''What NetworkManager does for secrets a connection lacks: it asks the registered agents
+    one after the other, in the order they registered, until one hands them over; an agent that
+    has none (NoSecrets) passes the question on. What came back, the secrets and which agent
+    gave them, or the error of the last agent asked, is kept for the test.'''
+    if setting is None:
+        setting = connection.settings['connection']['type']
+        if setting == 'bluetooth':
+            setting = 'gsm'
+    agents = list(agent_manager.agents.items())
+
+    def ask(index):
+        sender, identifier = agents[index]
+
+        def received(secrets):
+            connection.secrets_received = {str(k): str(v)
+                                           for k, v in secrets.get(setting, {}).items()}
+            connection.secrets_received['agent'] = identifier
 
         def refused(error):
-            connection.secrets_received = {'error': error.get_dbus_name()}
+            if error.get_dbus_name() == NO_SECRETS and index + 1 < len(agents):
+                ask(index + 1)
+            else:
+                connection.secrets_received = {'error': error.get_dbus_name()}
 
         manager.connection.call_async(
             sender, AGENT_OBJ, AGENT_IFACE, 'GetSecrets', 'a{sa{sv}}osasu',
-            (stock.ConnectionGetSettings(connection), connection.connection_path, setting, [],
-             dbus.UInt32(flags)),
+            (stock.ConnectionGetSettings(connection), connection.connection_path, setting,
+             dbus.Array(hints, signature='s'), dbus.UInt32(flags)),
             received, refused)
+
+    if agents:
+        ask(0)
 
 
 def activate_dialup(manager, conn_path, _device, _specific):
@@ -205,7 +231,12 @@ def SetCallState(self, conn_id, state, reason):
     active.Set(stock.ACTIVE_CONNECTION_IFACE, 'State', dbus.UInt32(state))
     active.EmitSignal(stock.ACTIVE_CONNECTION_IFACE, 'StateChanged', 'uu',
                       [dbus.UInt32(state), dbus.UInt32(reason)])
+    device = dbusmock.get_object(active.Get(stock.ACTIVE_CONNECTION_IFACE, 'Devices')[0])
+    # A dial-up link's traffic goes through the PPP interface that comes up with it.
+    if state == stock.NMActiveConnectionState.NM_ACTIVE_CONNECTION_STATE_ACTIVATED:
+        device.Set(stock.DEVICE_IFACE, 'IpInterface', 'ppp' + path.rsplit('/', 1)[1])
     if state == stock.NMActiveConnectionState.NM_ACTIVE_CONNECTION_STATE_DEACTIVATED:
+        device.Set(stock.DEVICE_IFACE, 'IpInterface', '')
         manager = dbusmock.get_object(stock.MANAGER_OBJ)
         remaining = [p for p in manager.Get(stock.MANAGER_IFACE, 'ActiveConnections') if p != path]
         manager.SetProperty(stock.MANAGER_OBJ, stock.MANAGER_IFACE, 'ActiveConnections',
@@ -213,12 +244,20 @@ def SetCallState(self, conn_id, state, reason):
         self.RemoveObject(path)
 
 
-@dbus.service.method(MOCK_IFACE, in_signature='su', out_signature='')
-def AskAgainForSecrets(_self, conn_id, flags):
-    '''Asks the agents once more, as after a password that was not accepted.'''
+@dbus.service.method(MOCK_IFACE, in_signature='ssasu', out_signature='')
+def AskForSecrets(_self, conn_id, setting, hints, flags):
+    '''Asks the agents for secrets of the connection's setting, as after a password that was
+    not accepted or for a SIM PIN the modem wants.'''
     connection = connection_by_id(conn_id)
     connection.secrets_received = {}
-    ask_agent_for_secrets(dbusmock.get_object(stock.MANAGER_OBJ), connection, flags)
+    ask_agent_for_secrets(dbusmock.get_object(stock.MANAGER_OBJ), connection, setting, hints,
+                          flags)
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='o')
+def ConnectionPath(_self, conn_id):
+    '''The settings path of the connection, as nmcli finds it.'''
+    return dbus.ObjectPath(connection_by_id(conn_id).path)
 
 
 @dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='a{ss}')

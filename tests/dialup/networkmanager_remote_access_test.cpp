@@ -14,52 +14,17 @@
 #include "dialup/remote_access_codes.h"
 #include "dialup/remote_access_factory.h"
 #include "tests/dialup/dial_event_log.h"
+#include "tests/dialup/networkmanager_mock.h"
 #include "tests/dialup/private_bus.h"
 
 namespace dialtally {
 namespace {
 
 using testing::DialEventLog;
+using testing::MockNetworkManager;
 using testing::PrivateBus;
 using Step = testing::DialStep;
 using Steps = testing::DialSteps;
-
-class MockNetworkManager {
-  public:
-    explicit MockNetworkManager(const QString& parameters = "{}") {
-        started_ = bus_.Running() && bus_.StartService(DBUSMOCK_PYTHON,
-                                                       {"-m", "dbusmock", "--session", "--template",
-                                                        NETWORKMANAGER_TEMPLATE, "-p", parameters},
-                                                       nm::kService, bus_.Environment());
-    }
-    bool Started() const { return started_; }
-    void Stop() { bus_.StopServices(); }
-    QDBusConnection Bus(const QString& peer = "main") { return bus_.Connection(peer); }
-
-    // A call to the mock's own control methods.
-    QDBusMessage Control(const QString& method, const QVariantList& args = {}) {
-        return nm::Call(bus_.Connection("control"), nm::kService, nm::kManagerPath,
-                        "org.freedesktop.DBus.Mock", method, args);
-    }
-    void DeviceState(const QString& entry, uint state, uint reason = 0) {
-        Control("SetCallDeviceState", {entry, state, reason});
-    }
-    void CallState(const QString& entry, uint state, uint reason = 0) {
-        Control("SetCallState", {entry, state, reason});
-    }
-    QStringList Active() {
-        return Control("ActiveConnectionIds").arguments().value(0).toStringList();
-    }
-    QMap<QString, QString> SecretsReceived(const QString& entry) {
-        const QDBusMessage reply = Control("ReceivedSecrets", {entry});
-        return qdbus_cast<QMap<QString, QString>>(
-            reply.arguments().value(0).value<QDBusArgument>());
-    }
-
-  private:
-    PrivateBus bus_;
-    bool started_ = false;
-};
 
 struct NetworkManagerRig {
     explicit NetworkManagerRig(const QString& parameters = "{}")
@@ -96,11 +61,6 @@ struct NetworkManagerRig {
     DialEventLog events;
     NetworkManagerRemoteAccess service;
 };
-
-#define REQUIRE_MOCK(rig)                                                  \
-    if (!(rig).mock.Started()) {                                           \
-        GTEST_SKIP() << "dbus-daemon or python3-dbusmock could not start"; \
-    }
 
 TEST(NetworkManagerDialUp, ListsTheConnectionsThatDialAndGrowsAShortList) {
     NetworkManagerRig rig;
@@ -153,6 +113,33 @@ TEST(NetworkManagerDialUp, WithoutNetworkManagerItSaysSo) {
     std::string text;
     ASSERT_TRUE(service.ErrorString(DialError::DiallerMissing, text));
     EXPECT_NE(text.find("NetworkManager"), std::string::npos) << text;
+    EXPECT_TRUE(service.NeedsCredentials("Mobile"));
+    EXPECT_FALSE(service.EntryConnection("Mobile").up);
+}
+
+TEST(NetworkManagerDialUp, OnlyAPasswordNobodyKeepsIsAskedOfTheMeter) {
+    const struct {
+        const char* entry;
+        bool needs;
+    } cases[] = {
+        {"Mobile", true},              // not saved: asked for at every call
+        {"CDMA Card", false},          // not required
+        {"Phone Dial-Up", false},      // the desktop's agent keeps it
+        {"DSL", false},                // NetworkManager keeps it
+        {"Modem Profile", false},      // nothing to log on with
+        {"Wired connection 1", true},  // not an entry: nothing to tell
+        {"Nowhere", true},
+    };
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    // Asked before and after the list was read: the answer is the connection's either way.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.entry) + (round == 0 ? " unlisted" : " listed"));
+            EXPECT_EQ(rig.service.NeedsCredentials(c.entry), c.needs);
+        }
+        rig.Entries();
+    }
 }
 
 TEST(NetworkManagerDialUp, DialsOnlyItsOwnEntriesByTheirExactName) {
@@ -177,14 +164,14 @@ TEST(NetworkManagerDialUp, ACallStepsThroughTheDeviceStatesToTheConnection) {
     EXPECT_EQ(rig.mock.Active(), QStringList{"Mobile"});
     // NetworkManager asked our agent for the password as it started the call.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
-    EXPECT_EQ(rig.mock.SecretsReceived("Mobile").value("password"), "s3cret");
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
+    EXPECT_EQ(rig.mock.SecretsReceived("Mobile")["password"], "s3cret");
     // Asked for a new one after it failed, the agent has none.
-    rig.mock.Control("AskAgainForSecrets", {"Mobile", 3U});
+    rig.mock.Control("AskForSecrets", {"Mobile", "gsm", QStringList{}, 3U});
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").isEmpty(); }, 10000));
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
     EXPECT_EQ(rig.mock.SecretsReceived("Mobile"),
-              (QMap<QString, QString>{
+              (std::map<std::string, std::string>{
                   {"error", "org.freedesktop.NetworkManager.SecretAgent.NoSecrets"}}));
 
     rig.mock.DeviceState("Mobile", nm::kDeviceConfig);
@@ -201,6 +188,7 @@ TEST(NetworkManagerDialUp, ACallStepsThroughTheDeviceStatesToTheConnection) {
     EXPECT_EQ(status.state, DialState::Connected);
     EXPECT_EQ(status.error, DialError::None);
     EXPECT_EQ(status.speed, "");  // a modem's rate is not NetworkManager's to report
+    EXPECT_EQ(status.interfaceName, "ppp0");
 
     EXPECT_EQ(rig.service.HangUp(call), DialError::None);
     EXPECT_TRUE(rig.mock.Active().isEmpty());
@@ -256,7 +244,7 @@ TEST(NetworkManagerDialUp, ADroppedConnectionShowsInItsStatusOnly) {
     EXPECT_EQ(rig.Status(call).error, DialError::NoConnection);
     EXPECT_EQ(rig.events.steps.back(), (Step{DialState::Connected}));
     // No password offered: the connection's own secrets were left to serve.
-    EXPECT_TRUE(rig.mock.SecretsReceived("DSL").isEmpty());
+    EXPECT_TRUE(rig.mock.SecretsReceived("DSL").empty());
     EXPECT_EQ(rig.service.HangUp(call), DialError::None);
 }
 
@@ -311,6 +299,73 @@ TEST(NetworkManagerDialUp, ItsAgentTellsThePasswordToNetworkManagerAlone) {
               "org.freedesktop.NetworkManager.SecretAgent.PermissionDenied")
         << asked.errorMessage().toStdString();
     rig.service.HangUp(call);
+}
+
+TEST(NetworkManagerDialUp, SecretsTheMeterDoesNotHoldAreLeftToTheDesktopsAgent) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    const ConnectionHandle call = rig.Dial("Mobile");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
+    ASSERT_TRUE(rig.mock.StartDesktopAgent());
+    const struct {
+        const char* setting;
+        QStringList hints;
+        std::map<std::string, std::string> received;
+    } cases[] = {
+        // The meter is asked first and answers for its password alone.
+        {"gsm", {"password"}, {{"password", "s3cret"}, {"agent", "dialtally.meter"}}},
+        {"gsm", {}, {{"password", "s3cret"}, {"agent", "dialtally.meter"}}},
+        {"gsm", {"pin"}, {{"pin", "desktop pin"}, {"agent", "desktop"}}},
+        {"vpn", {}, {{"password", "desktop password"}, {"agent", "desktop"}}},
+        {"802-1x", {"password"}, {{"password", "desktop password"}, {"agent", "desktop"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting + (" " + c.hints.join(",").toStdString()));
+        rig.mock.Control("AskForSecrets", {"Mobile", c.setting, c.hints, 1U});
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !rig.mock.SecretsReceived("Mobile").empty(); }, 10000));
+        EXPECT_EQ(rig.mock.SecretsReceived("Mobile"), c.received);
+    }
+    rig.service.HangUp(call);
+}
+
+TEST(NetworkManagerDialUp, AConnectionActivatedElsewhereIsUpWhileActivated) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    EXPECT_FALSE(rig.service.EntryConnection("Mobile").up);
+    rig.mock.ActivateElsewhere("Mobile");
+    rig.mock.ActivateElsewhere("DSL");
+    rig.mock.CallState("DSL", nm::kActiveActivated);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.service.EntryConnection("DSL").up; }, 10000));
+    EXPECT_EQ(rig.service.EntryConnection("DSL").interfaceName, "ppp1");
+    // Still activating.
+    EXPECT_EQ(rig.service.EntryConnection("Mobile").up, false);
+
+    // A service that first asks now finds what is up already.
+    NetworkManagerRemoteAccess later(rig.mock.Bus("later"));
+    const EntryLink found = later.EntryConnection("DSL");
+    EXPECT_TRUE(found.up);
+    EXPECT_EQ(found.interfaceName, "ppp1");
+    EXPECT_FALSE(later.EntryConnection("Mobile").up);
+
+    rig.mock.CallState("Mobile", nm::kActiveActivated);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.service.EntryConnection("Mobile").up; }, 10000));
+    EXPECT_EQ(rig.service.EntryConnection("Mobile").interfaceName, "ppp0");
+    rig.mock.CallState("DSL", nm::kActiveDeactivated, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.service.EntryConnection("DSL").up; }, 10000));
+    EXPECT_EQ(rig.service.EntryConnection("DSL").interfaceName, "");
+    EXPECT_TRUE(rig.service.EntryConnection("Mobile").up);
+}
+
+TEST(NetworkManagerDialUp, AConnectionIsDownOnceNetworkManagerGoes) {
+    NetworkManagerRig rig;
+    REQUIRE_MOCK(rig);
+    rig.mock.ActivateElsewhere("Mobile");
+    rig.mock.CallState("Mobile", nm::kActiveActivated);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.service.EntryConnection("Mobile").up; }, 10000));
+    rig.mock.Stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.service.EntryConnection("Mobile").up; }, 10000));
 }
 
 }  // namespace

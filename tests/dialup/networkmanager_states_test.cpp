@@ -33,6 +33,30 @@ TEST(NetworkManagerConnections, DialUpKindsAndWhateverAModemCarries) {
     }
 }
 
+TEST(NetworkManagerConnections, OnlyAPasswordNobodyKeepsIsTheMetersToGive) {
+    const struct {
+        uint32_t flags;
+        bool fromMeter;
+    } cases[] = {
+        {0, false},                                   // NetworkManager saves it
+        {kSecretAgentOwned, false},                   // the desktop's agent keeps it
+        {kSecretNotSaved, true},                      // asked for at every call
+        {kSecretAgentOwned | kSecretNotSaved, true},  // the same, from whichever agent has it
+        {kSecretNotRequired, false},
+        {kSecretNotSaved | kSecretNotRequired, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        EXPECT_EQ(PasswordFromMeter(c.flags), c.fromMeter);
+    }
+    for (const char* setting : {"gsm", "cdma", "pppoe"}) {
+        EXPECT_TRUE(IsLoginSetting(setting)) << setting;
+    }
+    for (const char* setting : {"vpn", "802-11-wireless-security", "bluetooth", "", "GSM"}) {
+        EXPECT_FALSE(IsLoginSetting(setting)) << setting;
+    }
+}
+
 TEST(NetworkManagerStates, DeviceStatesBecomeTheStepsOfACall) {
     const struct {
         uint32_t deviceState;

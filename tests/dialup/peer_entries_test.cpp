@@ -29,7 +29,9 @@ TEST(PeerEntries, TheServiceListsThemWithTheGrowAndAskAgainRule) {
     for (const char* name : {"a", "b", "c"}) {
         WriteFile(dir.path() / name, "");
     }
-    PppdRemoteAccess service({"/usr/sbin/pppd", dir.path()});
+    PppdPaths paths;
+    paths.peers.listed = dir.path();
+    PppdRemoteAccess service(paths);
     std::vector<EntryName> records(2);
     RasResult<EntryCount> listed = service.ListEntries(records);
     EXPECT_EQ(listed.error, DialError::BufferTooSmall);

@@ -10,8 +10,10 @@
 #include <QTest>
 #include <functional>
 
+#include "dialup/connect_progress.h"
 #include "dialup/remote_access_codes.h"
 #include "tests/dialup/dial_event_log.h"
+#include "tests/dialup/outside_pppd.h"
 #include "tests/support/temp_dir.h"
 
 namespace dialtally {
@@ -24,18 +26,33 @@ using Steps = testing::DialSteps;
 const std::filesystem::path kTestDir = DIALUP_TEST_DIR;
 constexpr const char* kPassword = "s3cret-Pa55";
 
-// A peers directory with an entry for every transcript, and a fake pppd that replays them.
+// A peers directory of the test's own with an entry for every transcript, a fake pppd that
+// replays them, and the places where a pppd shows itself. The system's peers directory, where
+// `pppd call` reads, is another one unless the entries are listed from it.
+enum class Listed { OwnDirectory, SystemDirectory };
+
 struct PppdRig {
-    explicit PppdRig(std::filesystem::path program = kTestDir / "fake_pppd")
-        : service({std::move(program), dir.path() / "peers"}) {
-        std::filesystem::create_directory(dir.path() / "peers");
-        std::filesystem::create_directory(dir.path() / "record");
+    explicit PppdRig(std::filesystem::path program = kTestDir / "fake_pppd",
+                     Listed listed = Listed::OwnDirectory)
+        : service(PathsIn(dir.path(), std::move(program), listed)) {
         for (const auto& transcript :
              std::filesystem::directory_iterator(kTestDir / "transcripts")) {
             WriteFile(dir.path() / "peers" / transcript.path().filename(), "# a peer\n");
         }
         ::setenv("FAKE_PPPD_TRANSCRIPTS", (kTestDir / "transcripts").c_str(), 1);
         ::setenv("FAKE_PPPD_RECORD", (dir.path() / "record").c_str(), 1);
+        ::setenv("FAKE_PPPD_SYSTEM_PEERS", paths.peers.system.c_str(), 1);
+    }
+    PppdPaths PathsIn(const std::filesystem::path& root, std::filesystem::path program,
+                      Listed listed) {
+        paths.program = std::move(program);
+        paths.peers.listed = root / "peers";
+        paths.peers.system = listed == Listed::SystemDirectory ? root / "peers" : root / "system";
+        for (const auto& directory : {paths.peers.listed, paths.peers.system, root / "record"}) {
+            std::filesystem::create_directories(directory);
+        }
+        paths.traces = testing::TracesIn(root);
+        return paths;
     }
 
     ConnectionHandle Dial(const std::string& entry, DialError expected = DialError::None) {
@@ -59,6 +76,7 @@ struct PppdRig {
     std::string Recorded(const char* name) { return ReadFile(dir.path() / "record" / name); }
 
     TempDir dir;
+    PppdPaths paths;
     DialEventLog events;
     PppdRemoteAccess service;
 };
@@ -104,8 +122,12 @@ TEST(PppdReplay, ConnectedThenHungUpByUs) {
                                        {DialState::Authenticated},
                                        {DialState::Connected}}));
     EXPECT_EQ(rig.service.GetConnectStatus(call).value.speed, "28800");
+    EXPECT_EQ(rig.service.GetConnectStatus(call).value.interfaceName, "ppp0");
+    EXPECT_EQ(rig.service.EntryConnection("hung-up").interfaceName, "ppp0");
+    EXPECT_FALSE(rig.service.EntryConnection("dropped").up);
 
     EXPECT_EQ(rig.service.HangUp(call), DialError::None);
+    EXPECT_FALSE(rig.service.EntryConnection("hung-up").up);
     EXPECT_EQ(rig.service.HangUp(call), DialError::AlreadyDisconnecting);
     EXPECT_TRUE(rig.WaitUntilGone(call));
     QCoreApplication::sendPostedEvents();
@@ -134,13 +156,29 @@ TEST(PppdReplay, HangUpWhileChatDialsIsNoFailure) {
     EXPECT_EQ(rig.events.steps, (Steps{{DialState::ConnectDevice}}));
 }
 
+// pppd trusts the files of its own peers directory with privileged options, so those are
+// called by name; an entry listed from anywhere else is dialled from its own file.
+TEST(PppdReplay, TheCallReadsTheFileThatWasListed) {
+    for (const Listed listed : {Listed::OwnDirectory, Listed::SystemDirectory}) {
+        SCOPED_TRACE(listed == Listed::OwnDirectory ? "own directory" : "system directory");
+        PppdRig rig(kTestDir / "fake_pppd", listed);
+        const ConnectionHandle call = rig.Dial("hung-up");
+        ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == DialState::Connected; }));
+        const std::string peer = listed == Listed::OwnDirectory
+                                     ? "file\n" + (rig.paths.peers.listed / "hung-up").string()
+                                     : std::string("call\nhung-up");
+        EXPECT_EQ(rig.Recorded("words"),
+                  peer + "\nnodetach\nlogfd\n2\nuser\nalice\npasswordfd\n3\n");
+        rig.service.HangUp(call);
+        EXPECT_TRUE(rig.WaitUntilGone(call));
+    }
+}
+
 TEST(PppdReplay, PasswordArrivesThroughItsPipeOnly) {
     PppdRig rig;
     const ConnectionHandle call = rig.Dial("hung-up");
     ASSERT_TRUE(rig.WaitFor([&] { return rig.StateOf(call) == DialState::Connected; }));
     EXPECT_EQ(rig.Recorded("password"), kPassword);
-    EXPECT_EQ(rig.Recorded("words"),
-              "call\nhung-up\nnodetach\nlogfd\n2\nuser\nalice\npasswordfd\n3\n");
     const std::string pid = std::to_string(std::stoi(rig.Recorded("pid")));
     for (const char* file : {"cmdline", "environ"}) {
         SCOPED_TRACE(file);
@@ -150,6 +188,18 @@ TEST(PppdReplay, PasswordArrivesThroughItsPipeOnly) {
     }
     rig.service.HangUp(call);
     EXPECT_TRUE(rig.WaitUntilGone(call));
+}
+
+TEST(PppdReplay, PppdsOwnWordsKeepTheirCaseInTheDialogsText) {
+    PppdRig rig;
+    rig.Dial("bad-option");
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == 2; }));
+    EXPECT_EQ(rig.events.steps.back(), (Step{DialState::ConnectDevice, DialError::DeviceError}));
+    std::string text;
+    ASSERT_TRUE(rig.service.ErrorString(DialError::DeviceError, text));
+    EXPECT_EQ(FormatDialError(text),
+              "The Modem Or The Dialler Reported An Error (/usr/sbin/pppd: In file "
+              "/home/Ann/peers/ISP: unrecognized option 'Crtscts2').");
 }
 
 TEST(PppdService, CallsThatCannotStartSayWhy) {
@@ -190,9 +240,9 @@ bool ThisUserMayRun(const std::filesystem::path& program) {
     return ::access(program.c_str(), X_OK) == 0;
 }
 
-// It takes our words and reports through our log pipe; it stops at the entry, which it reads
-// from its own peers directory, where this test put none.
-TEST(RealPppd, AnEntryItCannotReadFailsWithItsOwnWords) {
+// It takes our words and reports through our log pipe; it reads the entry from the directory the
+// test listed it from, and stops at an option it does not know, naming the file as it wrote it.
+TEST(RealPppd, AnEntryOfAnotherDirectoryIsReadFromItsFile) {
     if (!std::filesystem::exists(kRealPppd)) {
         GTEST_SKIP() << "pppd is not installed";
     }
@@ -200,14 +250,19 @@ TEST(RealPppd, AnEntryItCannotReadFailsWithItsOwnWords) {
         GTEST_SKIP() << "this user may not run " << kRealPppd;
     }
     PppdRig rig(kRealPppd);
-    const std::string entry = "dialtally-test-" + std::to_string(::getpid());
-    WriteFile(rig.dir.path() / "peers" / entry, "# not in /etc/ppp/peers\n");
+    const std::string entry = "Dialtally-Test-" + std::to_string(::getpid());
+    WriteFile(rig.dir.path() / "peers" / entry, "dialtally-unknown-option\n");
     rig.Dial(entry);
     ASSERT_TRUE(rig.WaitFor([&] { return rig.events.steps.size() == 2; }));
     EXPECT_EQ(rig.events.steps.back(), (Step{DialState::ConnectDevice, DialError::DeviceError}));
     std::string text;
     rig.service.ErrorString(DialError::DeviceError, text);
-    EXPECT_NE(text.find("/etc/ppp/peers/" + entry), std::string::npos) << text;
+    const std::string file = (rig.dir.path() / "peers" / entry).string();
+    EXPECT_NE(text.find("In file " + file + ": unrecognized option 'dialtally-unknown-option'"),
+              std::string::npos)
+        << text;
+    // The dialog's capitalisation leaves pppd's words as they were.
+    EXPECT_NE(FormatDialError(text).find(file), std::string::npos) << FormatDialError(text);
 }
 
 TEST(RealPppd, AUserWhoMayNotRunItIsToldSoAtTheCall) {

@@ -66,7 +66,8 @@ TEST(PppdTranscript, FailuresMapToTheirErrors) {
         {{"/usr/sbin/pppd: unrecognized option 'passwordfd'"},
          2,
          651,
-         "pppd reads no password from us: the entry needs the line \"plugin passwordfd.so\""},
+         "pppd reads no password from us: it needs the line \"plugin passwordfd.so\" in the entry, "
+         "or in /etc/ppp/options for an entry outside /etc/ppp/peers"},
         {{}, 1, 651, "pppd ended with status 1"},
     };
     for (const auto& c : cases) {
@@ -93,6 +94,26 @@ TEST(PppdTranscript, StepsOfACallAndItsConnectSpeed) {
     EXPECT_EQ(steps, (std::vector<uint32_t>{4, 5, 14, 0x2000}));
     EXPECT_TRUE(transcript.Connected());
     EXPECT_EQ(transcript.Speed(), "33600/ARQ");
+}
+
+TEST(PppdTranscript, TheInterfaceOfTheLinkAsPppdNamesIt) {
+    const struct {
+        std::vector<std::string> lines;
+        const char* interface;
+    } cases[] = {
+        {{"Serial connection established."}, ""},
+        {{"Using interface ppp0", kUp[1]}, "ppp0"},
+        // The entry's ifname: pppd renames the interface it was given.
+        {{"Using interface ppp0", "Renamed interface ppp0 to isp0", kUp[1]}, "isp0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interface);
+        PppdTranscript transcript;
+        for (const std::string& line : c.lines) {
+            transcript.ReadLine(line);
+        }
+        EXPECT_EQ(transcript.InterfaceName(), c.interface);
+    }
 }
 
 TEST(PppdTranscript, AFailureBeforeTheConnectionIsNoReasonForItsEnd) {

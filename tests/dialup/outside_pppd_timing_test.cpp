@@ -1,0 +1,81 @@
+// Automatic timing of a pppd connection started outside the meter: the real carrier detector
+// asks the real pppd service about the entry its setup dials, and the service finds the pppd by
+// the traces it leaves on the machine.
+#include <gtest/gtest.h>
+
+#include "core/tick_engine.h"
+#include "dialup/carrier_detector.h"
+#include "dialup/pppd_remote_access.h"
+#include "tests/dialup/outside_pppd.h"
+#include "tests/support/engine_rig.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/temp_dir.h"
+
+namespace dialtally {
+namespace {
+
+using namespace dialtally::testing;
+
+PppdPaths PathsIn(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "peers");
+    WriteFile(dir / "peers" / "isp", "noauth\n");
+    PppdPaths paths;
+    paths.program = dir / "no-pppd-of-ours";
+    paths.peers = {dir / "peers", dir / "peers"};
+    paths.traces = TracesIn(dir);
+    return paths;
+}
+
+struct OutsideRig : EngineRig {
+    OutsideRig() : EngineRig(EngineParts{&detector, nullptr}) {
+        settings.Mode = 0;
+        settings.CDExit = 0;
+        Setup().LaunchNormPgm = 0;
+        Setup().LaunchProgram = "isp";
+        Setup().CDelay = 1;
+        Setup().CDelaySecs = 2;
+    }
+
+    TempDir dir;
+    PppdRemoteAccess service{PathsIn(dir.path())};
+    std::array<SerialPort, kSerialPortCount> ports{};
+    // No modem lines at all: only the entry's connection can be the carrier.
+    NoModemLines lines;
+    struct : ConnectDialogState {
+        bool ConnectDialogActive() const override { return false; }
+    } noConnectDialog;
+    CarrierDetector detector{model, setups, ports, {lines, lines}, service, noConnectDialog};
+};
+
+TEST(OutsidePppdTiming, TimesTheConnectionFromItsFirstTickAfterTheDelayUntilItEnds) {
+    OutsideRig rig;
+    rig.engine.StartStopCommand();
+    OutsidePppd pppd(TracesIn(rig.dir.path()), {"/usr/sbin/pppd", "call", "isp", "nodetach"});
+    // Negotiating: pppd runs and has its interface, but the link is not up.
+    rig.Tick();
+    rig.Tick();
+    EXPECT_FALSE(rig.account.Timing());
+    EXPECT_EQ(rig.account.CarrierDelayCount(), 0);
+
+    pppd.SetLinkUp(true);
+    std::vector<int> counts;
+    for (int tick = 0; tick < 3; ++tick) {
+        rig.Tick();
+        counts.push_back(rig.account.Timing() ? -1 : rig.account.CarrierDelayCount());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, -1}));
+    EXPECT_EQ(rig.detector.ConnectionInterface(), "ppp0");
+    for (int tick = 0; tick < 5; ++tick) {
+        rig.Tick();
+    }
+
+    pppd.End();
+    rig.Tick();
+    EXPECT_FALSE(rig.account.Timing());
+    EXPECT_EQ(rig.recorder.sessionEnds, 1);
+    EXPECT_EQ(rig.Setup().TotalCalls, 1);
+    EXPECT_EQ(rig.Setup().TotalTime, 5 * kTickPeriodMs / 100);
+}
+
+}  // namespace
+}  // namespace dialtally
