@@ -6,24 +6,15 @@
 
 #include "log/traffic_file.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace dialtally;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const TrafficLine& line : ParseTrafficLines(text)) {
         const std::string written = FormatTrafficLine(line);
         const std::vector<TrafficLine> again = ParseTrafficLines(written);
-        Check(again.size() == 1);
-        Check(FormatTrafficLine(again.front()) == written);
+        if (again.size() != 1 || FormatTrafficLine(again.front()) != written) {
+            std::abort();
+        }
     }
     return 0;
 }
