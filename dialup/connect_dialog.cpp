@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 #include "config/text_encoding.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kTitleCellHeight = 36;
 constexpr int kSpeedTextLimit = 31;
 constexpr std::string_view kUnknownSpeed = "Unknown";
+constexpr std::string_view kAskingTheKeyring = "Asking The Keyring";
 
 QColor ColourOf(StatusColour colour) {
     switch (colour) {
@@ -60,10 +62,39 @@ CConnectDlg::CConnectDlg(QWidget* parent, std::string entryName, int32_t autoDia
     title->setFont(titleFont_);
     SetTextColour(*title, ColourOf(StatusColour::Blue));
     title->setText(Qs(entryName_));
-    values_ = services_.store.Load();
+    values_.AutoDial = autoDial;
+    services_.store.Load([dialog = QPointer<CConnectDlg>(this)](DialSettings values) {
+        if (!dialog.isNull()) {
+            dialog->Loaded(std::move(values));
+        }
+    });
+    if (!loaded_) {
+        SetStatus(std::string(kAskingTheKeyring));
+        for (const int button : {kDial, kSettings}) {
+            Control<QPushButton>(button)->setEnabled(false);
+        }
+    }
+    services_.timers.SetTimer(kAutoDialTimer, kAutoDialDelayMs, *this);
+}
+
+void CConnectDlg::Loaded(DialSettings values) {
+    if (!active_ || closing_) {
+        return;
+    }
+    const int32_t autoDial = values_.AutoDial;
+    values_ = std::move(values);
     values_.AutoDial = autoDial;
     credentialsPresent_ = HasCredentials();
-    services_.timers.SetTimer(kAutoDialTimer, kAutoDialDelayMs, *this);
+    loaded_ = true;
+    for (const int button : {kDial, kSettings}) {
+        Control<QPushButton>(button)->setEnabled(true);
+    }
+    SetStatus("");
+    if (decisionDue_) {
+        // From the dialog's own event loop: the decision may open Settings, which is not to run
+        // inside the keyring's answer.
+        QMetaObject::invokeMethod(this, &CConnectDlg::AutoDialDecision, Qt::QueuedConnection);
+    }
 }
 
 CConnectDlg::~CConnectDlg() {
@@ -83,15 +114,23 @@ void CConnectDlg::reject() {
 
 void CConnectDlg::OnTimer(int id) {
     if (id == kAutoDialTimer) {
-        AutoDialDecision();
+        services_.timers.KillTimer(kAutoDialTimer);
+        if (loaded_) {
+            AutoDialDecision();
+        } else {
+            decisionDue_ = true;
+        }
     } else if (id == kRedialTimer) {
         RedialTick();
     }
 }
 
 void CConnectDlg::AutoDialDecision() {
-    services_.timers.KillTimer(kAutoDialTimer);
-    if (credentialsPresent_) {
+    if (!active_ || closing_) {
+        return;
+    }
+    // An entry that logs on without a user name and password dials with whatever there is.
+    if (credentialsPresent_ || !services_.remoteAccess.NeedsCredentials(entryName_)) {
         if (values_.AutoDial != 0) {
             Dial();
         }
@@ -215,7 +254,8 @@ bool CConnectDlg::ReportFailure(DialError error) {
 }
 
 void CConnectDlg::ClosingStep() {
-    // Storing may wait for the keyring with the windows alive: nothing starts meanwhile.
+    // What the connection's start sets going runs with the windows alive: nothing starts
+    // meanwhile.
     if (closing_) {
         return;
     }
@@ -228,7 +268,6 @@ void CConnectDlg::ClosingStep() {
         HangUpCall();
         dialing_ = false;
     }
-    services_.store.Store(values_);
     CarrierDetector& carrier = services_.carrier;
     const ConnectionHandle handle = carrier.Connection();
     const RasResult<ConnectionStatus> status =
@@ -243,6 +282,13 @@ void CConnectDlg::ClosingStep() {
             std::string(speed.empty() ? kUnknownSpeed : CutToCharacters(speed, kSpeedTextLimit)));
     } else {
         carrier.SetConnection(kNoConnection, carrier.ConnectSpeedText());
+    }
+    // The time on line counts from here, however long the keyring takes with what follows.
+    if (connected_ && services_.connected) {
+        services_.connected();
+    }
+    if (loaded_) {
+        services_.store.Store(values_);
     }
     Finish();
     done(QDialog::Accepted);

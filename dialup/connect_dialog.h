@@ -22,7 +22,8 @@ using DialSettingsEditor =
     std::function<std::optional<DialSettings>(QWidget* parent, const DialSettings& values)>;
 
 // What the connect dialog works with. The timers are the dialog's own: it kills them when it
-// ends.
+// ends. `connected` is told at the instant the connection is up, before the dialog stores
+// anything or ends.
 struct ConnectDialogServices {
     RemoteAccess& remoteAccess;
     CarrierDetector& carrier;
@@ -30,15 +31,19 @@ struct ConnectDialogServices {
     MessageBoxes& boxes;
     DialSettingsStore& store;
     DialSettingsEditor editSettings;
+    std::function<void()> connected;
 };
 
 // Connecting To: dials a dial-up entry with the setup's credentials, shows the call's progress,
 // redials after the failures worth a retry, and ends once the connection is up. It alone sets
 // the carrier detector's connection handle: each call's when the call starts, none when it
 // fails or is cancelled.
-// Exit and an established connection end it with the OK result after storing the settings;
-// Escape and the close box end it with the cancel result, storing nothing and leaving a call
-// in progress alone.
+// It opens at once. Until the keyring has answered for the credentials the status line says so,
+// Dial and Settings wait greyed (there is nothing to dial with or edit yet), and the auto-dial
+// decision waits too.
+// Exit and an established connection end it with the OK result after storing the settings (none
+// before they were loaded); Escape and the close box end it with the cancel result, storing
+// nothing and leaving a call in progress alone.
 class CConnectDlg final : public QDialog,
                           public ControlsByNumber<CConnectDlg>,
                           private TimerListener {
@@ -63,6 +68,7 @@ class CConnectDlg final : public QDialog,
 
   private:
     void OnTimer(int id) override;
+    void Loaded(DialSettings values);
     void AutoDialDecision();
     void RedialTick();
     void DialButton();
@@ -88,6 +94,8 @@ class CConnectDlg final : public QDialog,
     DialSettings values_;
     QFont titleFont_;
     bool active_ = false;
+    bool loaded_ = false;
+    bool decisionDue_ = false;
     bool credentialsPresent_ = false;
     bool dialing_ = false;
     bool connected_ = false;

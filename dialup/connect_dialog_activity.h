@@ -9,8 +9,7 @@ namespace dialtally {
 // before both.
 class ConnectDialogActivity final : public ConnectDialogState {
   public:
-    // From the request on: while the keyring is asked the dialog is not there yet, but it
-    // already counts as open.
+    // From the request on: before the dialog is built it already counts as open.
     void Opening() { opening_ = true; }
     void Shown(const ConnectDialogState& dialog) { dialog_ = &dialog; }
     void Closed() {

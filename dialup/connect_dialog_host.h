@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QWidget>
 
 #include "config/config_store.h"
@@ -18,6 +19,10 @@ namespace dialtally {
 // credentials from the keyring and the file, and keeps the dialog's activity up to date while
 // it is open. One keyring and one password keeper serve the whole run; the keyring is the
 // program's.
+//
+// A keyring that never answered is told of once in the run, after a connect dialog has ended and
+// once nothing waits for the keyring: never over the dialog, nor while the keyring may be asking
+// the user something.
 class ConnectDialogHost final : public ConnectDialogOpener {
   public:
     struct Parts {
@@ -33,15 +38,23 @@ class ConnectDialogHost final : public ConnectDialogOpener {
     };
     explicit ConnectDialogHost(Parts parts);
 
-    // A second request while the dialog opens (the keyring may take a while) is refused.
-    ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial) override;
+    // A second request while the dialog is open is refused.
+    ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial,
+                                     std::function<void()> connected) override;
     // The dial-up passwords, which follow their setups when the setups are edited.
     DialPasswordKeeper& PasswordKeeper() { return keeper_; }
 
   private:
+    // From the event loop, not inside a keyring's answer or the Launch command.
+    void PostKeyringNotice();
+    void TellOfMissingKeyring();
+
     Parts parts_;
     DialPasswordKeeper keeper_;
     SetupDialSettings dialSettings_;
+    // What is posted for later goes with the host.
+    QObject posts_;
+    bool noticeDue_ = false;
 };
 
 }  // namespace dialtally

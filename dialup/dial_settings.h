@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace dialtally {
@@ -22,10 +23,13 @@ inline constexpr int kRedialSecsLimit = 999;
 
 // Where the connect dialog takes its credentials and settings from when it opens, and where its
 // closing step leaves them. The auto-dial flag is the caller's: neither loaded nor stored here.
+// Neither waits for the keyring: Load answers once, possibly before it returns or long after (the
+// user may be answering the keyring's unlock prompt); Store hands the password on and returns.
 class DialSettingsStore {
   public:
+    using LoadReply = std::function<void(DialSettings)>;
     virtual ~DialSettingsStore() = default;
-    virtual DialSettings Load() = 0;
+    virtual void Load(LoadReply reply) = 0;
     virtual void Store(const DialSettings& values) = 0;
 };
 

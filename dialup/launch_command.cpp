@@ -38,7 +38,9 @@ void LaunchCommand::LaunchProgram() {
         watch_.Arm();
     }
     launch_.LaunchTarget(target);
-    StartTiming();
+    if (StartTiming()) {
+        display_.MinimizeAfterStart();
+    }
 }
 
 void LaunchCommand::DialEntry() {
@@ -48,14 +50,19 @@ void LaunchCommand::DialEntry() {
                            BoxIcon::Exclamation);
         return;
     }
+    // Timing starts as the connection comes up; the window goes once the dialog has.
+    bool minimize = false;
     const ConnectOutcome outcome =
-        dialUp_.connectDialog.OpenConnectDialog(entry, engine_.Account().Current().AutoDial);
+        dialUp_.connectDialog.OpenConnectDialog(entry, engine_.Account().Current().AutoDial,
+                                                [this, &minimize] { minimize = StartTiming(); });
     // The dialog is modal: the current setup is still the one it dialled for.
     dialUp_.setups.SetAutoDial(dialUp_.setups.CurrentSetup(), outcome.autoDial);
     if (!outcome.connected) {
         return;
     }
-    StartTiming();
+    if (minimize) {
+        display_.MinimizeAfterStart();
+    }
     if (const std::string batch = engine_.Account().Current().BatchFile; !batch.empty()) {
         launch_.ShowLaunchError(launch_.RunBatchFile(batch));
     }
@@ -72,16 +79,16 @@ bool LaunchCommand::EntryListed(const std::string& entry) {
            std::find(names.value.begin(), names.value.end(), entry) != names.value.end();
 }
 
-void LaunchCommand::StartTiming() {
+bool LaunchCommand::StartTiming() {
     // Whatever the launch gave: the program may still come up.
     if (settings_.StartOnLaunch == 0) {
-        return;
+        return false;
     }
     if (!engine_.Account().TimerArmed()) {
         engine_.StartStopCommand();
-    } else if (settings_.MinOnStart != 0) {
-        display_.MinimizeAfterStart();
+        return false;
     }
+    return settings_.MinOnStart != 0;
 }
 
 }  // namespace dialtally

@@ -33,7 +33,9 @@ class LaunchCommand {
     void LaunchProgram();
     void DialEntry();
     bool EntryListed(const std::string& entry);
-    void StartTiming();
+    // Starts timing, or arms detection, as the settings ask. True when detection was armed
+    // already and the window is to go, which the caller does once nothing of its own is up.
+    bool StartTiming();
 
     TickEngine& engine_;
     const GeneralSettings& settings_;

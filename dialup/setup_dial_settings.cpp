@@ -1,7 +1,5 @@
 #include "dialup/setup_dial_settings.h"
 
-#include <string>
-
 #include "config/settings_store.h"
 #include "config/setup_sections.h"
 #include "config/text_encoding.h"
@@ -9,43 +7,37 @@
 namespace dialtally {
 
 SetupDialSettings::SetupDialSettings(SettingsModel& settings, SetupTable& setups,
-                                     DialPasswordKeeper& keeper, ConfigStore& store,
-                                     MessageBoxes& boxes)
+                                     DialPasswordKeeper& keeper, ConfigStore& store)
     : model_(settings),
       settings_(settings.Settings()),
       setups_(setups),
       keeper_(keeper),
-      store_(store),
-      boxes_(boxes) {}
+      store_(store) {}
 
-DialSettings SetupDialSettings::Load() {
+void SetupDialSettings::Load(LoadReply reply) {
     const int index = setups_.CurrentSetup();
-    DialCredentials stored = setups_.Credentials(index);
     DialSettings values;
-    values.UserName = CutToCharacters(stored.Username, kCredentialReadLimit);
-    bool fileChanged = false;
-    values.Password = CutToCharacters(
-        keeper_.Load(setups_.Title(index), setups_.Current().LaunchProgram, stored, fileChanged),
-        kCredentialReadLimit);
-    if (fileChanged) {
-        setups_.SetDialCredentials(index, std::move(stored));
-        WriteCredentials(index);
-        store_.Save();
-    }
-    TellOfMissingKeyring();
+    values.UserName = CutToCharacters(setups_.Credentials(index).Username, kCredentialReadLimit);
     values.SavePassword = settings_.SavePassword;
     values.RedialEnable = settings_.RedialEnable;
     values.RedialSecs = settings_.RedialSecs;
     values.NoWinConnDlg = settings_.NoWinConnDlg;
-    return values;
+    keeper_.Load(setups_.Title(index), setups_.Current().LaunchProgram,
+                 setups_.Credentials(index).Password,
+                 [this, index, values, reply = std::move(reply)](
+                     const std::string& key, const LoadedPassword& loaded) mutable {
+                     if (loaded.leftTheFile) {
+                         KeepFilePassword(key, index, std::string());
+                     }
+                     values.Password = CutToCharacters(loaded.password, kCredentialReadLimit);
+                     reply(std::move(values));
+                 });
 }
 
 void SetupDialSettings::Store(const DialSettings& values) {
     const int index = setups_.CurrentSetup();
     DialCredentials stored = setups_.Credentials(index);
     stored.Username = values.UserName;
-    keeper_.Store(setups_.Title(index), setups_.Current().LaunchProgram, values.Password,
-                  values.SavePassword != 0, stored);
     setups_.SetDialCredentials(index, std::move(stored));
     model_.SetDialOptions(
         {values.SavePassword, values.RedialEnable, values.RedialSecs, values.NoWinConnDlg});
@@ -56,21 +48,43 @@ void SetupDialSettings::Store(const DialSettings& values) {
         WriteSetting(store_.Document(), settings_, *key);
     }
     store_.Save();
-    TellOfMissingKeyring();
+    keeper_.Store(setups_.Title(index), setups_.Current().LaunchProgram, values.Password,
+                  values.SavePassword != 0,
+                  [this, index](const std::string& key, const std::string& filePassword) {
+                      KeepFilePassword(key, index, filePassword);
+                  });
+}
+
+int SetupDialSettings::SetupOf(const std::string& key, int asked) const {
+    const auto keyOf = [this](int index) {
+        return DialPasswordKey(setups_.Title(index), setups_.Entry(index).LaunchProgram);
+    };
+    if (asked < setups_.RealCount() && keyOf(asked) == key) {
+        return asked;
+    }
+    for (int index = 0; index < setups_.RealCount(); ++index) {
+        if (keyOf(index) == key) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void SetupDialSettings::KeepFilePassword(const std::string& key, int asked,
+                                         const std::string& filePassword) {
+    const int index = SetupOf(key, asked);
+    if (index < 0 || setups_.Credentials(index).Password == filePassword) {
+        return;
+    }
+    DialCredentials stored = setups_.Credentials(index);
+    stored.Password = filePassword;
+    setups_.SetDialCredentials(index, std::move(stored));
+    WriteCredentials(index);
+    store_.Save();
 }
 
 void SetupDialSettings::WriteCredentials(int index) {
     WriteDialCredentials(store_.Document(), setups_.Credentials(index), index);
-}
-
-void SetupDialSettings::TellOfMissingKeyring() {
-    if (keeper_.TakeNoKeyringNotice()) {
-        boxes_.Show("NO KEYRING",
-                    "No desktop keyring answered. Dial-up passwords are kept for this run "
-                    "only, or, where Save Password is ticked, scrambled in the configuration "
-                    "file.",
-                    BoxIcon::Information);
-    }
 }
 
 }  // namespace dialtally

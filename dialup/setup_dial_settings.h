@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "config/config_store.h"
 #include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "dialup/dial_password_keeper.h"
 #include "dialup/dial_settings.h"
-#include "platform/message_boxes.h"
 
 namespace dialtally {
 
@@ -14,25 +15,28 @@ inline constexpr int kCredentialReadLimit = 31;
 // The current setup's user name and password, and the shared dial settings, where the connect
 // dialog keeps them: the user name in the setup's section, the password with the keeper, the
 // four settings in the general section. What the closing step stores is saved at once, so that a
-// program that ends without its full save still dials with it next time.
+// program that ends without its full save still dials with it next time; the Password of the
+// setup's section changes when the keyring has answered, and is saved then.
 class SetupDialSettings final : public DialSettingsStore {
   public:
     SetupDialSettings(SettingsModel& settings, SetupTable& setups, DialPasswordKeeper& keeper,
-                      ConfigStore& store, MessageBoxes& boxes);
+                      ConfigStore& store);
 
-    DialSettings Load() override;
+    void Load(LoadReply reply) override;
     void Store(const DialSettings& values) override;
 
   private:
+    // The setup whose password is under `key` now: `asked`, the one asked for, while it still
+    // is; -1 when none is.
+    int SetupOf(const std::string& key, int asked) const;
+    void KeepFilePassword(const std::string& key, int asked, const std::string& filePassword);
     void WriteCredentials(int index);
-    void TellOfMissingKeyring();
 
     SettingsModel& model_;
     const GeneralSettings& settings_;
     SetupTable& setups_;
     DialPasswordKeeper& keeper_;
     ConfigStore& store_;
-    MessageBoxes& boxes_;
 };
 
 }  // namespace dialtally

@@ -96,19 +96,27 @@ std::optional<std::string> ParseCall(const std::vector<std::string_view>& words,
 
 }  // namespace
 
-std::variant<std::vector<SimulatedCall>, std::string> ParseSimulatedCalls(std::string_view script) {
-    std::vector<SimulatedCall> calls;
+std::variant<SimulatedScript, std::string> ParseSimulatedScript(std::string_view script) {
+    SimulatedScript parsed;
     size_t start = 0;
     while (start <= script.size()) {
         const size_t end = std::min(script.find(';', start), script.size());
+        const std::vector<std::string_view> words = Words(script.substr(start, end - start));
+        start = end + 1;
+        if (words.size() == 1 && words[0] == "nocredentials") {
+            parsed.needsCredentials = false;
+            continue;
+        }
         SimulatedCall call;
-        if (auto unknown = ParseCall(Words(script.substr(start, end - start)), call)) {
+        if (auto unknown = ParseCall(words, call)) {
             return *unknown;
         }
-        calls.push_back(std::move(call));
-        start = end + 1;
+        parsed.calls.push_back(std::move(call));
     }
-    return calls;
+    if (parsed.calls.empty()) {
+        return std::string("an empty call");
+    }
+    return parsed;
 }
 
 }  // namespace dialtally

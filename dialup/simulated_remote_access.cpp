@@ -13,12 +13,12 @@ RasResult<ConnectionHandle> SimulatedRemoteAccess::Dial(const DialParams& params
     if (params.entryName != kSimulatedEntry) {
         return RasResult<ConnectionHandle>::Failed(DialError::EntryNotFound);
     }
-    auto parsed = ParseSimulatedCalls(script_);
+    auto parsed = ParseSimulatedScript(script_);
     if (const std::string* unknown = std::get_if<std::string>(&parsed)) {
         scriptError_ = "the simulated modem's script does not understand \"" + *unknown + "\"";
         return RasResult<ConnectionHandle>::Failed(DialError::DeviceError);
     }
-    const auto& calls = std::get<std::vector<SimulatedCall>>(parsed);
+    const auto& calls = std::get<SimulatedScript>(parsed).calls;
     auto call = std::make_unique<Call>();
     call->script = calls[std::min(callsMade_++, calls.size() - 1)];
     call->dial.receiver = receiver;
@@ -55,6 +55,13 @@ void SimulatedRemoteAccess::Answer(ConnectionHandle handle) {
         });
         call.drop.start(*script.dropAfter);
     }
+}
+
+bool SimulatedRemoteAccess::NeedsCredentials(const std::string& entry) {
+    // A script it cannot read fails the call with its own error; the credentials are asked for.
+    const auto parsed = ParseSimulatedScript(script_);
+    const auto* script = std::get_if<SimulatedScript>(&parsed);
+    return entry != kSimulatedEntry || script == nullptr || script->needsCredentials;
 }
 
 RasResult<ConnectionStatus> SimulatedRemoteAccess::GetConnectStatus(ConnectionHandle handle) {

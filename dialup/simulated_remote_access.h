@@ -13,13 +13,15 @@ namespace dialtally {
 inline constexpr const char* kSimulatedEntry = "Simulated Modem";
 
 // A modem that is not there: one entry, whose calls go as the script says (see
-// ParseSimulatedCalls), for trying the dialer and for tests.
+// ParseSimulatedScript), for trying the dialer and for tests.
 class SimulatedRemoteAccess final : public RemoteAccess {
   public:
     explicit SimulatedRemoteAccess(std::string script) : script_(std::move(script)) {}
 
     RasResult<EntryCount> ListEntries(std::span<EntryName> records) override;
     RasResult<ConnectionHandle> Dial(const DialParams& params, QObject* receiver) override;
+    // As the script says ("nocredentials").
+    bool NeedsCredentials(const std::string& entry) override;
     RasResult<ConnectionStatus> GetConnectStatus(ConnectionHandle handle) override;
     // The simulated line is free at once.
     DialError HangUp(ConnectionHandle handle) override;

@@ -1,5 +1,5 @@
-// The connect dialog against the simulated modem: the auto-dial decision, the call's progress,
-// the redial countdown, cancelling, the closing step and Escape.
+// The connect dialog against the simulated modem: the wait for the keyring, the auto-dial
+// decision, the call's progress, the redial countdown, cancelling, the closing step and Escape.
 #include "dialup/connect_dialog.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "dialup/connect_dialog_ids.h"
 #include "dialup/remote_access_codes.h"
@@ -34,9 +35,21 @@ class NoConnectDialog final : public ConnectDialogState {
     bool ConnectDialogActive() const override { return false; }
 };
 
+// Settings in memory; while `holding`, the load is answered only when the test releases it, as a
+// keyring at its unlock prompt answers.
 class MemoryDialSettings final : public DialSettingsStore {
   public:
-    DialSettings Load() override { return stored; }
+    void Load(LoadReply reply) override {
+        if (holding) {
+            held = std::move(reply);
+        } else {
+            reply(stored);
+        }
+    }
+    void Release() {
+        holding = false;
+        std::exchange(held, {})(stored);
+    }
     void Store(const DialSettings& values) override {
         stored = values;
         ++stores;
@@ -45,7 +58,9 @@ class MemoryDialSettings final : public DialSettingsStore {
         }
     }
     DialSettings stored;
-    // What the user does while a slow keyring keeps the store busy.
+    bool holding = false;
+    LoadReply held;
+    // What the user does while the closing step stores.
     std::function<void()> whileStoring;
     int stores = 0;
 };
@@ -75,7 +90,8 @@ struct ConnectRig {
                                       auto answer = editorAnswers.front();
                                       editorAnswers.pop_front();
                                       return answer;
-                                  }});
+                                  },
+                                  [this] { connectedAt.push_back(store.stores); }});
     }
     // The call has failed or the dialog has ended.
     bool SettleCall() {
@@ -110,6 +126,8 @@ struct ConnectRig {
     MemoryDialSettings store;
     std::deque<std::optional<DialSettings>> editorAnswers;
     std::vector<DialSettings> edited;
+    // How many stores had been made each time the dialog told of the connection.
+    std::vector<int> connectedAt;
     std::unique_ptr<CConnectDlg> dialog;
 };
 
@@ -120,22 +138,31 @@ TEST(ConnectDialog, DecidesOnceAfterOpeningWhetherToDial) {
     typedIn.Password = "typed";
     DialSettings typedAutoDial = typedIn;
     typedAutoDial.AutoDial = 1;
+    DialSettings none = noPassword;
+    none.UserName.clear();
+    // An entry that logs on without credentials, as mobile broadband does.
+    const char* const kOpen = "nocredentials; connect 30";
     const struct {
         const char* name;
+        const char* script;
         DialSettings stored;
         int32_t autoDial;
         std::optional<std::optional<DialSettings>> editor;  // opened, and its answer
         bool dials;
     } cases[] = {
-        {"auto-dial with credentials", StoredCredentials(), 1, std::nullopt, true},
-        {"credentials, no auto-dial", StoredCredentials(), 0, std::nullopt, false},
-        {"no password, settings cancelled", noPassword, 1, std::optional<DialSettings>(), false},
-        {"no password, typed, auto-dial cleared", noPassword, 1, typedIn, false},
-        {"no password, typed with auto-dial", noPassword, 0, typedAutoDial, true},
+        {"auto-dial with credentials", "connect 30", StoredCredentials(), 1, std::nullopt, true},
+        {"credentials, no auto-dial", "connect 30", StoredCredentials(), 0, std::nullopt, false},
+        {"no password, settings cancelled", "connect 30", noPassword, 1,
+         std::optional<DialSettings>(), false},
+        {"no password, typed, auto-dial cleared", "connect 30", noPassword, 1, typedIn, false},
+        {"no password, typed with auto-dial", "connect 30", noPassword, 0, typedAutoDial, true},
+        {"needs none, has none, auto-dial", kOpen, none, 1, std::nullopt, true},
+        {"needs none, no password, auto-dial", kOpen, noPassword, 1, std::nullopt, true},
+        {"needs none, no auto-dial", kOpen, none, 0, std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ConnectRig rig("connect 30", c.stored);
+        ConnectRig rig(c.script, c.stored);
         if (c.editor) {
             rig.editorAnswers.push_back(*c.editor);
         }
@@ -174,7 +201,57 @@ TEST(ConnectDialog, AConnectionEndsTheDialogWithTheSpeedAndStoresTheSettings) {
         EXPECT_EQ(rig.store.stores, 1);
         EXPECT_EQ(rig.store.stored.Password, "secret");
         EXPECT_TRUE(rig.boxes.captions.empty());
+        // Told once, before anything is stored.
+        EXPECT_EQ(rig.connectedAt, std::vector<int>{0});
     }
+}
+
+// The keyring may be at its unlock prompt: the dialog is there at once and says what it waits
+// for, Dial and Settings wait with it, and the auto-dial decision is taken once the keyring has
+// answered, whether that is before the decision's time or long after.
+TEST(ConnectDialog, OpensAtOnceAndDecidesOnlyOnceTheKeyringHasAnswered) {
+    for (const bool answeredBeforeTheDecision : {true, false}) {
+        SCOPED_TRACE(answeredBeforeTheDecision);
+        ConnectRig rig("connect 30");
+        rig.store.holding = true;
+        rig.Open(1);
+        EXPECT_TRUE(rig.dialog->ConnectDialogActive());
+        EXPECT_EQ(rig.Status(), "Asking The Keyring");
+        EXPECT_FALSE(rig.dialog->Control<QPushButton>(kDial)->isEnabled());
+        EXPECT_FALSE(rig.dialog->Control<QPushButton>(kSettings)->isEnabled());
+        EXPECT_TRUE(rig.dialog->Control<QPushButton>(kExit)->isEnabled());
+        if (answeredBeforeTheDecision) {
+            rig.store.Release();
+            rig.timers.Fire(kAutoDialTimer);
+        } else {
+            rig.timers.Fire(kAutoDialTimer);
+            EXPECT_FALSE(rig.dialog->Dialing());
+            EXPECT_EQ(rig.timers.active.count(kAutoDialTimer), 0U);
+            rig.store.Release();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rig.dialog->Dialing(); }));
+        }
+        EXPECT_TRUE(rig.dialog->Dialing());
+        EXPECT_TRUE(rig.edited.empty());
+        EXPECT_TRUE(rig.dialog->Control<QPushButton>(kDial)->isEnabled());
+        EXPECT_TRUE(rig.dialog->Control<QPushButton>(kSettings)->isEnabled());
+        EXPECT_NE(rig.Status(), "Asking The Keyring");
+    }
+}
+
+// Exit before the keyring has answered has nothing to store: storing then would put an empty
+// password over the one the keyring holds.
+TEST(ConnectDialog, ExitBeforeTheKeyringHasAnsweredStoresNothing) {
+    ConnectRig rig("connect 30");
+    rig.store.holding = true;
+    rig.Open(1);
+    rig.Click(kExit);
+    EXPECT_EQ(rig.dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(rig.dialog->ConnectDialogActive());
+    rig.store.Release();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.store.stores, 0);
+    EXPECT_FALSE(rig.dialog->Dialing());
+    EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
 }
 
 TEST(ConnectDialog, ABusyLineCountsDownAndRedialsOnTheTickAfterZero) {
@@ -312,6 +389,7 @@ TEST(ConnectDialog, ExitDuringACallHangsUpAndStores) {
     EXPECT_FALSE(rig.dialog->Connected());
     EXPECT_FALSE(rig.dialog->ConnectDialogActive());
     EXPECT_EQ(rig.store.stores, 1);
+    EXPECT_TRUE(rig.connectedAt.empty());
     EXPECT_EQ(rig.carrier.Connection(), kNoConnection);
     EXPECT_FALSE(rig.service.GetConnectStatus(call).ok());
 }

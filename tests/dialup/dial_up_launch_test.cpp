@@ -3,12 +3,16 @@
 // settings say. The dialog runs modally on its own timers.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
+#include "dialogkit/control.h"
 #include "dialup/connect_dialog_host.h"
+#include "dialup/connect_dialog_ids.h"
 #include "dialup/launch_command.h"
 #include "dialup/simulated_remote_access.h"
 #include "platform/qt/posix_program_launcher.h"
@@ -16,12 +20,36 @@
 #include "tests/dialup/map_keyring.h"
 #include "tests/support/engine_rig.h"
 #include "tests/support/platform_fakes.h"
-#include "tests/support/scripted_boxes.h"
 
 namespace dialtally {
 namespace {
 
 using testing::NoModemLines;
+
+// Boxes the user reads before closing them, doing meanwhile what `whileShown` says.
+class ReadBoxes final : public MessageBoxes {
+  public:
+    bool AskYesNo(std::string_view caption, std::string_view text, BoxIcon icon) override {
+        Show(caption, text, icon);
+        return false;
+    }
+    void Show(std::string_view caption, std::string_view, BoxIcon) override {
+        captions.emplace_back(caption);
+        if (whileShown) {
+            whileShown();
+        }
+    }
+    std::vector<std::string> captions;
+    std::function<void()> whileShown;
+};
+
+// The connect dialog while it is the modal window; null otherwise.
+QWidget* ConnectDialogShown() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->objectName() == QString::number(connect_dialog::kResource)
+               ? modal
+               : nullptr;
+}
 
 struct DialUpRig : testing::EngineRig {
     explicit DialUpRig(std::string script)
@@ -43,7 +71,7 @@ struct DialUpRig : testing::EngineRig {
     QTemporaryDir dir;
     ConfigStore config{(dir.path() + "/DIALTALLY.INI").toStdString(), [](const std::string&) {}};
     testing::MapKeyring keyring;
-    testing::ScriptedBoxes boxes;
+    ReadBoxes boxes;
     ConnectDialogActivity connectDialog;
     CarrierDetector carrierDetector{model, setups, ports, {lines, lines}, service, connectDialog};
     ConnectDialogHost host{ConnectDialogHost::Parts{
@@ -65,7 +93,7 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     std::optional<ConnectOutcome> second;
     QTimer::singleShot(100, &rig.window, [&] {
         activeWhileOpen = rig.connectDialog.ConnectDialogActive();
-        second = rig.host.OpenConnectDialog(kSimulatedEntry, 0);
+        second = rig.host.OpenConnectDialog(kSimulatedEntry, 0, {});
     });
     rig.command.Run();
     EXPECT_TRUE(activeWhileOpen);
@@ -84,6 +112,72 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     EXPECT_EQ(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "Not Connected");
     EXPECT_EQ(rig.surface.launch, "Launch");
+}
+
+// The keyring takes 8 s over the closing step's write and then gives up, and the user reads the
+// notice that says so for a minute: all of it is time on line, counted from the connection.
+// The notice comes once in the run, and only after the dialog has gone.
+TEST(DialUpLaunch, TimingStartsAtTheConnectionWhateverTheKeyringAndItsNoticeTake) {
+    DialUpRig rig("connect 0");
+    rig.settings.Mode = 1;
+    bool noticeOverTheDialog = false;
+    rig.boxes.whileShown = [&] {
+        noticeOverTheDialog = noticeOverTheDialog || rig.connectDialog.Open();
+        rig.time.Advance(60000);
+    };
+    rig.keyring.beforeWrite = [&] {
+        rig.time.Advance(8000);
+        rig.keyring.answers = false;
+    };
+    rig.command.Run();
+    ASSERT_TRUE(rig.account.Timing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.boxes.captions.empty(); }));
+    EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"NO KEYRING"});
+    EXPECT_FALSE(noticeOverTheDialog);
+    rig.Tick();
+    EXPECT_EQ(rig.account.LiveSession(), (68000 + kTickPeriodMs) / 100);
+    // Nothing lost: saved scrambled where no keyring took it.
+    const GeneralSettings& settings = rig.settings;
+    EXPECT_EQ(Scrambler(settings.ScrambleKey, settings.ScrambleMask)
+                  .Unscramble(rig.setups.Credentials(0).Password),
+              "pw");
+
+    rig.engine.StartStopCommand();  // the session ends
+    rig.command.Run();              // hangs up
+    rig.command.Run();              // dials again, from the file's password
+    EXPECT_TRUE(rig.account.Timing());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"NO KEYRING"});
+}
+
+// A keyring at its unlock prompt: the dialog is there all the same, says what it waits for and
+// dials once the keyring has answered. The closing step's write is still waiting when the
+// dialog has gone, and while it waits (the prompt may be up) no notice is shown.
+TEST(DialUpLaunch, TheDialogOpensWhileTheKeyringAsksAndDialsOnceItAnswers) {
+    DialUpRig rig("connect 0");
+    rig.settings.Mode = 1;
+    rig.keyring.holding = true;
+    QString statusWhileAsking;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, &rig.window, [&] {
+        QWidget* dialog = ConnectDialogShown();
+        if (dialog != nullptr && rig.keyring.Held() == 1 && statusWhileAsking.isEmpty()) {
+            statusWhileAsking = FindControl<QLabel>(*dialog, connect_dialog::kStatusLine)->text();
+            rig.keyring.ReleaseOne();
+        }
+    });
+    user.start(20);
+    rig.command.Run();
+    EXPECT_EQ(statusWhileAsking, "Asking The Keyring");
+    EXPECT_TRUE(rig.account.Timing());
+    EXPECT_EQ(rig.surface.launch, "Hangup");
+    ASSERT_EQ(rig.keyring.Held(), 1U);  // the closing step's write
+    rig.keyring.answers = false;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.boxes.captions.empty());
+    rig.keyring.ReleaseAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.boxes.captions.empty(); }));
+    EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"NO KEYRING"});
 }
 
 TEST(DialUpLaunch, AutomaticTimingFollowsTheConnectionAfterABusyLineRedials) {

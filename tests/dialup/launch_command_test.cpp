@@ -53,16 +53,25 @@ class ListedEntries final : public EntryDirectory {
     std::vector<size_t> requestSizes;
 };
 
-// The connect dialog as the user leaves it; a connection it makes is the carrier's.
+// The connect dialog as the user leaves it; a connection it makes is the carrier's, and what
+// `afterConnection` does happens between the connection and the dialog's end.
 class AnsweringConnectDialog final : public ConnectDialogOpener {
   public:
     explicit AnsweringConnectDialog(testing::FakeCarrier& carrier) : carrier_(carrier) {}
-    ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial) override {
+    ConnectOutcome OpenConnectDialog(const std::string& entry, int32_t autoDial,
+                                     std::function<void()> connected) override {
         opened.emplace_back(entry, autoDial);
         carrier_.connection = outcome.connected;
+        if (outcome.connected) {
+            connected();
+            if (afterConnection) {
+                afterConnection();
+            }
+        }
         return outcome;
     }
     ConnectOutcome outcome{true, 1};
+    std::function<void()> afterConnection;
     std::vector<std::pair<std::string, int32_t>> opened;
 
   private:
@@ -193,6 +202,34 @@ TEST(LaunchCommand, ADialUpEntryIsDialledThroughTheConnectDialogAndTimed) {
         EXPECT_EQ(rig.Setup().AutoDial, 1);
         EXPECT_TRUE(rig.starter.started.empty());
         EXPECT_TRUE(rig.boxes.captions.empty());
+    }
+}
+
+// The dialog may stay a while after the connection (the keyring, a notice): that is time on
+// line all the same. The window goes only once the dialog has.
+TEST(LaunchCommand, TimingStartsAtTheConnectionNotAtTheDialogsEnd) {
+    for (const int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        DialRig rig;
+        rig.settings.Mode = mode;
+        rig.settings.MinOnStart = 1;
+        if (mode == 0) {
+            rig.engine.StartStopCommand();  // armed for the carrier
+        }
+        const int minimizedBefore = rig.surface.minimizes;
+        int minimizedUnderTheDialog = 0;
+        rig.connectDialog.afterConnection = [&] {
+            minimizedUnderTheDialog = rig.surface.minimizes - minimizedBefore;
+            rig.time.Advance(60000);
+        };
+        rig.command.Run();
+        if (mode == 1) {
+            rig.Tick();
+            EXPECT_EQ(rig.account.LiveSession(), 600 + kTickPeriodMs / 100);
+        } else {
+            EXPECT_EQ(minimizedUnderTheDialog, 0);
+            EXPECT_EQ(rig.surface.minimizes - minimizedBefore, 1);
+        }
     }
 }
 

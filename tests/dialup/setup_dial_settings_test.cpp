@@ -6,12 +6,12 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "config/setup_sections.h"
 #include "tests/dialup/map_keyring.h"
 #include "tests/support/arranged_settings.h"
-#include "tests/support/scripted_boxes.h"
 
 namespace dialtally {
 namespace {
@@ -35,6 +35,12 @@ struct StoreRig {
     DialSettings Values(std::string password, int32_t savePassword) const {
         return {"bob", std::move(password), savePassword, 0, 0, 7, 1};
     }
+    // What the connect dialog opens with; nothing while the keyring has not answered.
+    std::optional<DialSettings> Load() {
+        std::optional<DialSettings> loaded;
+        store.Load([&loaded](DialSettings values) { loaded = std::move(values); });
+        return loaded;
+    }
 
     QTemporaryDir dir;
     std::string file = (dir.path() + "/DIALTALLY.INI").toStdString();
@@ -45,8 +51,7 @@ struct StoreRig {
     testing::MapKeyring keyring;
     Scrambler scrambler{"DIALTLY", 0x3B};
     DialPasswordKeeper keeper{keyring, scrambler};
-    testing::ScriptedBoxes boxes;
-    SetupDialSettings store{model, setups, keeper, config, boxes};
+    SetupDialSettings store{model, setups, keeper, config};
 };
 
 TEST(SetupDialSettings, StoresTheUserNameInTheSetupAndThePasswordInTheKeyring) {
@@ -66,11 +71,11 @@ TEST(SetupDialSettings, StoresTheUserNameInTheSetupAndThePasswordInTheKeyring) {
     EXPECT_NE(text.find("NoWinConnDlg=1"), std::string::npos);
     EXPECT_EQ(text.find("secret"), std::string::npos);
 
-    const DialSettings loaded = rig.store.Load();
-    EXPECT_EQ(loaded.UserName, "bob");
-    EXPECT_EQ(loaded.Password, "secret");
-    EXPECT_EQ(loaded.RedialSecs, 7);
-    EXPECT_TRUE(rig.boxes.captions.empty());
+    const std::optional<DialSettings> loaded = rig.Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->UserName, "bob");
+    EXPECT_EQ(loaded->Password, "secret");
+    EXPECT_EQ(loaded->RedialSecs, 7);
 }
 
 TEST(SetupDialSettings, WithSavePasswordOffTheNextOpeningFindsNoPassword) {
@@ -78,26 +83,43 @@ TEST(SetupDialSettings, WithSavePasswordOffTheNextOpeningFindsNoPassword) {
     rig.store.Store(rig.Values("secret", 1));
     rig.store.Store(rig.Values("secret", 0));
     EXPECT_TRUE(rig.keyring.secrets.empty());
-    EXPECT_EQ(rig.store.Load().Password, "");
+    EXPECT_EQ(rig.Load()->Password, "");
 }
 
 TEST(SetupDialSettings, AScrambledPasswordMovesOutOfTheFileAtOpening) {
     StoreRig rig;
     rig.setups.SetDialCredentials(1, {"bob", rig.scrambler.Scramble("old-secret")});
-    EXPECT_EQ(rig.store.Load().Password, "old-secret");
+    EXPECT_EQ(rig.Load()->Password, "old-secret");
     EXPECT_EQ(rig.keyring.secrets.at(DialPasswordKey("Home", "Mobile")), "old-secret");
     EXPECT_TRUE(rig.setups.Credentials(1).Password.empty());
     EXPECT_NE(rig.FileText().find("Username=bob"), std::string::npos);
 }
 
-TEST(SetupDialSettings, WithoutAKeyringTheUserIsToldOnceAndTheFileIsTheFallback) {
-    StoreRig rig;
-    rig.keyring.answers = false;
-    rig.store.Store(rig.Values("secret", 1));
-    rig.store.Store(rig.Values("secret", 1));
-    EXPECT_EQ(rig.boxes.captions, std::vector<std::string>{"NO KEYRING"});
-    EXPECT_EQ(rig.scrambler.Unscramble(rig.setups.Credentials(1).Password), "secret");
-    EXPECT_EQ(rig.store.Load().Password, "secret");
+// The closing step does not wait for the keyring: the user name and the settings are on the
+// disk at once, and the Password key changes when the keyring has answered, saved then; a
+// setup renamed meanwhile keeps the fallback under its new title.
+TEST(SetupDialSettings, AKeyringThatFailsLaterLeavesTheScrambledPasswordInTheFileThen) {
+    for (const bool renamedMeanwhile : {false, true}) {
+        SCOPED_TRACE(renamedMeanwhile);
+        StoreRig rig;
+        rig.keyring.answers = false;
+        rig.keyring.holding = true;
+        rig.store.Store(rig.Values("secret", 1));
+        EXPECT_NE(rig.FileText().find("RedialSecs=7"), std::string::npos);
+        const std::string before = rig.FileText();
+        if (renamedMeanwhile) {
+            SetupEntry renamed = rig.setups.Entry(1);
+            renamed.Title = "Away";
+            rig.setups.ApplyEdit(1, renamed);
+            rig.keeper.Move("Home", "Mobile", "Away", "Mobile");
+        }
+        rig.keyring.ReleaseAll();
+        EXPECT_EQ(rig.scrambler.Unscramble(rig.setups.Credentials(1).Password), "secret");
+        EXPECT_TRUE(rig.setups.Credentials(0).Password.empty());
+        EXPECT_NE(rig.FileText(), before);
+        EXPECT_EQ(rig.FileText().find("secret"), std::string::npos);
+        EXPECT_EQ(rig.Load()->Password, "secret");
+    }
 }
 
 TEST(SetupDialSettings, LongStoredCredentialsAreReadBackCutTo31Characters) {
@@ -105,9 +127,9 @@ TEST(SetupDialSettings, LongStoredCredentialsAreReadBackCutTo31Characters) {
     const std::string longName = "\xC3\xA9" + std::string(40, 'u');  // a two-byte first letter
     rig.setups.SetDialCredentials(1, {longName, ""});
     rig.keyring.secrets[DialPasswordKey("Home", "Mobile")] = std::string(40, 'p');
-    const DialSettings loaded = rig.store.Load();
-    EXPECT_EQ(loaded.UserName, longName.substr(0, 32));
-    EXPECT_EQ(loaded.Password, std::string(31, 'p'));
+    const std::optional<DialSettings> loaded = rig.Load();
+    EXPECT_EQ(loaded->UserName, longName.substr(0, 32));
+    EXPECT_EQ(loaded->Password, std::string(31, 'p'));
 }
 
 }  // namespace

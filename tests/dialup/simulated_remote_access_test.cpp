@@ -18,11 +18,13 @@ using Step = testing::DialStep;
 using Steps = testing::DialSteps;
 
 TEST(SimulatedScript, ReadsOutcomesDelaysSpeedsDropsAndInterfaces) {
-    const auto parsed = ParseSimulatedCalls(
+    const auto parsed = ParseSimulatedScript(
         " busy;noanswer 2 ; connect 3 28800 drop 60 iface ppp0; "
         "connect 0.5 drop 1;authfail 0; connect 1 iface sim7");
-    const auto* calls = std::get_if<std::vector<SimulatedCall>>(&parsed);
-    ASSERT_NE(calls, nullptr);
+    const auto* script = std::get_if<SimulatedScript>(&parsed);
+    ASSERT_NE(script, nullptr);
+    EXPECT_TRUE(script->needsCredentials);
+    const std::vector<SimulatedCall>* calls = &script->calls;
     ASSERT_EQ(calls->size(), 6U);
     EXPECT_EQ((*calls)[0].error, DialError::LineBusy);
     EXPECT_EQ((*calls)[0].after, 1s);
@@ -57,10 +59,12 @@ TEST(SimulatedScript, NamesTheFirstWordItDoesNotUnderstand) {
         {"", "an empty call"},
         {"connect 1 iface", "iface"},
         {"connect 1 iface a b", "b"},
+        {"nocredentials", "an empty call"},
+        {"nocredentials 1; busy", "nocredentials"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        const auto parsed = ParseSimulatedCalls(c.script);
+        const auto parsed = ParseSimulatedScript(c.script);
         const auto* word = std::get_if<std::string>(&parsed);
         ASSERT_NE(word, nullptr);
         EXPECT_EQ(*word, c.word);
@@ -153,6 +157,28 @@ TEST(SimulatedModem, RefusesOtherEntriesAndAScriptItCannotRead) {
     std::string text;
     ASSERT_TRUE(rig.service.ErrorString(DialError::DeviceError, text));
     EXPECT_NE(text.find("\"soon\""), std::string::npos) << text;
+}
+
+TEST(SimulatedModem, ItsEntryNeedsCredentialsUnlessTheScriptSaysOtherwise) {
+    const struct {
+        const char* script;
+        const char* entry;
+        bool needs;
+    } cases[] = {
+        {"connect 1", kSimulatedEntry, true},
+        {"nocredentials; connect 1", kSimulatedEntry, false},
+        {"busy; nocredentials ;connect 1", kSimulatedEntry, false},
+        {"nocredentials; connect 1", "My Provider", true},
+        {"nocredentials; connect soon", kSimulatedEntry, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        SimulatedRemoteAccess service(c.script);
+        EXPECT_EQ(service.NeedsCredentials(c.entry), c.needs);
+    }
+    SimulatedRig rig("nocredentials; connect 0");
+    rig.Dial();
+    EXPECT_TRUE(rig.WaitForSteps(5));
 }
 
 TEST(SimulatedModem, ListsItsEntryAskingForMoreRoomWhenThereIsNone) {
