@@ -67,7 +67,7 @@ std::optional<std::string> ParseCall(const std::vector<std::string_view>& words,
         }
         call.after = *after;
         next = 2;
-        if (next < words.size() && words[next] != "drop") {
+        if (next < words.size() && words[next] != "drop" && words[next] != "iface") {
             call.speed = words[next++];
         }
         if (next < words.size() && words[next] == "drop") {
@@ -76,6 +76,13 @@ std::optional<std::string> ParseCall(const std::vector<std::string_view>& words,
                 return std::string(words[next]);
             }
             call.dropAfter = *drop;
+            next += 2;
+        }
+        if (next < words.size() && words[next] == "iface") {
+            if (next + 1 >= words.size()) {
+                return std::string(words[next]);
+            }
+            call.interfaceName = words[next + 1];
             next += 2;
         }
     } else {

@@ -46,6 +46,7 @@ void SimulatedRemoteAccess::Answer(ConnectionHandle handle) {
     }
     call.dial.Report(DialState::Authenticated);
     call.dial.status.speed = script.speed;
+    call.dial.status.interfaceName = script.interfaceName;
     call.dial.Report(DialState::Connected);
     if (script.dropAfter) {
         call.drop.setSingleShot(true);

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "config/guarded_read.h"
+#include "log/traffic_file.h"
 
 namespace dialtally {
 
@@ -75,6 +76,26 @@ bool LogBook::Refuse(std::string error) {
 }
 
 bool LogBook::ReadOn() {
+    const bool recordsChanged = ReadRecords();
+    return ReadTraffic(recordsChanged) || recordsChanged;
+}
+
+bool LogBook::ReadTraffic(bool recordsChanged) {
+    const std::filesystem::path file = TrafficFileOf(file_);
+    const FileStamp stamp = StampOf(file);
+    if (!recordsChanged && stamp == trafficStamp_ && traffic_.size() == entries_.size()) {
+        return false;
+    }
+    trafficStamp_ = stamp;
+    const GuardedRead read = ReadRegularFile(file, kLogFileLimit);
+    std::vector<std::optional<InterfaceBytes>> traffic = MatchTraffic(
+        entries_, read.ok() ? ParseTrafficLines(read.bytes) : std::vector<TrafficLine>());
+    const bool changed = traffic != traffic_;
+    traffic_ = std::move(traffic);
+    return changed;
+}
+
+bool LogBook::ReadRecords() {
     const OpenFile file(file_);
     struct stat st {};
     if (file.fd() < 0) {

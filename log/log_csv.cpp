@@ -45,11 +45,13 @@ std::string CsvField(std::string_view text) {
 }
 
 void WriteCsvHeader(std::ostream& out) {
-    out << "kind,date,time,setup,session_seconds,total_seconds,prime_seconds,today_seconds,calls"
+    out << "kind,date,time,setup,session_seconds,total_seconds,prime_seconds,today_seconds,calls,"
+           "received_bytes,sent_bytes"
         << kLineEnd;
 }
 
-void WriteCsvRow(std::ostream& out, const LogEntry& entry) {
+void WriteCsvRow(std::ostream& out, const LogEntry& entry,
+                 const std::optional<InterfaceBytes>& traffic) {
     const LogRecordValues& v = entry.values;
     const auto field = [&](LogField f, const std::string& text) {
         out << ',' << (entry.Has(f) ? text : std::string());
@@ -63,6 +65,11 @@ void WriteCsvRow(std::ostream& out, const LogEntry& entry) {
     field(LogField::Prime, v.primeEnabled ? Seconds(v.prime) : std::string());
     field(LogField::Today, Seconds(v.today));
     field(LogField::Calls, std::to_string(v.calls));
+    if (traffic) {
+        out << ',' << traffic->received << ',' << traffic->sent;
+    } else {
+        out << ",,";
+    }
     out << kLineEnd;
 }
 

@@ -1,20 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "log/log_parser.h"
+#include "platform/interface_counters.h"
 
 namespace dialtally {
 
 // Records as comma-separated values (RFC 4180: CRLF line ends, fields with commas, quotes or
 // line breaks quoted, quotes doubled), UTF-8, one row per record after a header row. Dates are
 // ISO (1996-05-17), durations whole seconds; an item the record does not hold, and a prime
-// time written as not available, is an empty field.
+// time written as not available, is an empty field. The last two fields are the bytes the
+// session received and sent, empty when its traffic is not known.
 void WriteCsvHeader(std::ostream& out);
-void WriteCsvRow(std::ostream& out, const LogEntry& entry);
+void WriteCsvRow(std::ostream& out, const LogEntry& entry,
+                 const std::optional<InterfaceBytes>& traffic);
 
 std::string CsvField(std::string_view text);
 

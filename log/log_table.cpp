@@ -66,8 +66,13 @@ std::optional<MonthKey> LogRow::Month() const {
 std::vector<LogRow> MakeRows(std::span<const LogBook* const> books) {
     std::vector<LogRow> rows;
     for (size_t b = 0; b < books.size(); ++b) {
-        for (const LogEntry& entry : books[b]->Entries()) {
-            LogRow row{entry, static_cast<int>(b), std::nullopt, std::nullopt};
+        const std::vector<LogEntry>& entries = books[b]->Entries();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const LogEntry& entry = entries[i];
+            LogRow row{entry, static_cast<int>(b), std::nullopt, std::nullopt, std::nullopt};
+            if (i < books[b]->Traffic().size()) {
+                row.traffic = books[b]->Traffic()[i];
+            }
             if (entry.Has(LogField::Date)) {
                 row.day = CivilDay(entry.values.now);
             }
@@ -140,6 +145,11 @@ void TimeSum::Add(const LogRow& row) {
     time += row.SessionTime();
     prime += row.primePart.value_or(0);
     ++sessions;
+    if (row.traffic) {
+        InterfaceBytes& sum = traffic.emplace(traffic.value_or(InterfaceBytes{}));
+        sum.received += row.traffic->received;
+        sum.sent += row.traffic->sent;
+    }
 }
 
 int DaysInMonth(MonthKey month) {

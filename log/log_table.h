@@ -27,6 +27,8 @@ struct LogRow {
     // the setup's session record before it. Known only when that record is in the same file,
     // no reset of the setup lies between, and the growth fits in the session.
     std::optional<int32_t> primePart;
+    // What the session moved, from the traffic file beside its log; none when not there.
+    std::optional<InterfaceBytes> traffic;
 
     bool IsSession() const { return entry.values.kind == RecordKind::Session; }
     // The session's time in tenths; 0 for a reset record or one without the session item.
@@ -49,11 +51,13 @@ struct RowFilter {
 };
 std::vector<const LogRow*> SelectRows(const std::vector<LogRow>& rows, const RowFilter& filter);
 
-// Session time and number of sessions; the prime part where the rows say.
+// Session time and number of sessions; the prime part and the traffic where the rows say.
 struct TimeSum {
     int64_t time = 0;   // tenths
     int64_t prime = 0;  // tenths, of the sessions whose prime part is known
     int sessions = 0;
+    // Of the sessions whose traffic is known; none when no session's is.
+    std::optional<InterfaceBytes> traffic;
     void Add(const LogRow& row);
 };
 

@@ -4,6 +4,7 @@
 #include "log/append_file.h"
 #include "log/log_date.h"
 #include "log/log_file_name.h"
+#include "log/traffic_file.h"
 
 namespace dialtally {
 
@@ -22,7 +23,7 @@ SessionLogRecorder::SessionLogRecorder(const SessionAccount& account, const Setu
                                        const GeneralSettings& settings, ConfigStore& store,
                                        WallClock& wallClock, DesktopProfile& profile,
                                        const std::filesystem::path& logDirectory,
-                                       Reporter reportFailure)
+                                       Reporter reportFailure, SessionTraffic& traffic)
     : account_(account),
       setups_(setups),
       settings_(settings),
@@ -31,12 +32,19 @@ SessionLogRecorder::SessionLogRecorder(const SessionAccount& account, const Setu
       profile_(profile),
       logDirectory_(Absolute(logDirectory)),
       reportFailure_(std::move(reportFailure)),
+      traffic_(traffic),
       totals_(store, setups),
       checkpointFile_(store.File()),
       checkpointer_(account, setups, store.Document(), wallClock, checkpointFile_, reportFailure_),
       logPath_(logDirectory_ / LogFileName(0, false, 0)) {}
 
+void SessionLogRecorder::SessionRunning() {
+    traffic_.Sample();
+    checkpointer_.SessionRunning();
+}
+
 void SessionLogRecorder::RecordSessionEnd() {
+    const std::optional<InterfaceBytes> moved = traffic_.Finish();
     totalsSaved_ = totals_.Write(setups_.CurrentSetup());
     checkpointer_.SessionEnded(*totalsSaved_);
     if (settings_.LogFile == 0 || account_.LiveSession() == 0) {
@@ -45,7 +53,11 @@ void SessionLogRecorder::RecordSessionEnd() {
     if (settings_.LogFilesCode() == LogFiles::PrimeTimeFiles) {
         logPath_ = MakeLogFileName(StoredNumber(LogFiles::PrimeTimeFiles));
     }
-    WriteLogRecord(RecordKind::Session, SetupName(setups_.CurrentSetup()));
+    const std::optional<LogRecordValues> written =
+        WriteLogRecord(RecordKind::Session, SetupName(setups_.CurrentSetup()));
+    if (written && moved) {
+        AppendTrafficLine(TrafficFileOf(logPath_), {written->now, written->setupName, *moved});
+    }
 }
 
 void SessionLogRecorder::RecordReset() {
@@ -78,9 +90,10 @@ std::string SessionLogRecorder::SetupName(int index) const {
     return title;
 }
 
-void SessionLogRecorder::WriteLogRecord(RecordKind kind, const std::string& setupName) {
+std::optional<LogRecordValues> SessionLogRecorder::WriteLogRecord(RecordKind kind,
+                                                                  const std::string& setupName) {
     if (settings_.LogFile == 0) {
-        return;
+        return std::nullopt;
     }
     const SetupEntry& setup = setups_.Current();
     LogRecordValues values;
@@ -93,10 +106,13 @@ void SessionLogRecorder::WriteLogRecord(RecordKind kind, const std::string& setu
     values.today = account_.LiveToday();
     values.calls = setup.TotalCalls;
     values.primeEnabled = setup.PrimeEnable != 0;
-    WriteLogRecord(logPath_, values);
+    if (!WriteLogRecord(logPath_, values)) {
+        return std::nullopt;
+    }
+    return values;
 }
 
-void SessionLogRecorder::WriteLogRecord(const std::filesystem::path& file,
+bool SessionLogRecorder::WriteLogRecord(const std::filesystem::path& file,
                                         const LogRecordValues& values) {
     const DateStyle date = MakeDateStyle(profile_.ProfileString("Intl", "sDate"),
                                          profile_.ProfileString("Intl", "sShortDate"));
@@ -106,6 +122,7 @@ void SessionLogRecorder::WriteLogRecord(const std::filesystem::path& file,
     if (!result.ok) {
         ReportOnce(result.error);
     }
+    return result.ok;
 }
 
 void SessionLogRecorder::RecordRecoveredSession(const RecoveredSession& session) {

@@ -15,6 +15,7 @@
 #include "log/log_record.h"
 #include "log/session_checkpointer.h"
 #include "log/session_recovery.h"
+#include "log/session_traffic.h"
 #include "platform/desktop_profile.h"
 #include "platform/wall_clock.h"
 
@@ -28,6 +29,10 @@ inline constexpr int kLogNameLimit = 63;
 //
 // A log file that cannot be written loses only that record; the first time in a run the
 // reporter is told why.
+//
+// A session record whose session's traffic was read gets a line in the traffic file beside
+// its log (log/traffic_file.h), written after the record. That line is the traffic's only
+// place: when it cannot be written it is lost without a word, the record being safe.
 class SessionLogRecorder final : public SessionRecorder {
   public:
     using Reporter = std::function<void(const std::string& message)>;
@@ -37,11 +42,13 @@ class SessionLogRecorder final : public SessionRecorder {
     SessionLogRecorder(const SessionAccount& account, const SetupTable& setups,
                        const GeneralSettings& settings, ConfigStore& store, WallClock& wallClock,
                        DesktopProfile& profile, const std::filesystem::path& logDirectory,
-                       Reporter reportFailure);
+                       Reporter reportFailure, SessionTraffic& traffic);
 
-    // A checkpoint of the session at its start and after each further minute.
-    void SessionRunning() override { checkpointer_.SessionRunning(); }
-    // Running totals, then a session record when LogFile is on and the session is not 0.
+    // A checkpoint of the session at its start and after each further minute; its traffic
+    // read.
+    void SessionRunning() override;
+    // Running totals, then a session record when LogFile is on and the session is not 0, and
+    // with it the session's traffic.
     void RecordSessionEnd() override;
     // A reset record with the counters as they stand, before they take their reset values.
     void RecordReset() override;
@@ -57,7 +64,8 @@ class SessionLogRecorder final : public SessionRecorder {
 
     const CheckpointFile& Checkpoint() const { return checkpointFile_; }
     // A session that a crash interrupted, booked at start-up: its setup's running totals and
-    // its log record, as its stop would have written them.
+    // its log record, as its stop would have written them. Its traffic is not known, having
+    // no last reading: it gets no traffic line.
     void RecordRecoveredSession(const RecoveredSession& session);
 
     // The name a record carries: the section's Title as last written to the configuration
@@ -65,8 +73,9 @@ class SessionLogRecorder final : public SessionRecorder {
     std::string SetupName(int index) const;
 
   private:
-    void WriteLogRecord(RecordKind kind, const std::string& setupName);
-    void WriteLogRecord(const std::filesystem::path& file, const LogRecordValues& values);
+    // The values of the record when it was written.
+    std::optional<LogRecordValues> WriteLogRecord(RecordKind kind, const std::string& setupName);
+    bool WriteLogRecord(const std::filesystem::path& file, const LogRecordValues& values);
     void ReportOnce(const std::string& error);
 
     const SessionAccount& account_;
@@ -77,6 +86,7 @@ class SessionLogRecorder final : public SessionRecorder {
     DesktopProfile& profile_;
     std::filesystem::path logDirectory_;
     Reporter reportFailure_;
+    SessionTraffic& traffic_;
     RunningTotalsRecorder totals_;
     CheckpointFile checkpointFile_;
     SessionCheckpointer checkpointer_;

@@ -4,6 +4,7 @@
 
 #include "core/billing_countdown.h"
 #include "core/counter.h"
+#include "core/data_size.h"
 #include "core/version.h"
 
 namespace dialtally {
@@ -31,11 +32,13 @@ DisplayState MinimizedStateFor(std::optional<MinimizedDisplay> choice) {
 }
 
 DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
-                                   const SetupTable& setups, MainSurface& surface,
-                                   FloatSurface& floating, TraySurface& tray, bool hiddenMode)
+                                   const SetupTable& setups, const SessionTraffic& traffic,
+                                   MainSurface& surface, FloatSurface& floating, TraySurface& tray,
+                                   bool hiddenMode)
     : account_(account),
       settings_(settings),
       setups_(setups),
+      traffic_(traffic),
       surface_(surface),
       floating_(floating),
       tray_(tray),
@@ -120,14 +123,22 @@ void DisplayPresenter::ShowTime(DisplaySide side, Counter counter) {
         shown = wanted;
         surface_.ShowTime(side, wanted.text, wanted.warning);
     }
-    // The session's display tells when the next billing unit starts.
-    const std::optional<int64_t> untilNextUnit =
-        counter == Counter::Session ? MillisecondsToNextUnit(account_) : std::nullopt;
-    std::string tip = untilNextUnit ? NextUnitText(*untilNextUnit) : std::string();
+    std::string tip = counter == Counter::Session ? SessionTip() : std::string();
     if (tips_[Index(side)] != tip) {
         surface_.SetTimeTip(side, tip);
         tips_[Index(side)] = std::move(tip);
     }
+}
+
+std::string DisplayPresenter::SessionTip() const {
+    std::string tip;
+    if (const std::optional<int64_t> untilNextUnit = MillisecondsToNextUnit(account_)) {
+        tip = NextUnitText(*untilNextUnit);
+    }
+    if (account_.Timing() && traffic_.Moved()) {
+        tip += (tip.empty() ? "" : "\n") + TrafficText(*traffic_.Moved());
+    }
+    return tip;
 }
 
 void DisplayPresenter::RefreshDisplays() {

@@ -10,6 +10,7 @@
 #include "core/settings_model.h"
 #include "core/setup_table.h"
 #include "dialup/launch_display.h"
+#include "log/session_traffic.h"
 #include "presenter/main_surface.h"
 #include "presenter/minimized_surfaces.h"
 
@@ -33,9 +34,10 @@ inline constexpr size_t kTrayTipLimit = 63;
 // has changed. The commands reach the windows through it too.
 class DisplayPresenter final : public EngineView, public LaunchDisplay, public SettingsObserver {
   public:
+    // `traffic` is read for the session display's tooltip while timing.
     DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
-                     const SetupTable& setups, MainSurface& surface, FloatSurface& floating,
-                     TraySurface& tray, bool hiddenMode);
+                     const SetupTable& setups, const SessionTraffic& traffic, MainSurface& surface,
+                     FloatSurface& floating, TraySurface& tray, bool hiddenMode);
 
     // The box the user chose last: its counter is the one a click switches.
     DisplaySide SelectedDisplay() const { return selected_; }
@@ -108,6 +110,9 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay, public S
     DisplaySide FollowedSide() const;
     bool WarningColour() const;
     void ShowTime(DisplaySide side, Counter counter);
+    // The session display's tooltip: the countdown to the next billing unit and, while timing,
+    // the traffic read so far, a line each; empty when neither applies.
+    std::string SessionTip() const;
     void ShowMinimizedTime();
     // Not while the window is minimized, to its icon or to a stand-in.
     void ShowPrimeLamp();
@@ -118,6 +123,7 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay, public S
     const SessionAccount& account_;
     const GeneralSettings& settings_;
     const SetupTable& setups_;
+    const SessionTraffic& traffic_;
     MainSurface& surface_;
     FloatSurface& floating_;
     TraySurface& tray_;

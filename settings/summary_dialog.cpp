@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/data_size.h"
 #include "core/duration.h"
 #include "platform/qt/qt_text.h"
 #include "settings/summary_dialog_ids.h"
@@ -23,6 +24,8 @@ CSummaryDlg::CSummaryDlg(QWidget* parent, const SummaryValues& values)
     put(kTotalCalls, std::to_string(values.totalCalls));
     put(kCallsToday, std::to_string(values.callsToday));
     put(kSpeed, values.speed);
+    put(kReceived, values.traffic ? DataSizeText(values.traffic->received) : "N/A");
+    put(kSent, values.traffic ? DataSizeText(values.traffic->sent) : "N/A");
 }
 
 }  // namespace dialtally

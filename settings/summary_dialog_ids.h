@@ -12,6 +12,8 @@ inline constexpr int kPrime = 7183;
 inline constexpr int kTotalCalls = 7184;
 inline constexpr int kCallsToday = 7185;
 inline constexpr int kSpeed = 7192;
+inline constexpr int kReceived = 7186;
+inline constexpr int kSent = 7187;
 inline constexpr int kIcon = 3003;
 
 }  // namespace dialtally::summary_dialog

@@ -23,10 +23,14 @@ constexpr std::array kControls{
     ControlSpec{K::Text, kCallsToday, "", 82, 62, 40, 8},
     ControlSpec{K::RightText, kNoControlId, "Connection Speed:", 8, 74, 70, 8},
     ControlSpec{K::Text, kSpeed, "", 82, 74, 80, 8},
+    ControlSpec{K::RightText, kNoControlId, "Data Received:", 4, 86, 74, 8},
+    ControlSpec{K::Text, kReceived, "", 82, 86, 80, 8},
+    ControlSpec{K::RightText, kNoControlId, "Data Sent:", 4, 98, 74, 8},
+    ControlSpec{K::Text, kSent, "", 82, 98, 80, 8},
     ControlSpec{K::DefaultPushButton, kOk, "OK", 118, 47, 36, 14},
     ControlSpec{K::Icon, kNoControlId, "", 124, 17, 0, 0, kIcon},
 };
-constexpr DialogTemplate kLayout{kResource, "Connection Summary", 165, 89, kControls};
+constexpr DialogTemplate kLayout{kResource, "Connection Summary", 165, 111, kControls};
 }  // namespace
 
 const DialogTemplate& Layout() {

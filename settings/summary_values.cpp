@@ -2,7 +2,8 @@
 
 namespace dialtally {
 
-SummaryValues SummaryOf(const SessionAccount& account, std::string speedText) {
+SummaryValues SummaryOf(const SessionAccount& account, std::string speedText,
+                        std::optional<InterfaceBytes> traffic) {
     const SetupEntry& setup = account.Current();
     SummaryValues values;
     values.session = account.LiveSession();
@@ -14,6 +15,7 @@ SummaryValues SummaryOf(const SessionAccount& account, std::string speedText) {
     values.totalCalls = setup.TotalCalls;
     values.callsToday = setup.CallsToday;
     values.speed = std::move(speedText);
+    values.traffic = traffic;
     return values;
 }
 

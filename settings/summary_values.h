@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/session_account.h"
+#include "platform/interface_counters.h"
 
 namespace dialtally {
 
@@ -17,9 +18,12 @@ struct SummaryValues {
     int32_t totalCalls = 0;
     int32_t callsToday = 0;
     std::string speed;
+    // What the running or the last session moved; none when its interface was never read.
+    std::optional<InterfaceBytes> traffic;
 };
 
-// The current setup's live values and the connection's speed text.
-SummaryValues SummaryOf(const SessionAccount& account, std::string speedText);
+// The current setup's live values, the connection's speed text and the session's traffic.
+SummaryValues SummaryOf(const SessionAccount& account, std::string speedText,
+                        std::optional<InterfaceBytes> traffic);
 
 }  // namespace dialtally

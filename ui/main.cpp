@@ -7,6 +7,7 @@
 #include "config/program_paths.h"
 #include "core/version.h"
 #include "dialup/remote_access_factory.h"
+#include "log/sysfs_interface_counters.h"
 #include "platform/qt/desktop_locale.h"
 #include "platform/qt/device_modem_status.h"
 #include "platform/qt/event_sound_player.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     dialtally::PosixProgramLauncher launcher;
     dialtally::ProcProcessTable processes;
     dialtally::DeviceModemStatus portLines;
+    dialtally::SysfsInterfaceCounters interfaceCounters;
     const dialtally::ProgramPaths paths = dialtally::ResolveProgramPaths(
         QApplication::applicationFilePath().toStdString(), dialtally::ProcessEnvironment());
     dialtally::SystemDesktopProfile desktopProfile(paths.programDir);
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
                                               .processes = processes,
                                               .desktopProfile = desktopProfile,
                                               .portLines = portLines,
+                                              .interfaceCounters = interfaceCounters,
                                               .remoteAccess = remoteAccess,
                                               .paths = paths,
                                               .diagnostics = diagnostics};

@@ -25,6 +25,7 @@
 #include "log/clipboard_capturer.h"
 #include "log/log_commands.h"
 #include "log/session_log_recorder.h"
+#include "log/session_traffic.h"
 #include "platform/qt/keychain_secret_store.h"
 #include "platform/qt/serial_table_modem_status.h"
 #include "presenter/display_presenter.h"
@@ -86,6 +87,8 @@ struct ProgramGraph {
     // Asked by the carrier detector, kept up to date by the connect dialog's opener.
     ConnectDialogActivity connectDialogActivity;
     CarrierDetector carrier;
+    // Reads the interface of the link that is the carrier now.
+    SessionTraffic traffic;
     ConnectDialogHost connectDialog;
     SessionAccount account;
     QtFloatDisplay floating;

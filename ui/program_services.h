@@ -9,6 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktop_profile.h"
 #include "platform/diagnostics.h"
+#include "platform/interface_counters.h"
 #include "platform/message_boxes.h"
 #include "platform/milli_clock.h"
 #include "platform/modem_status.h"
@@ -36,6 +37,8 @@ struct ProgramServices {
     DesktopProfile& desktopProfile;
     // The modem's lines read from its device (CarrierMode 0).
     ModemStatusReader& portLines;
+    // The byte counters of the network interfaces, for the traffic of each session.
+    InterfaceCounters& interfaceCounters;
     // The dial-up service that the loaded settings choose.
     std::function<std::unique_ptr<RemoteAccess>(const GeneralSettings&)> remoteAccess;
     ProgramPaths paths;

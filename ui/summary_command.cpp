@@ -9,8 +9,8 @@
 namespace dialtally {
 
 void SummaryCommand::Run() {
-    CSummaryDlg summary(&parts_.window,
-                        SummaryOf(parts_.account, parts_.carrier.ConnectSpeedText()));
+    CSummaryDlg summary(&parts_.window, SummaryOf(parts_.account, parts_.carrier.ConnectSpeedText(),
+                                                  parts_.traffic.Moved()));
     DesktopProfile& profile = parts_.desktopProfile;
     const DateStyle date = MakeDateStyle(profile.ProfileString("Intl", "sDate"),
                                          profile.ProfileString("Intl", "sShortDate"));

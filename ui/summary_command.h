@@ -8,6 +8,7 @@
 #include "core/setup_table.h"
 #include "dialup/carrier_detector.h"
 #include "log/session_log_recorder.h"
+#include "log/session_traffic.h"
 #include "platform/desktop_profile.h"
 #include "platform/wall_clock.h"
 
@@ -24,6 +25,7 @@ class SummaryCommand {
         const GeneralSettings& settings;
         const SetupTable& setups;
         const SessionLogRecorder& recorder;
+        const SessionTraffic& traffic;
         DesktopProfile& desktopProfile;
         WallClock& wallClock;
         const ProgramPaths& paths;

@@ -23,8 +23,8 @@ int WriteCsvOfFiles(const std::vector<std::filesystem::path>& files, const LogRe
             status = 1;
             continue;
         }
-        for (const LogEntry& entry : book.Entries()) {
-            WriteCsvRow(out, entry);
+        for (size_t i = 0; i < book.Entries().size(); ++i) {
+            WriteCsvRow(out, book.Entries()[i], book.Traffic()[i]);
         }
         if (!book.Unreadable().empty()) {
             err << "dialtly: " << file.string() << ": " << book.Unreadable().size()

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "log/traffic_file.h"
+
 namespace dialtally {
 
 LogFollower::LogFollower(const std::vector<std::filesystem::path>& files, LogReadHints hints) {
@@ -33,13 +35,17 @@ int LogFollower::UnreadableCount() const {
 // one is made.
 void LogFollower::Watch() {
     for (const auto& book : books_) {
-        const QString file = QString::fromStdString(book->File().string());
-        const QString dir = QFileInfo(file).absolutePath();
+        const QString log = QString::fromStdString(book->File().string());
+        const QString dir = QFileInfo(log).absolutePath();
         if (!watcher_.directories().contains(dir)) {
             watcher_.addPath(dir);
         }
-        if (!watcher_.files().contains(file) && QFileInfo::exists(file)) {
-            watcher_.addPath(file);
+        // The traffic line follows its record, so its file is watched too.
+        for (const QString& file :
+             {log, QString::fromStdString(TrafficFileOf(book->File()).string())}) {
+            if (!watcher_.files().contains(file) && QFileInfo::exists(file)) {
+                watcher_.addPath(file);
+            }
         }
     }
 }

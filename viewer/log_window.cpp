@@ -10,6 +10,7 @@
 
 #include <fstream>
 
+#include "core/data_size.h"
 #include "core/duration.h"
 #include "log/log_csv.h"
 
@@ -19,10 +20,28 @@ namespace {
 
 constexpr size_t kUnreadableShown = 10;
 
-enum Column { kKind, kDate, kTime, kSetup, kSession, kTotal, kPrime, kToday, kCalls, kColumns };
+enum Column {
+    kKind,
+    kDate,
+    kTime,
+    kSetup,
+    kSession,
+    kTotal,
+    kPrime,
+    kToday,
+    kCalls,
+    kReceived,
+    kSent,
+    kColumns
+};
 
 QString Duration(int64_t tenths) {
     return QString::fromStdString(FormatDuration(static_cast<int32_t>(tenths))).trimmed();
+}
+
+// Empty when the traffic is not known.
+QString Bytes(const std::optional<InterfaceBytes>& traffic, uint64_t InterfaceBytes::*direction) {
+    return traffic ? QString::fromStdString(DataSizeText((*traffic).*direction)) : QString();
 }
 
 QTableWidgetItem* Item(const QString& text, bool number = false) {
@@ -72,8 +91,12 @@ QString CellOf(const LogRow& row, int column) {
             return held(LogField::Prime, v.primeEnabled ? Duration(v.prime) : "N/A");
         case kToday:
             return held(LogField::Today, Duration(v.today));
-        default:
+        case kCalls:
             return held(LogField::Calls, QString::number(v.calls));
+        case kReceived:
+            return Bytes(row.traffic, &InterfaceBytes::received);
+        default:
+            return Bytes(row.traffic, &InterfaceBytes::sent);
     }
 }
 
@@ -84,9 +107,11 @@ LogWindow::LogWindow(LogFollower& follower, Forecast forecast)
       forecast_(std::move(forecast)),
       month_(new QLabel),
       setupFilter_(new QComboBox),
-      rows_(MakeTable("rows", {tr("Kind"), tr("Date"), tr("Time"), tr("Setup"), tr("Session"),
-                               tr("Total"), tr("Prime"), tr("Today"), tr("Calls")})),
-      sums_(MakeTable("sums", {tr("Period"), tr("Sessions"), tr("Time"), tr("Prime time")})),
+      rows_(MakeTable("rows",
+                      {tr("Kind"), tr("Date"), tr("Time"), tr("Setup"), tr("Session"), tr("Total"),
+                       tr("Prime"), tr("Today"), tr("Calls"), tr("Received"), tr("Sent")})),
+      sums_(MakeTable("sums", {tr("Period"), tr("Sessions"), tr("Time"), tr("Prime time"),
+                               tr("Received"), tr("Sent")})),
       chart_(new DayChart),
       status_(new QLabel),
       pace_(new QLabel) {
@@ -274,6 +299,8 @@ void LogWindow::FillSums(const std::optional<MonthKey>& month,
         sums_->setItem(r, 1, Item(QString::number(sum.sessions), true));
         sums_->setItem(r, 2, Item(Duration(sum.time), true));
         sums_->setItem(r, 3, Item(Duration(sum.prime), true));
+        sums_->setItem(r, 4, Item(Bytes(sum.traffic, &InterfaceBytes::received), true));
+        sums_->setItem(r, 5, Item(Bytes(sum.traffic, &InterfaceBytes::sent), true));
     };
     if (!month) {
         TimeSum all;
@@ -303,7 +330,7 @@ bool LogWindow::ExportCsv(const QString& path) const {
     std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
     WriteCsvHeader(out);
     for (const LogRow* row : shown_) {
-        WriteCsvRow(out, row->entry);
+        WriteCsvRow(out, row->entry, row->traffic);
     }
     out.close();
     return static_cast<bool>(out);

@@ -17,15 +17,15 @@ using testing::DialEventLog;
 using Step = testing::DialStep;
 using Steps = testing::DialSteps;
 
-TEST(SimulatedScript, ReadsOutcomesDelaysSpeedsAndDrops) {
+TEST(SimulatedScript, ReadsOutcomesDelaysSpeedsDropsAndInterfaces) {
     const auto parsed = ParseSimulatedScript(
-        " busy;noanswer 2 ; connect 3 28800 drop 60; "
-        "connect 0.5 drop 1;authfail 0");
+        " busy;noanswer 2 ; connect 3 28800 drop 60 iface ppp0; "
+        "connect 0.5 drop 1;authfail 0; connect 1 iface sim7");
     const auto* script = std::get_if<SimulatedScript>(&parsed);
     ASSERT_NE(script, nullptr);
     EXPECT_TRUE(script->needsCredentials);
     const std::vector<SimulatedCall>* calls = &script->calls;
-    ASSERT_EQ(calls->size(), 5U);
+    ASSERT_EQ(calls->size(), 6U);
     EXPECT_EQ((*calls)[0].error, DialError::LineBusy);
     EXPECT_EQ((*calls)[0].after, 1s);
     EXPECT_EQ((*calls)[1].error, DialError::NoAnswer);
@@ -34,11 +34,14 @@ TEST(SimulatedScript, ReadsOutcomesDelaysSpeedsAndDrops) {
     EXPECT_EQ((*calls)[2].after, 3s);
     EXPECT_EQ((*calls)[2].speed, "28800");
     EXPECT_EQ((*calls)[2].dropAfter, std::optional(60000ms));
+    EXPECT_EQ((*calls)[2].interfaceName, "ppp0");
     EXPECT_EQ((*calls)[3].after, 500ms);
     EXPECT_EQ((*calls)[3].speed, "");
     EXPECT_EQ((*calls)[3].dropAfter, std::optional(1000ms));
     EXPECT_EQ((*calls)[4].error, DialError::AuthenticationFailure);
     EXPECT_EQ((*calls)[4].after, 0ms);
+    EXPECT_EQ((*calls)[5].speed, "");
+    EXPECT_EQ((*calls)[5].interfaceName, "sim7");
 }
 
 TEST(SimulatedScript, NamesTheFirstWordItDoesNotUnderstand) {
@@ -54,6 +57,8 @@ TEST(SimulatedScript, NamesTheFirstWordItDoesNotUnderstand) {
         {"connect 1 x y", "y"},
         {"busy;", "an empty call"},
         {"", "an empty call"},
+        {"connect 1 iface", "iface"},
+        {"connect 1 iface a b", "b"},
         {"nocredentials", "an empty call"},
         {"nocredentials 1; busy", "nocredentials"},
     };
@@ -119,7 +124,7 @@ TEST(SimulatedModem, CallsGoAsTheScriptSaysTheLastOneRepeating) {
 }
 
 TEST(SimulatedModem, ADroppedConnectionShowsInItsStatusOnly) {
-    SimulatedRig rig("connect 0 28800 drop 0.1");
+    SimulatedRig rig("connect 0 28800 drop 0.1 iface sim0");
     const ConnectionHandle call = rig.Dial();
     ConnectionStatus status;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -132,6 +137,7 @@ TEST(SimulatedModem, ADroppedConnectionShowsInItsStatusOnly) {
         10000));
     EXPECT_EQ(status.error, DialError::RemoteDisconnection);
     EXPECT_EQ(status.speed, "28800");
+    EXPECT_EQ(status.interfaceName, "sim0");
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(rig.events.steps.back(), (Step{DialState::Connected}));
 }

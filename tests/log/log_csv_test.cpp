@@ -3,21 +3,25 @@
 
 #include <sstream>
 
+#include "log/log_book.h"
 #include "log/log_csv.h"
 #include "tests/support/temp_dir.h"
 
 namespace dialtally {
 namespace {
 
+// With the traffic file beside the log: its damaged and unfinished lines passed over, a line at
+// a reset record's moment matching nothing, and one matched by its moment alone to a record
+// without a name.
 TEST(LogCsv, RecordsOfTheSampleLogAsTheFixtureHasThem) {
     const std::filesystem::path data = DIALTALLY_TEST_DATA;
-    const ParsedLog log = ParseLog(ReadFile(data / "sample.log"),
-                                   MakeReadHints(255, MakeDateStyle(".", "dd/MM/yy")), {});
-    ASSERT_EQ(log.unreadable.size(), 1U);
+    LogBook log(data / "sample.log", MakeReadHints(255, MakeDateStyle(".", "dd/MM/yy")));
+    log.ReadOn();
+    ASSERT_EQ(log.Unreadable().size(), 1U);
     std::ostringstream csv;
     WriteCsvHeader(csv);
-    for (const LogEntry& entry : log.entries) {
-        WriteCsvRow(csv, entry);
+    for (size_t i = 0; i < log.Entries().size(); ++i) {
+        WriteCsvRow(csv, log.Entries()[i], log.Traffic()[i]);
     }
     EXPECT_EQ(csv.str(), ReadFile(data / "sample.csv"));
 }

@@ -51,7 +51,8 @@ struct LogRig : EngineRig {
     // The engine's recorder: the real one, in place of the rig's counting fake.
     SessionLogRecorder recorder{
         account, setups,  settings,   store,
-        time,    profile, dir.path(), [this](const std::string& m) { logReports.push_back(m); }};
+        time,    profile, dir.path(), [this](const std::string& m) { logReports.push_back(m); },
+        traffic};
 };
 
 }  // namespace dialtally::testing

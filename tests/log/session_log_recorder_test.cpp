@@ -304,7 +304,7 @@ TEST(SessionLog, TheLogDirectoryIsMadeAbsolute) {
     std::filesystem::current_path(rig.Dir());
     testing::FakeProfile profile;
     SessionLogRecorder relative(rig.account, rig.setups, rig.settings, rig.store, rig.time, profile,
-                                ".", {});
+                                ".", {}, rig.traffic);
     std::filesystem::current_path(before);
     EXPECT_EQ(relative.MakeLogFileName(0),
               std::filesystem::absolute(rig.Dir()) / "." / "DQX10.LOG");

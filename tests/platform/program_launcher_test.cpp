@@ -266,7 +266,7 @@ TEST(ProgramLauncher, TheLogCommandsHandTheLogPathOverWhole) {
     WriteFile(programDir / "win.ini", "[Extensions]\ntxt=" + editor.string() + " ^.txt\n");
     SystemDesktopProfile profile(programDir, "C");
     SessionLogRecorder log(rig.account, rig.setups, rig.settings, rig.store, rig.time, profile,
-                           programDir, {});
+                           programDir, {}, rig.traffic);
     log.RemakeLogPath();
     PosixProgramLauncher launcher;
     LogCommands commands(log, profile, launcher, viewer);

@@ -60,7 +60,8 @@ struct MenuRig : PresentedRig<Surface> {
     ConfigStore store{dir.path() / "dialtally.INI", [](const std::string&) {}};
     SessionLogRecorder recorder{
         this->account, this->setups, this->settings, store,
-        this->time,    profile,      dir.path(),     [](const std::string&) {}};
+        this->time,    profile,      dir.path(),     [](const std::string&) {},
+        this->traffic};
     RecordingLauncher launcher;
     LogCommands log;
     RecordingMenuHost menuHost;

@@ -39,7 +39,7 @@ struct PresentedRig : EngineRig {
     Surface surface;
     RecordingFloat floating;
     RecordingTray tray;
-    DisplayPresenter presenter{account, settings, setups, surface, floating, tray, false};
+    DisplayPresenter presenter{account, settings, setups, traffic, surface, floating, tray, false};
     ScriptedBoxes boxes;
     CountingDialogs dialogs;
     FakeConnectDialog connectDialog;

@@ -69,27 +69,33 @@ TEST(SummaryDialog, ShowsTheLiveCountersOfTheAccount) {
     rig.engine.StartStopCommand();
     rig.RunFor(60);
     rig.Tick(20);
-    CSummaryDlg summary(nullptr, SummaryOf(rig.account, "Not Connected"));
+    CSummaryDlg summary(nullptr, SummaryOf(rig.account, "Not Connected", std::nullopt));
     EXPECT_EQ(summary.windowTitle(), "Connection Summary");
     EXPECT_EQ(TextOf(summary, kSession), " 00:01:00");
     EXPECT_EQ(TextOf(summary, kTotal), " 01:01:00");
     EXPECT_EQ(TextOf(summary, kPrime), "N/A");
     EXPECT_EQ(TextOf(summary, kTotalCalls), "5");
     EXPECT_EQ(TextOf(summary, kSpeed), "Not Connected");
+    // No interface was read for the session.
+    EXPECT_EQ(TextOf(summary, kReceived), "N/A");
+    EXPECT_EQ(TextOf(summary, kSent), "N/A");
 }
 
-TEST(SummaryDialog, ShowsNegativeTimesWithTheirSignAndPrimeWhenKept) {
+TEST(SummaryDialog, ShowsNegativeTimesWithTheirSignPrimeWhenKeptAndTheTraffic) {
     using namespace summary_dialog;
     SummaryValues values;
     values.total = -36000;
     values.prime = 600;
     values.callsToday = -2;
     values.speed = "28800";
+    values.traffic = InterfaceBytes{1536, 1};
     const CSummaryDlg summary(nullptr, values);
     EXPECT_EQ(TextOf(summary, kTotal), "- 01:00:00");
     EXPECT_EQ(TextOf(summary, kPrime), " 00:01:00");
     EXPECT_EQ(TextOf(summary, kCallsToday), "-2");
     EXPECT_EQ(TextOf(summary, kSpeed), "28800");
+    EXPECT_EQ(TextOf(summary, kReceived), "1.5 KB");
+    EXPECT_EQ(TextOf(summary, kSent), "1 byte");
 }
 
 // The real Enter Password prompt, with a user who types a text and presses OK, or cancels.

@@ -3,11 +3,14 @@
 #include "core/general_settings.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
+#include "log/session_traffic.h"
+#include "log/sysfs_interface_counters.h"
 #include "presenter/display_presenter.h"
 #include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
 #include "tests/support/recording_surface.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialtally::testing {
 
@@ -78,7 +81,13 @@ struct EngineRig {
     RecordingSurface surface;
     RecordingFloat floating;
     RecordingTray tray;
-    DisplayPresenter presenter{account, settings, setups, surface, floating, tray, false};
+    // The session's traffic, read from interfaces a test makes under `net` (none at first),
+    // on the interface `connectionInterface` names.
+    TempDir net;
+    SysfsInterfaceCounters interfaceCounters{net.path()};
+    std::string connectionInterface;
+    SessionTraffic traffic{interfaceCounters, [this] { return connectionInterface; }};
+    DisplayPresenter presenter{account, settings, setups, traffic, surface, floating, tray, false};
     FakeHost host;
     FakeCarrier carrier;
     CountingCapture capture;

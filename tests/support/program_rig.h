@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialup/remote_access_factory.h"
+#include "log/sysfs_interface_counters.h"
 #include "platform/qt/posix_program_launcher.h"
 #include "platform/qt/proc_process_table.h"
 #include "tests/support/engine_fakes.h"
@@ -71,6 +72,8 @@ class ProgramRig {
     NoModemLines lines_;
     PosixProgramLauncher starter_;
     ProcProcessTable processes_;
+    // The network interfaces a test makes, under the program directory.
+    SysfsInterfaceCounters interfaceCounters_{Home() / "net"};
     ProgramServices services_{
         .clock = time_,
         .wallClock = time_,
@@ -83,6 +86,7 @@ class ProgramRig {
         .processes = processes_,
         .desktopProfile = profile_,
         .portLines = lines_,
+        .interfaceCounters = interfaceCounters_,
         .remoteAccess = [](const GeneralSettings& settings) { return MakeRemoteAccess(settings); },
         .paths =
             ProgramPaths{

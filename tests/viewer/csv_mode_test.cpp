@@ -43,13 +43,34 @@ TEST(CsvMode, WritesEveryRecordOfTheFileWithoutADisplay) {
         << run.err;
 }
 
+// The fixture's rows with their traffic fields empty.
+std::string WithoutTraffic(const std::string& csv) {
+    std::string out;
+    size_t start = 0;
+    for (size_t end = csv.find("\r\n"); end != std::string::npos; end = csv.find("\r\n", start)) {
+        const std::string line = csv.substr(start, end - start);
+        const size_t sent = line.rfind(',');
+        const size_t received = line.rfind(',', sent - 1);
+        out += start == 0 ? line : line.substr(0, received) + ",,";
+        out += "\r\n";
+        start = end + 2;
+    }
+    return out;
+}
+
 TEST(CsvMode, WithoutAFileReadsTheProgramDirectorysLogsAndAMissingFileFails) {
     TempDir home;
     WriteFile(home.path() / "win.ini", "[Intl]\nsDate=.\nsShortDate=dd/MM/yy\n");
     WriteFile(home.path() / "DQX10_02.LOG", ReadFile(kData / "sample.log"));
+    // Without its traffic file the log reads as before, the traffic fields empty.
     const ViewerRun all = Viewer({"--csv"}, home.path());
     EXPECT_EQ(all.exitCode, 0) << all.err;
-    EXPECT_EQ(all.out, ReadFile(kData / "sample.csv"));
+    EXPECT_EQ(all.out, WithoutTraffic(ReadFile(kData / "sample.csv")));
+    // A traffic file that is no file is refused without a wait and spoils nothing.
+    std::filesystem::create_directory(home.path() / "DQX10_02.LOG.TRAFFIC");
+    const ViewerRun refused = Viewer({"--csv"}, home.path());
+    EXPECT_EQ(refused.exitCode, 0) << refused.err;
+    EXPECT_EQ(refused.out, all.out);
 
     const ViewerRun missing = Viewer({"--csv", "/nonexistent/DQX10.LOG"}, home.path());
     EXPECT_EQ(missing.exitCode, 1);

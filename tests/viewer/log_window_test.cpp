@@ -58,19 +58,27 @@ TEST(LogWindow, OpensAtTheNewestMonthWithItsRowsSumsAndChart) {
     ASSERT_EQ(rig.Rows()->rowCount(), 3);
     EXPECT_EQ(Row(rig.Rows(), 0),
               (QStringList{"Session", "2026-12-01", "08:00:05", "Net, \"fast\"", "01:00:00",
-                           "- 00:30:00", "00:10:00", "01:00:00", "-3"}));
+                           "- 00:30:00", "00:10:00", "01:00:00", "-3", "2.0 KB", "512 bytes"}));
     EXPECT_EQ(Column(rig.Rows(), 0), (QStringList{"Session", "Reset", "Session"}));
-    // The last record holds only date, time and session.
-    EXPECT_EQ(Row(rig.Rows(), 2),
-              (QStringList{"Session", "2026-12-03", "07:30:05", "", "00:01:05", "", "", "", ""}));
+    // The last record holds only date, time and session; its traffic line is found by those.
+    EXPECT_EQ(Row(rig.Rows(), 2), (QStringList{"Session", "2026-12-03", "07:30:05", "", "00:01:05",
+                                               "", "", "", "", "300 bytes", "200 bytes"}));
+    // A reset has no traffic, whatever line stands at its moment.
+    EXPECT_EQ(Row(rig.Rows(), 1).mid(9), (QStringList{"", ""}));
 
     // Two days with sessions, the two ISO weeks of those days and the rest of the month's
     // weeks, then the month; the reset is no session.
     const QStringList periods = Column(rig.Sums(), 0);
     ASSERT_EQ(periods.size(), 2 + 5 + 1);
     EXPECT_EQ(periods[2], "Week 49");
-    EXPECT_EQ(Row(rig.Sums(), 7).mid(1), (QStringList{"2", "01:01:05", "00:00:00"}));
-    EXPECT_EQ(Row(rig.Sums(), 2).mid(1), (QStringList{"2", "01:01:05", "00:00:00"}));
+    EXPECT_EQ(Row(rig.Sums(), 7).mid(1),
+              (QStringList{"2", "01:01:05", "00:00:00", "2.3 KB", "712 bytes"}));
+    EXPECT_EQ(Row(rig.Sums(), 2).mid(1),
+              (QStringList{"2", "01:01:05", "00:00:00", "2.3 KB", "712 bytes"}));
+    EXPECT_EQ(Row(rig.Sums(), 1).mid(1),
+              (QStringList{"1", "00:01:05", "00:00:00", "300 bytes", "200 bytes"}));
+    // A week without sessions has no traffic either: empty, not nought.
+    EXPECT_EQ(Row(rig.Sums(), 3).mid(4), (QStringList{"", ""}));
 
     EXPECT_EQ(rig.Chart()->SetNames(), QStringList{"Time on line"});
     const QList<double> minutes = rig.Chart()->Values(0);
