@@ -5,12 +5,11 @@
 
 #include <QTest>
 
-#include "dialup/carrier_detector.h"
 #include "dialup/networkmanager_remote_access.h"
 #include "dialup/networkmanager_states.h"
 #include "platform/modem_status.h"
+#include "tests/dialup/entry_timing_rig.h"
 #include "tests/dialup/networkmanager_mock.h"
-#include "tests/support/engine_rig.h"
 
 namespace dialtally {
 namespace {
@@ -28,31 +27,17 @@ class CarrierEverywhere final : public ModemStatusReader {
     int reads = 0;
 };
 
-struct EntryTimingRig : EngineRig {
-    EntryTimingRig() : EngineRig(EngineParts{&detector, nullptr}) {
-        settings.Mode = 0;
-        settings.CarrierMode = 0;
-        settings.Port = 1;
-        settings.CDExit = 0;
-        Setup().LaunchNormPgm = 0;
-        Setup().LaunchProgram = "Mobile";
-        Setup().CDelay = 1;
-        Setup().CDelaySecs = 2;
-    }
+struct NetworkManagerRig : EntryTimingRig {
+    NetworkManagerRig() : EntryTimingRig("Mobile", service, lines) {}
     bool EntryUp() { return service.EntryConnection("Mobile").up; }
 
     MockNetworkManager mock;
     NetworkManagerRemoteAccess service{mock.Bus()};
-    std::array<SerialPort, kSerialPortCount> ports{};
     CarrierEverywhere lines;
-    struct : ConnectDialogState {
-        bool ConnectDialogActive() const override { return false; }
-    } noConnectDialog;
-    CarrierDetector detector{model, setups, ports, {lines, lines}, service, noConnectDialog};
 };
 
 TEST(NetworkManagerAutomaticTiming, TimesAConnectionActivatedElsewhereAsOneCall) {
-    EntryTimingRig rig;
+    NetworkManagerRig rig;
     REQUIRE_MOCK(rig);
     rig.engine.StartStopCommand();
     rig.Tick();
@@ -66,12 +51,7 @@ TEST(NetworkManagerAutomaticTiming, TimesAConnectionActivatedElsewhereAsOneCall)
     EXPECT_FALSE(rig.account.Timing());  // still activating
     rig.mock.CallState("Mobile", nm::kActiveActivated);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.EntryUp(); }, 10000));
-    std::vector<int> counts;
-    for (int tick = 0; tick < 3; ++tick) {
-        rig.Tick();
-        counts.push_back(rig.account.Timing() ? -1 : rig.account.CarrierDelayCount());
-    }
-    EXPECT_EQ(counts, (std::vector<int>{1, 2, -1}));
+    EXPECT_EQ(rig.DelayCounts(3), (std::vector<int>{1, 2, -1}));
     EXPECT_EQ(rig.detector.ConnectionInterface(), "ppp0");
     for (int tick = 0; tick < 10; ++tick) {
         rig.Tick();

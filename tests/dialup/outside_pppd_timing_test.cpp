@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/tick_engine.h"
-#include "dialup/carrier_detector.h"
 #include "dialup/pppd_remote_access.h"
+#include "tests/dialup/entry_timing_rig.h"
 #include "tests/dialup/outside_pppd.h"
-#include "tests/support/engine_rig.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,25 +25,13 @@ PppdPaths PathsIn(const std::filesystem::path& dir) {
     return paths;
 }
 
-struct OutsideRig : EngineRig {
-    OutsideRig() : EngineRig(EngineParts{&detector, nullptr}) {
-        settings.Mode = 0;
-        settings.CDExit = 0;
-        Setup().LaunchNormPgm = 0;
-        Setup().LaunchProgram = "isp";
-        Setup().CDelay = 1;
-        Setup().CDelaySecs = 2;
-    }
+struct OutsideRig : EntryTimingRig {
+    OutsideRig() : EntryTimingRig("isp", service, lines) {}
 
     TempDir dir;
     PppdRemoteAccess service{PathsIn(dir.path())};
-    std::array<SerialPort, kSerialPortCount> ports{};
     // No modem lines at all: only the entry's connection can be the carrier.
     NoModemLines lines;
-    struct : ConnectDialogState {
-        bool ConnectDialogActive() const override { return false; }
-    } noConnectDialog;
-    CarrierDetector detector{model, setups, ports, {lines, lines}, service, noConnectDialog};
 };
 
 TEST(OutsidePppdTiming, TimesTheConnectionFromItsFirstTickAfterTheDelayUntilItEnds) {
@@ -58,12 +45,7 @@ TEST(OutsidePppdTiming, TimesTheConnectionFromItsFirstTickAfterTheDelayUntilItEn
     EXPECT_EQ(rig.account.CarrierDelayCount(), 0);
 
     pppd.SetLinkUp(true);
-    std::vector<int> counts;
-    for (int tick = 0; tick < 3; ++tick) {
-        rig.Tick();
-        counts.push_back(rig.account.Timing() ? -1 : rig.account.CarrierDelayCount());
-    }
-    EXPECT_EQ(counts, (std::vector<int>{1, 2, -1}));
+    EXPECT_EQ(rig.DelayCounts(3), (std::vector<int>{1, 2, -1}));
     EXPECT_EQ(rig.detector.ConnectionInterface(), "ppp0");
     for (int tick = 0; tick < 5; ++tick) {
         rig.Tick();
