@@ -33,7 +33,7 @@ void CarrierDetector::SetConnection(ConnectionHandle handle, std::string speedTe
     const bool cleared = connection_ != kNoConnection && handle == kNoConnection;
     connection_ = handle;
     speedText_ = std::move(speedText);
-    // A "Hangup" left standing would dial again when pressed.
+    // A "Hang Up" left standing would dial again when pressed.
     if (cleared && display_ != nullptr) {
         display_->ShowConnection(false);
     }

@@ -95,9 +95,7 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay, public S
 
     // LaunchDisplay
     void ShowConnection(bool connected) override;
-    // Spelt as the dial has always left it; the next reading of the indicators says
-    // "Hang Up".
-    void ShowDialled() override { surface_.SetLaunchText("Hangup"); }
+    void ShowDialled() override { ShowConnection(true); }
     void MinimizeAfterStart() override { surface_.PostMinimize(); }
 
   private:

@@ -60,8 +60,8 @@ TEST_F(KeyringDialTest, ALockedKeyringIsOpenedByTheUserAndTheCallIsTimed) {
     ASSERT_EQ(launch->text(), QStringLiteral("Launch"));
 
     ClickOn(*launch);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Hangup"); }, kCallTimeoutMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Hang Up"); },
+                                kCallTimeoutMs))
         << "Launch reads " << launch->text().toStdString()
         << "; boxes shown: " << ::testing::PrintToString(boxes_.captions)
         << "; prompts shown: " << keyring->PromptsShown();

@@ -1,7 +1,7 @@
 // Launch on a setup whose target is the simulated modem, in the whole program on a desktop of
 // its own: the connect dialog dials, waits out a busy line and redials, and closes once the
 // call is up; in automatic mode timing follows the connection, and Launch, which now reads
-// Hangup, ends both. The meter runs on the test's clock; the connect dialog and the simulated
+// Hang Up, ends both. The meter runs on the test's clock; the connect dialog and the simulated
 // modem keep their own timers, so the countdown takes its real five seconds.
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ TEST_F(LaunchDialTest, LaunchRedialsABusyLineTimesTheConnectionAndHangsUp) {
     });
     ClickOn(*launch);
     // The dialog runs modally inside this wait and ends by itself once the call is up.
-    const bool hangup = QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Hangup"); },
+    const bool hangup = QTest::qWaitFor([&] { return launch->text() == QStringLiteral("Hang Up"); },
                                         kDialogTimeoutMs + kXStepTimeoutMs);
     ASSERT_FALSE(watch.timedOut) << "the connect dialog did not end by itself; it showed "
                                  << watch.statusLines.size() << " status lines";

@@ -104,7 +104,7 @@ TEST(DialUpLaunch, ManualTimingStartsWithTheConnectionAndLaunchAgainHangsUp) {
     EXPECT_NE(rig.carrierDetector.Connection(), kNoConnection);
     EXPECT_EQ(rig.carrierDetector.ConnectSpeedText(), "33600");
     EXPECT_TRUE(rig.account.Timing());
-    EXPECT_EQ(rig.surface.launch, "Hangup");
+    EXPECT_EQ(rig.surface.launch, "Hang Up");
     EXPECT_FALSE(rig.connectDialog.ConnectDialogActive());
     EXPECT_TRUE(rig.boxes.captions.empty());
 
@@ -170,7 +170,7 @@ TEST(DialUpLaunch, TheDialogOpensWhileTheKeyringAsksAndDialsOnceItAnswers) {
     rig.command.Run();
     EXPECT_EQ(statusWhileAsking, "Asking The Keyring");
     EXPECT_TRUE(rig.account.Timing());
-    EXPECT_EQ(rig.surface.launch, "Hangup");
+    EXPECT_EQ(rig.surface.launch, "Hang Up");
     ASSERT_EQ(rig.keyring.Held(), 1U);  // the closing step's write
     rig.keyring.answers = false;
     QCoreApplication::processEvents();
@@ -196,7 +196,7 @@ TEST(DialUpLaunch, AutomaticTimingFollowsTheConnectionAfterABusyLineRedials) {
     EXPECT_TRUE(rig.boxes.captions.empty());
 }
 
-// However the connection ends, the Launch button says so at once: a "Hangup" left standing
+// However the connection ends, the Launch button says so at once: a "Hang Up" left standing
 // would dial again when pressed, a call nobody asked for.
 TEST(DialUpLaunch, EveryEndOfTheConnectionGivesTheLaunchButtonBack) {
     enum class End { DropSeenByTheTick, ExitOrCloseHangsUp };
@@ -217,7 +217,7 @@ TEST(DialUpLaunch, EveryEndOfTheConnectionGivesTheLaunchButtonBack) {
         rig.command.Run();
         rig.Tick();
         ASSERT_TRUE(rig.account.Timing());
-        ASSERT_EQ(rig.surface.launch, "Hangup");
+        ASSERT_EQ(rig.surface.launch, "Hang Up");
         if (c.end == End::DropSeenByTheTick) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.carrierDetector.CarrierPresent(0); }));
             rig.Tick();

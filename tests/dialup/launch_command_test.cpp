@@ -197,7 +197,7 @@ TEST(LaunchCommand, ADialUpEntryIsDialledThroughTheConnectDialogAndTimed) {
         EXPECT_EQ(rig.connectDialog.opened[0], std::make_pair(std::string("Work"), 0));
         EXPECT_EQ(rig.account.Timing(), c.timing);
         EXPECT_EQ(rig.account.TimerArmed(), c.armed);
-        EXPECT_EQ(rig.surface.launch, c.hangUpText ? "Hangup" : "");
+        EXPECT_EQ(rig.surface.launch, c.hangUpText ? "Hang Up" : "");
         // The auto-dial box as the user left it, connected or not.
         EXPECT_EQ(rig.Setup().AutoDial, 1);
         EXPECT_TRUE(rig.starter.started.empty());
