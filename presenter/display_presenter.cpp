@@ -1,11 +1,13 @@
 #include "presenter/display_presenter.h"
 
-#include <algorithm>
+#include <string_view>
 
+#include "config/text_encoding.h"
 #include "core/billing_countdown.h"
 #include "core/counter.h"
 #include "core/data_size.h"
 #include "core/version.h"
+#include "presenter/float_geometry.h"
 
 namespace dialtally {
 
@@ -17,6 +19,22 @@ size_t Index(DisplaySide side) {
 
 size_t Index(Lamp lamp) {
     return lamp == Lamp::Carrier ? 0 : 1;
+}
+
+// The tray icon's tip: the setup's title, then the followed time and its label as the title
+// of a window minimized to its icon carries them. Within the tray's limit the title gives way,
+// never the time.
+std::string TrayTip(std::string_view setupTitle, std::string_view time, Counter counter) {
+    if (!time.empty() && time.front() == ' ') {
+        time.remove_prefix(1);
+    }
+    const std::string shown = std::string(time) + std::string(CounterLabel(counter));
+    if (setupTitle.empty()) {
+        return shown;
+    }
+    constexpr std::string_view kBetween = ": ";
+    const auto room = static_cast<int>(kTrayTipLimit - kBetween.size() - CharacterCount(shown));
+    return std::string(CutToCharacters(setupTitle, room)) + std::string(kBetween) + shown;
 }
 
 }  // namespace
@@ -170,8 +188,8 @@ void DisplayPresenter::RefreshDisplay(DisplaySide side) {
 }
 
 void DisplayPresenter::ShowMinimizedTime() {
-    const std::string text =
-        DisplayText(account_.Live(FollowedCounter(settings_, account_.Current())));
+    const Counter followed = FollowedCounter(settings_, account_.Current());
+    const std::string text = DisplayText(account_.Live(followed));
     if (standIn_ == DisplayState::Floating) {
         const TimeShown wanted{text, WarningColour()};
         if (floatTime_ != wanted) {
@@ -180,8 +198,7 @@ void DisplayPresenter::ShowMinimizedTime() {
         }
         return;
     }
-    std::string tip = !text.empty() && text.front() == ' ' ? text.substr(1) : text;
-    tip.resize(std::min(tip.size(), kTrayTipLimit));
+    std::string tip = TrayTip(account_.Current().Title, text, followed);
     // The countdown to the next billing unit, as a second line the limit does not cut.
     tip = TipWithCountdown(tip, account_);
     if (trayTip_ != tip) {
@@ -196,7 +213,7 @@ void DisplayPresenter::UpdateBoxLabels() {
     }
     if (standIn_ == DisplayState::Floating) {
         const Counter followed = FollowedCounter(settings_, account_.Current());
-        floating_.SetCaption(CounterLabel(followed).substr(1));
+        floating_.SetCaption(FloatCaption(followed));
         RefreshDisplay(DisplaySide::Left);
         return;
     }

@@ -148,8 +148,11 @@ TEST_F(MinimizedDisplayTest, OnAStatusNotifierHostTheIconsTipCarriesTheRunningTi
              QStringLiteral("--method"), QStringLiteral("org.freedesktop.DBus.Properties.Get"),
              QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("ToolTip")});
         tip = QRegularExpression(QStringLiteral("\\[\\], '([^']*)'")).match(answer).captured(1);
-        // The session's time, without the display's leading blank, once it has begun to run.
-        return QRegularExpression(QStringLiteral("^00:00:0[1-9]$")).match(tip).hasMatch();
+        // The setup and the session's time, without the display's leading blank, once it has
+        // begun to run.
+        return QRegularExpression(QStringLiteral("^Connection 1: 00:00:0[1-9] \\w+$"))
+            .match(tip)
+            .hasMatch();
     })) << tip.toStdString();
 
     // The host draws the icon at the start of its bar; a click there brings the window back.

@@ -29,7 +29,7 @@ TEST(MinimizedDisplay, AMinimizeGoesToTheDisplayThatFloatIconNames) {
     } cases[] = {
         {0, true, DisplayState::Iconic, true, "", "", "", {}},
         {1, true, DisplayState::Floating, false, " 00:12:34", "Today", "", {}},
-        {2, true, DisplayState::Tray, false, "", "", "00:12:34", {}},
+        {2, true, DisplayState::Tray, false, "", "", "Connection 1: 00:12:34 Today", {}},
         {2, false, DisplayState::Floating, false, " 00:12:34", "Today", "", {"NO TRAY"}},
     };
     for (const auto& c : cases) {
@@ -123,7 +123,7 @@ TEST(MinimizedDisplay, HiddenBehindTheStandInTheMainDisplaysRestUntilTheWindowIs
         EXPECT_EQ(rig.surface.TimeOf(DisplaySide::Left).draws, leftDraws);
         EXPECT_EQ(rig.surface.TimeOf(DisplaySide::Right).draws, rightDraws);
         EXPECT_EQ(floatIcon == 1 ? rig.floating.time : rig.tray.tip,
-                  floatIcon == 1 ? " 00:00:03" : "00:00:03");
+                  floatIcon == 1 ? " 00:00:03" : "Connection 1: 00:00:03 Session");
         // Once per new text, not once per refresh.
         EXPECT_EQ(rig.floating.draws + static_cast<int>(rig.tray.calls.size()),
                   floatIcon == 1 ? 4 : 5);
@@ -153,8 +153,41 @@ TEST(MinimizedDisplay, ANewIconKindTakesTheTrayIconAwayAndBringsItBackWithItsTip
 
     rig.surface.iconsLoad = true;
     rig.Tick();
-    EXPECT_EQ(rig.tray.calls, (std::vector<std::string>{"remove", "add 3", "tip 00:01:00"}));
+    EXPECT_EQ(rig.tray.calls,
+              (std::vector<std::string>{"remove", "add 3", "tip Connection 1: 00:01:00 Total"}));
     EXPECT_EQ(rig.tray.icon, IconKind::Warning);
+}
+
+// The help promises the setup and the time; the tray shows 63 characters, and a title that
+// does not fit gives way to the time, cut between characters.
+TEST(MinimizedDisplay, TheTrayTipNamesTheSetupAndKeepsTheTimeWithinTheLimit) {
+    const std::string longTitle(70, 'x');
+    const std::string wideTitle = "Ü" + std::string(60, 'y');
+    const struct {
+        std::string title;
+        int16_t roundupSec;
+        std::string tip;
+    } cases[] = {
+        {"ISP", 0, "ISP: 00:00:02 Session"},
+        {"", 0, "00:00:02 Session"},
+        {longTitle, 0, std::string(45, 'x') + ": 00:00:02 Session"},
+        {wideTitle, 0, "Ü" + std::string(44, 'y') + ": 00:00:02 Session"},
+        // The countdown is a line of its own, which the limit leaves alone.
+        {"ISP", 60, "ISP: 00:00:02 Session\nnext unit in 0:59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Rig rig;
+        rig.settings.FloatIcon = 2;
+        rig.settings.IconMode = 1;
+        rig.settings.SessMode = 1;
+        rig.Setup().Title = c.title;
+        rig.Setup().RoundupSec = c.roundupSec;
+        rig.engine.StartStopCommand();
+        Minimize(rig);
+        rig.RunFor(2);
+        EXPECT_EQ(rig.tray.tip, c.tip);
+    }
 }
 
 TEST(MinimizedDisplay, TheFloatingTimeIsRedWhileAWarningIsActive) {
