@@ -1,5 +1,7 @@
 #include "ui/help_window.h"
 
+#include "ui/icon_resources.h"
+
 namespace dialtally {
 
 namespace {
@@ -20,6 +22,7 @@ constexpr TopicPageName kTopicPages[] = {
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Dialtally Help"));
+    setWindowIcon(ProgramIcon());
     setOpenExternalLinks(false);
     resize(520, 480);
     // The title bar names the page shown, links included.

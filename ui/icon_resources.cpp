@@ -1,5 +1,9 @@
 #include "ui/icon_resources.h"
 
+#include <QIcon>
+
+#include "platform/qt/dialog_template.h"
+
 namespace dialtally {
 
 int IconResource(IconKind kind) {
@@ -14,6 +18,10 @@ int IconResource(IconKind kind) {
             break;
     }
     return 4002;
+}
+
+QIcon ProgramIcon() {
+    return QIcon(ResourceImage(IconResource(IconKind::Plain)));
 }
 
 }  // namespace dialtally
