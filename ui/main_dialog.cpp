@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,7 +48,7 @@ CMainDlg::CMainDlg(bool hiddenMode)
     setFont(DialogFont());
     BuildControls();
     ComputeLampRects();
-    setWindowIcon(QIcon(ResourceImage(IconResource(IconKind::Plain))));
+    setWindowIcon(ProgramIcon());
 }
 
 void CMainDlg::BuildControls() {
@@ -257,6 +258,28 @@ void CMainDlg::mouseReleaseEvent(QMouseEvent* event) {
         BoxClick(event->position().toPoint());
     }
     QDialog::mouseReleaseEvent(event);
+}
+
+void CMainDlg::keyPressEvent(QKeyEvent* event) {
+    // Taken as keys, which reach the window from any control that does not use them: the
+    // context menu event the menu key also makes ends at a setup list, which swallows it.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        RequestMenuFromKeyboard();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CMainDlg::RequestMenuFromKeyboard() {
+    // Where the user's eyes are: on the focused control, or else the window's middle.
+    const QWidget* focused = focusWidget();
+    if (focused != nullptr && focused != this && isAncestorOf(focused) && focused->isVisible()) {
+        emit ContextMenuRequested(focused->mapToGlobal(focused->rect().center()));
+        return;
+    }
+    emit ContextMenuRequested(mapToGlobal(rect().center()));
 }
 
 bool CMainDlg::event(QEvent* event) {

@@ -63,7 +63,8 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void LaunchClicked();
     void SetupChosen(int index);
     void BoxClicked(dialtally::DisplaySide side);
-    // A right press on the window's background, a time display or a label.
+    // A right press on the window's background, a time display or a label; or the menu key or
+    // Shift+F10, at the focused control.
     void ContextMenuRequested(QPoint global);
     void ExitRequested();
     void StayOnTopClicked(bool onTop);
@@ -83,6 +84,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void reject() override;
     void showEvent(QShowEvent* event) override;
@@ -93,6 +95,7 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void ConnectCommands();
     void ComputeLampRects();
     void ReportFrameOnce();
+    void RequestMenuFromKeyboard();
     TimeDisplay* Display(DisplaySide side) const;
     QGroupBox* Box(DisplaySide side) const;
 

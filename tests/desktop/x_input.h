@@ -14,13 +14,16 @@ inline QString Hex(const QWidget& window) {
     return QStringLiteral("0x") + QString::number(window.winId(), 16);
 }
 
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 3;
+
 // A click of the user's on the X server at `at` in `widget`.
-inline void ClickAt(const QWidget& widget, QPoint at) {
+inline void ClickAt(const QWidget& widget, QPoint at, int button = kLeftButton) {
     const QPoint inWindow = widget.mapTo(widget.window(), at);
     Desktop()->Run(QStringLiteral("xdotool"),
                    {QStringLiteral("mousemove"), QStringLiteral("--window"), Hex(*widget.window()),
                     QString::number(inWindow.x()), QString::number(inWindow.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
+                    QStringLiteral("click"), QString::number(button)});
 }
 
 // A click in the middle of `control`.
