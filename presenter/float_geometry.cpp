@@ -4,6 +4,15 @@
 
 namespace dialtally {
 
+std::string_view FloatCaption(Counter counter) {
+    return CounterLabel(counter).substr(1);
+}
+
+std::array<std::string_view, 4> FloatCaptions() {
+    return {FloatCaption(Counter::Session), FloatCaption(Counter::Today),
+            FloatCaption(Counter::Prime), FloatCaption(Counter::Total)};
+}
+
 WindowPointXY ParseIconPos(std::string_view text) {
     const size_t comma = text.find(',');
     const int x = ParseCInt(text.substr(0, comma));

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "core/counter.h"
+
 namespace dialtally {
+
+// The floating window's caption: the name of the counter it follows.
+std::string_view FloatCaption(Counter counter);
+// Every caption it may show, so that its title bar has room for the longest.
+std::array<std::string_view, 4> FloatCaptions();
 
 // The sizes of the window manager's frame that the floating window's rules need: the width of
 // the frame at each side, its height at the bottom, and the title bar's height above the

@@ -1,13 +1,18 @@
 #include "ui/float_dialog.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/dialog_font.h"
+#include "platform/qt/fixed_frame.h"
+#include "platform/qt/qt_text.h"
+#include "ui/icon_resources.h"
 #include "ui/time_display.h"
 
 namespace dialtally {
@@ -20,6 +25,10 @@ QFont FloatingDisplayFont(const GeneralSettings& settings) {
     return LogicalFont(StoredFont{settings.FDface, settings.FDheight, settings.FDweight,
                                   settings.FDitalic != 0, settings.FDwidth});
 }
+
+// The window manager puts the window's icon and a close button beside the caption, each about
+// as wide as the title bar is high, with some space around them.
+constexpr int kTitleBarButtonRoom = 3;
 
 constexpr int kFrameLookMs = 50;
 // Without a window manager no frame ever comes.
@@ -34,6 +43,7 @@ FloatFrame FrameFromMargins(const QMargins& margins) {
 CFloatDlg::CFloatDlg(SettingsModel& settings, const FloatFrame& frame)
     : QDialog(nullptr), model_(settings), settings_(settings.Settings()), frame_(frame) {
     setObjectName(QStringLiteral("2012"));
+    setWindowIcon(ProgramIcon());
     time_ = new TimeDisplay(QStringLiteral("000:00:00"), this);
     time_->setObjectName(QString::number(kTimeText));
     time_->setAlignment(Qt::AlignCenter);
@@ -62,8 +72,26 @@ void CFloatDlg::ApplyFlags() {
         // Told to the existing window: new widget flags would make a new native window.
         overrideWindowFlags(flags);
         window->setFlags(flags);
+        AskForPinnedFrame(*this, TitleBar());
     } else {
         setWindowFlags(flags);
+    }
+}
+
+void CFloatDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Before the window is mapped: the window manager frames it from the start without the
+    // minimize and maximize it would otherwise offer, since nothing else of the meter shows
+    // while it stands in.
+    AskForPinnedFrame(*this, TitleBar());
+}
+
+void CFloatDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A window manager that minimizes it all the same, or a minimize asked of it from outside,
+    // would leave no way back but a second start: the main window comes back instead.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        emit RestoreClicked();
     }
 }
 
@@ -77,9 +105,25 @@ void CFloatDlg::Open() {
     }
 }
 
+int CFloatDlg::ContentWidth() const {
+    if (frame_.titleBar <= 0) {
+        return textSize_.width();
+    }
+    // The window manager draws the caption in a font of its own, commonly a bold one of the
+    // desktop's size: a caption cut to "Se...n" would say nothing.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    int longest = 0;
+    for (const std::string_view caption : FloatCaptions()) {
+        longest = std::max(longest, metrics.horizontalAdvance(Qs(caption)));
+    }
+    return std::max(textSize_.width(), longest + kTitleBarButtonRoom * frame_.titleBar);
+}
+
 void CFloatDlg::Place() {
     const FloatPlacement placed = PlaceFloatWindow(
-        settings_.IconPos, textSize_.width(), textSize_.height(), frame_, Screen(), TitleBar());
+        settings_.IconPos, ContentWidth(), textSize_.height(), frame_, Screen(), TitleBar());
     SetOuterBox({placed.at.x, placed.at.y, placed.at.x + placed.box.Width(),
                  placed.at.y + placed.box.Height()});
 }

@@ -41,12 +41,16 @@ class CFloatDlg final : public QDialog {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
   private:
     bool TitleBar() const { return settings_.FDTitle != 0; }
     ScreenSize Screen() const;
+    // Room for the time and, on the window manager's title bar, for the longest caption.
+    int ContentWidth() const;
     void Place();
     // Client geometry for an outer rectangle, by the frame the window has or will have.
     void SetOuterBox(const WindowBox& box);

@@ -10,4 +10,9 @@ namespace dialtally {
 // outside X11.
 void AskForFixedFrame(QWidget& window);
 
+// The same for a window that must never leave the screen either: the window manager offers to
+// move and close it, not to minimize it, with a title bar or without any frame. To be called
+// before the window is first shown and after each change of its flags.
+void AskForPinnedFrame(QWidget& window, bool titleBar);
+
 }  // namespace dialtally

@@ -2,6 +2,7 @@
 // honour: placing, the title bar coming and going, and keep-above.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/desktop/x_input.h"
@@ -73,6 +74,57 @@ TEST(FloatWindow, TheTitleBarComesAndGoesAboutTheBottomEdgeInTheLowerHalf) {
 
     display.Close();
     EXPECT_EQ(kept.kept, std::vector<std::string>{"100,500"});
+}
+
+// Nothing else of the meter shows while the floating window stands in: the window manager
+// offers no minimize and no maximize on it, with or without its title bar, and an iconify asked
+// of it from outside leaves it where it is.
+TEST(FloatWindow, TheFrameOffersNoMinimizeAndAnIconifyLeavesTheWindowShown) {
+    if (Desktop() == nullptr) {
+        GTEST_SKIP() << "needs Xvfb and openbox";
+    }
+    ArrangedSettings model;
+    GeneralSettings& settings = model.Arranged();
+    settings.IconPos = "200,200";
+    settings.FDTitle = 1;
+    QtFloatDisplay display(model);
+    ASSERT_TRUE(display.Open());
+    const CFloatDlg& window = *display.Window();
+    ASSERT_TRUE(Framed(window));
+    const auto allowed = [&] {
+        return Desktop()->Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window),
+                                                        QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    };
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        SCOPED_TRACE(settings.FDTitle);
+        QString actions;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            actions = allowed();
+            return actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE"));
+        })) << actions.toStdString();
+        EXPECT_FALSE(actions.contains(QStringLiteral("MINIMIZE"))) << actions.toStdString();
+        EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
+        display.ToggleTitleBar();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const std::optional<QMargins> frame = Desktop()->FrameExtents(Hex(window));
+            return frame && (frame->top() > 0) == (settings.FDTitle != 0);
+        }));
+    }
+
+    const std::optional<QRect> before = OuterOf(window);
+    ASSERT_TRUE(before);
+    QSignalSpy restores(&display, &QtFloatDisplay::RestoreRequested);
+    Desktop()->Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), Hex(window)});
+    // The window manager handles its requests in turn: once a later move is done, the iconify
+    // has been answered.
+    Desktop()->Run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), Hex(window),
+                                               QStringLiteral("300"), QStringLiteral("300")});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const std::optional<QRect> outer = OuterOf(window);
+        return restores.size() > 0 || (outer && outer->topLeft() != before->topLeft());
+    }));
+    EXPECT_TRUE(restores.size() > 0 || Desktop()->Viewable(Hex(window)));
+    display.Close();
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QIcon>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "tests/support/arranged_settings.h"
 #include "ui/float_display.h"
+#include "ui/help_window.h"
+#include "ui/icon_resources.h"
 #include "ui/time_display.h"
 
 namespace dialtally {
@@ -89,6 +92,29 @@ TEST(FloatDialog, ClicksAskForTheRestoreOrTheMenuAndAWarningTurnsTheTimeRed) {
     // After the click's own handler, since the window goes away in answer.
     EXPECT_EQ(restores.size(), 0);
     EXPECT_TRUE(restores.wait(1000));
+}
+
+// Minimized by a window manager that offers it all the same, the floating window would leave
+// nothing of the meter on the screen: the main window comes back instead.
+TEST(FloatDialog, AMinimizeIsARestoreRequest) {
+    FloatRig rig;
+    rig.display.Open();
+    QSignalSpy restores(&rig.display, &QtFloatDisplay::RestoreRequested);
+    rig.Window().showMinimized();
+    EXPECT_TRUE(restores.wait(1000));
+}
+
+TEST(FloatDialog, TheFloatingAndHelpWindowsCarryTheProgramsIcon) {
+    FloatRig rig;
+    rig.display.Open();
+    HelpWindow help;
+    const QImage programIcon = ProgramIcon().pixmap(32).toImage();
+    ASSERT_FALSE(programIcon.isNull());
+    for (const QWidget* window :
+         {static_cast<QWidget*>(&rig.Window()), static_cast<QWidget*>(&help)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), programIcon);
+    }
 }
 
 }  // namespace
