@@ -99,16 +99,16 @@ void ServePopupMenu(QMenu& target, MenuCommands& commands, MenuOrigin origin) {
     // A tray host may show the copy it read long before and never ask for a fresh one: what
     // runs is what the menu offers at the moment of the click, never a command it has greyed
     // or dropped since.
-    QObject::connect(&target, &QMenu::triggered, &target,
-                     [&target, &commands, origin](const QAction* chosen) {
-                         if (!chosen->data().isValid()) {
-                             return;
-                         }
-                         if (const std::optional<MenuCommand> command = OfferedCommand(
-                                 commands.Prepare(origin).Items(), chosen->data().toInt())) {
-                             PostCommand(commands, *command, &target);
-                         }
-                     });
+    QObject::connect(
+        &target, &QMenu::triggered, &target, [&target, &commands, origin](const QAction* chosen) {
+            if (!chosen->data().isValid()) {
+                return;
+            }
+            if (const std::optional<MenuCommand> command =
+                    OfferedCommand(commands.Prepare(origin).Items(), chosen->data().toInt())) {
+                PostCommand(commands, *command, &target);
+            }
+        });
 }
 
 }  // namespace dialtally
