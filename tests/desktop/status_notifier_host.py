@@ -8,6 +8,7 @@ it answers the test on standard output, one line per request read from standard 
   menu       -> JSON           the item's menu as a host opens it: AboutToShow, then GetLayout
   menu-path  -> PATH           the item's Menu property
   click ID   -> clicked        the dbusmenu Event "clicked" on that item
+  activate   -> activated      the item's Activate, a host's left click
 """
 
 import json
@@ -113,6 +114,10 @@ def main():
                 print(json.dumps(tray.menu()), flush=True)
             elif words[0] == "menu-path":
                 print(tray.menu_path(), flush=True)
+            elif words[0] == "activate":
+                tray.call(tray.item[1], "org.kde.StatusNotifierItem", "Activate", "(ii)",
+                          (0, 0), "()")
+                print("activated", flush=True)
             elif words[0] == "click":
                 tray.click(int(words[1]))
                 print("clicked", flush=True)

@@ -48,12 +48,12 @@ class ScriptedTray {
     bool Ready() const { return ready_; }
     const QString& BusAddress() const { return address_; }
 
-    // Whether an item has registered with the tray by now.
-    bool ItemRegistered() {
+    // How many times an item has registered with the tray by now.
+    int Registrations() {
         while (host_.canReadLine() || host_.waitForReadyRead(100)) {
             Note(QString::fromUtf8(host_.readLine()).trimmed());
         }
-        return registered_;
+        return registrations_;
     }
     QString Ask(const QString& request) {
         host_.write((request + '\n').toUtf8());
@@ -76,7 +76,7 @@ class ScriptedTray {
     // Takes in a registration; says whether the line was one.
     bool Note(const QString& line) {
         const bool registration = line.startsWith(QStringLiteral("registered "));
-        registered_ = registered_ || registration;
+        registrations_ += registration ? 1 : 0;
         return registration;
     }
 
@@ -84,7 +84,7 @@ class ScriptedTray {
     QProcess host_;
     QString address_;
     bool ready_ = false;
-    bool registered_ = false;
+    int registrations_ = 0;
 };
 
 // The entry of the menu, submenus included, whose label reads `text` without its mnemonic.
@@ -199,7 +199,7 @@ TEST_F(TrayMenuTest, TheStatusNotifierItemsMenuIsTheTraysPopupAsItStandsAtEachOp
     desktop.PutInto(env);
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), tray.BusAddress());
     StartInTheTray(desktop, env);
-    ASSERT_TRUE(WaitUntil([&] { return tray.ItemRegistered() && !desktop.Viewable(main_); }));
+    ASSERT_TRUE(WaitUntil([&] { return tray.Registrations() == 1 && !desktop.Viewable(main_); }));
     EXPECT_NE(tray.Ask(QStringLiteral("menu-path")).toStdString(), "/NO_DBUSMENU");
 
     // As the X tray's popup has it: the followed display checked, Configure within reach, the
@@ -235,6 +235,13 @@ TEST_F(TrayMenuTest, TheStatusNotifierItemsMenuIsTheTraysPopupAsItStandsAtEachOp
 
     EXPECT_EQ(tray.Ask("click " + IdOf(*stop)), QStringLiteral("clicked"));
     EXPECT_TRUE(WaitUntil([&] { return !SessionRuns(); }));
+
+    // Back from the tray and into it again, the item has its menu again.
+    EXPECT_EQ(tray.Ask(QStringLiteral("activate")), QStringLiteral("activated"));
+    ASSERT_TRUE(WaitUntil([&] { return desktop.Viewable(main_); }));
+    desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), main_});
+    ASSERT_TRUE(WaitUntil([&] { return tray.Registrations() == 2 && !desktop.Viewable(main_); }));
+    EXPECT_TRUE(Find(tray.OpenMenu(), QStringLiteral("Start Timer")));
 }
 
 }  // namespace
