@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <vector>
 
 #include "tests/support/temp_home.h"
 
@@ -47,7 +48,10 @@ class ProgramTest : public ::testing::Test {
     void StartFirst() { StartAndWaitForWindow(first_); }
     // Starts the program in this test's home; it must show its window.
     void StartAndWaitForWindow(QProcess& program) {
-        program.setProcessEnvironment(home_.Environment());
+        StartAndWaitForWindow(program, home_.Environment());
+    }
+    void StartAndWaitForWindow(QProcess& program, const QProcessEnvironment& env) {
+        program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(DIALTALLY_BINARY), {});
         ASSERT_TRUE(program.waitForStarted(5000));
@@ -122,6 +126,41 @@ TEST_F(ProgramTest, AStaleSocketOfADeadInstanceIsCleared) {
     EXPECT_EQ(again.state(), QProcess::Running);
     again.kill();
     again.waitForFinished(5000);
+}
+
+// The processes that run in the test's home, but for this test itself: started by the program,
+// since their environment names its program directory.
+std::vector<pid_t> ProcessesIn(const QString& home) {
+    const QByteArray mark = "DIALTALLY_HOME=" + home.toUtf8();
+    std::vector<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = static_cast<pid_t>(entry.toInt(&number));
+        QFile environment(QStringLiteral("/proc/") + entry + QStringLiteral("/environ"));
+        if (number && pid != getpid() && environment.open(QIODevice::ReadOnly) &&
+            environment.readAll().split('\0').contains(mark)) {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
+
+// Asked for a session bus that nothing names, the bus library would start one for the X
+// display, and it would outlive the meter. The meter starts none, and says once that it has no
+// bus.
+TEST_F(ProgramTest, WithoutASessionBusNoneIsStartedAndNoneOutlivesTheMeter) {
+    QProcessEnvironment env = home_.Environment();
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    StartAndWaitForWindow(first_, env);
+    EXPECT_EQ(RunSecond({QStringLiteral("-x")}), 0);
+    ASSERT_TRUE(first_.waitForFinished(10000));
+    EXPECT_EQ(first_.exitCode(), 0);
+    EXPECT_EQ(first_.readAll().count("dialtally: no session bus"), 1);
+    const std::vector<pid_t> left = ProcessesIn(home_.Path());
+    for (const pid_t pid : left) {
+        ::kill(pid, SIGTERM);  // the test's own leftovers, so that they end with it
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " of the meter's processes outlived it";
 }
 
 void WriteText(const QString& path, const QByteArray& text) {
