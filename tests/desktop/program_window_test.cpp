@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <vector>
 
+#include "tests/desktop/framed_desktop.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -161,6 +163,53 @@ TEST_F(ProgramTest, WithoutASessionBusNoneIsStartedAndNoneOutlivesTheMeter) {
         ::kill(pid, SIGTERM);  // the test's own leftovers, so that they end with it
     }
     EXPECT_TRUE(left.empty()) << left.size() << " of the meter's processes outlived it";
+}
+
+// The process ids of the connections on the bus at `address`, as the bus tells them.
+QStringList ConnectionPids(const QString& address) {
+    const auto call = [&address](const QString& method, const QStringList& arguments) {
+        QProcess gdbus;
+        gdbus.start(QStringLiteral("gdbus"),
+                    QStringList{QStringLiteral("call"), QStringLiteral("--address"), address,
+                                QStringLiteral("--dest"), QStringLiteral("org.freedesktop.DBus"),
+                                QStringLiteral("--object-path"),
+                                QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
+                                QStringLiteral("org.freedesktop.DBus.") + method} +
+                        arguments);
+        gdbus.waitForFinished(5000);
+        return QString::fromUtf8(gdbus.readAllStandardOutput());
+    };
+    QStringList pids;
+    static const QRegularExpression uniqueName(QStringLiteral("':[0-9.]+'"));
+    static const QRegularExpression pid(QStringLiteral("uint32 ([0-9]+)"));
+    for (auto names = uniqueName.globalMatch(call(QStringLiteral("ListNames"), {}));
+         names.hasNext();) {
+        const QString name = names.next().captured().remove('\'');
+        pids << pid.match(call(QStringLiteral("GetConnectionUnixProcessID"), {name})).captured(1);
+    }
+    return pids;
+}
+
+// Where the environment names no bus, the session's bus in the runtime directory is the one.
+TEST_F(ProgramTest, TheBusInTheRuntimeDirectoryIsTheSessionBus) {
+    QProcess daemon;
+    const QString address = QStringLiteral("unix:path=") + home_.Path() + QStringLiteral("/bus");
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--address=") + address, QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(daemon.waitForReadyRead(10000));
+    QProcessEnvironment env = home_.Environment();
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    StartAndWaitForWindow(first_, env);
+    const QString meter = QString::number(first_.processId());
+    EXPECT_TRUE(dialtally::testing::WaitUntil([&] {
+        return ConnectionPids(address).contains(meter);
+    })) << ConnectionPids(address).join(' ').toStdString();
+    first_.kill();
+    first_.waitForFinished(5000);
+    EXPECT_FALSE(first_.readAll().contains("no session bus"));
+    daemon.terminate();
+    daemon.waitForFinished(5000);
 }
 
 void WriteText(const QString& path, const QByteArray& text) {
