@@ -34,7 +34,8 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
       start{.namedSetup = commandLine.setupNumber.has_value(), .launch = commandLine.launch},
       window(commandLine.hidden),
       reports(services.boxes),
-      saveFailure(reports),
+      notices(services.notifier, model),
+      saveFailure(reports, notices),
       store(
           services.paths.configFile,
           [this](const std::string& message) { saveFailure.Tell(message); }, services.diagnostics),
@@ -65,7 +66,8 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
                      .activity = connectDialogActivity}),
       account(setups),
       floating(model),
-      presenter(account, settings, setups, traffic, window, floating, tray, commandLine.hidden),
+      presenter(account, settings, setups, traffic, window, floating, tray, notices,
+                commandLine.hidden),
       capture(settings, account, services.clipboard, captureFile,
               ReportAs(reports, "CAPTURE ERROR")),
       recorder(account, setups, settings, store, services.wallClock, services.desktopProfile,
@@ -84,7 +86,6 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
                .paths = services.paths}),
       save({.store = store,
             .failure = saveFailure,
-            .reports = reports,
             .window = window,
             .settings = settings,
             .setups = setups}),
@@ -176,8 +177,7 @@ void ProgramGraph::WireParts() {
     QObject::connect(&floating, &QtFloatDisplay::MenuRequested, &window, [this](QPoint at) {
         OpenPopupMenu(menus, MenuOrigin::FloatingDialog, at, &window);
     });
-    QObject::connect(&tray, &QtTrayIcon::MenuRequested, &window,
-                     [this](QPoint at) { OpenPopupMenu(menus, MenuOrigin::Tray, at, &window); });
+    ServePopupMenu(tray.PopupMenu(), menus, MenuOrigin::Tray);
     // Placed again by its real outer size once the window manager has framed it; the floating
     // window opens by the same frame.
     QObject::connect(&window, &CMainDlg::FrameKnown, &window, [this] {
