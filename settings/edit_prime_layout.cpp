@@ -1,4 +1,6 @@
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "settings/edit_layouts.h"
 #include "settings/edit_prime_ids.h"
@@ -14,39 +16,47 @@ constexpr int Row(int day) {
     return kFirstRow + day * kRowStep;
 }
 // The switches' words stand beside their boxes, which a screen reader names by them.
-constexpr std::string_view kEnableText = "Enable Prime Time Monitoring";
+constexpr std::string_view kEnableWords = "Enable Prime Time Monitoring";
 constexpr std::string_view kAllDaysSameWords = "All Days Have The Same Times";
-constexpr std::array kControls{
+constexpr std::array kSwitchesAndHeadings{
     // The switches first, so that the keyboard starts at the one that greys the rest.
-    Named({K::CheckBox, kPrimeEnable, "", 140, 13, 10, 10}, kEnableText),
-    ControlSpec{K::WrappedText, kNoControlId, kEnableText, 152, 14, 60, 16},
+    Named({K::CheckBox, kPrimeEnable, "", 140, 13, 10, 10}, kEnableWords),
+    ControlSpec{K::WrappedText, kNoControlId, kEnableWords, 152, 14, 60, 16},
     Named({K::CheckBox, kAllDaysSame, "", 140, 41, 10, 10}, kAllDaysSameWords),
     ControlSpec{K::WrappedText, kAllDaysSameText, kAllDaysSameWords, 152, 42, 60, 16},
     ControlSpec{K::Text, kDayHeading, "Day", 8, 3, 22, 8},
     ControlSpec{K::Text, kStartHeading, "Start Time", 32, 3, 46, 8},
     ControlSpec{K::Text, kEndHeading, "End Time", 82, 3, 46, 8},
-    Named({K::CheckBox, kSunday, "S", 8, Row(0) + 1, 22, 9}, "Sunday"),
-    Named({K::Edit, kSundayStart, "", 32, Row(0), 46, 10}, "Sunday Start Time"),
-    Named({K::Edit, kSundayEnd, "", 82, Row(0), 46, 10}, "Sunday End Time"),
-    Named({K::CheckBox, kMonday, "M", 8, Row(1) + 1, 22, 9}, "Monday"),
-    Named({K::Edit, kMondayStart, "", 32, Row(1), 46, 10}, "Monday Start Time"),
-    Named({K::Edit, kMondayEnd, "", 82, Row(1), 46, 10}, "Monday End Time"),
-    Named({K::CheckBox, kTuesday, "T", 8, Row(2) + 1, 22, 9}, "Tuesday"),
-    Named({K::Edit, kTuesdayStart, "", 32, Row(2), 46, 10}, "Tuesday Start Time"),
-    Named({K::Edit, kTuesdayEnd, "", 82, Row(2), 46, 10}, "Tuesday End Time"),
-    Named({K::CheckBox, kWednesday, "W", 8, Row(3) + 1, 22, 9}, "Wednesday"),
-    Named({K::Edit, kWednesdayStart, "", 32, Row(3), 46, 10}, "Wednesday Start Time"),
-    Named({K::Edit, kWednesdayEnd, "", 82, Row(3), 46, 10}, "Wednesday End Time"),
-    Named({K::CheckBox, kThursday, "T", 8, Row(4) + 1, 22, 9}, "Thursday"),
-    Named({K::Edit, kThursdayStart, "", 32, Row(4), 46, 10}, "Thursday Start Time"),
-    Named({K::Edit, kThursdayEnd, "", 82, Row(4), 46, 10}, "Thursday End Time"),
-    Named({K::CheckBox, kFriday, "F", 8, Row(5) + 1, 22, 9}, "Friday"),
-    Named({K::Edit, kFridayStart, "", 32, Row(5), 46, 10}, "Friday Start Time"),
-    Named({K::Edit, kFridayEnd, "", 82, Row(5), 46, 10}, "Friday End Time"),
-    Named({K::CheckBox, kSaturday, "S", 8, Row(6) + 1, 22, 9}, "Saturday"),
-    Named({K::Edit, kSaturdayStart, "", 32, Row(6), 46, 10}, "Saturday Start Time"),
-    Named({K::Edit, kSaturdayEnd, "", 82, Row(6), 46, 10}, "Saturday End Time"),
 };
+// A weekday's letter above its box, and what a screen reader calls its box and its two times.
+struct WeekdayWords {
+    std::string_view letter, name, start, end;
+};
+constexpr std::array<WeekdayWords, kDays.size()> kWeekdays{{
+    {"S", "Sunday", "Sunday Start Time", "Sunday End Time"},
+    {"M", "Monday", "Monday Start Time", "Monday End Time"},
+    {"T", "Tuesday", "Tuesday Start Time", "Tuesday End Time"},
+    {"W", "Wednesday", "Wednesday Start Time", "Wednesday End Time"},
+    {"T", "Thursday", "Thursday Start Time", "Thursday End Time"},
+    {"F", "Friday", "Friday Start Time", "Friday End Time"},
+    {"S", "Saturday", "Saturday Start Time", "Saturday End Time"},
+}};
+// The switches and headings, then each weekday's box, start time and end time.
+constexpr auto kControls = [] {
+    std::array<ControlSpec, kSwitchesAndHeadings.size() + 3 * kDays.size()> rows{};
+    size_t next = 0;
+    for (const ControlSpec& row : kSwitchesAndHeadings) {
+        rows[next++] = row;
+    }
+    for (size_t day = 0; day < kDays.size(); ++day) {
+        const WeekdayWords& words = kWeekdays[day];
+        const int y = Row(static_cast<int>(day));
+        rows[next++] = Named({K::CheckBox, kDays[day], words.letter, 8, y + 1, 22, 9}, words.name);
+        rows[next++] = Named({K::Edit, kStarts[day], "", 32, y, 46, 10}, words.start);
+        rows[next++] = Named({K::Edit, kEnds[day], "", 82, y, 46, 10}, words.end);
+    }
+    return rows;
+}();
 constexpr DialogTemplate kLayout{kResource, "Prime", 217, 94, kControls};
 }  // namespace
 
