@@ -30,13 +30,18 @@ CommandLine ParseCommandLine(std::string_view text) {
     return line;
 }
 
-std::string JoinArguments(int argc, const char* const* argv) {
+bool IsMeterOption(std::string_view word) {
+    return word.starts_with("-X") || word.starts_with("-x") || word == "-h" || word == "--help" ||
+           word == "--version";
+}
+
+std::string JoinArguments(const std::vector<std::string>& words) {
     std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
+    for (const std::string& word : words) {
+        if (&word != &words.front()) {
             text += ' ';
         }
-        text += argv[i];
+        text += word;
     }
     return text;
 }

@@ -10,15 +10,18 @@
 #include "log/sysfs_interface_counters.h"
 #include "platform/qt/desktop_locale.h"
 #include "platform/qt/device_modem_status.h"
+#include "platform/qt/display_presence.h"
 #include "platform/qt/event_sound_player.h"
 #include "platform/qt/local_wall_clock.h"
 #include "platform/qt/monotonic_clock.h"
 #include "platform/qt/posix_program_launcher.h"
 #include "platform/qt/proc_process_table.h"
+#include "platform/qt/program_arguments.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_diagnostics.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_window_timers.h"
+#include "platform/qt/session_bus.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
 #include "ui/command_line.h"
@@ -30,10 +33,11 @@ using dialtally::SingleInstance;
 namespace {
 
 // On standard error always, and in a box where the user may have started us from a menu.
-int ReportRefusal(const SingleInstance& instance, int argc, char** argv) {
+int ReportRefusal(const SingleInstance& instance, const dialtally::ProgramArguments& arguments,
+                  int argc, char** argv) {
     std::fprintf(stderr, "dialtally: %s\n", instance.Refusal().c_str());
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (!dialtally::LacksDisplay(arguments.platform)) {
+        dialtally::KeepToTheSessionBus();
         QApplication application(argc, argv);
         QMessageBox::critical(nullptr, QStringLiteral("Dialtally"),
                               QString::fromStdString(instance.Refusal()));
@@ -44,8 +48,15 @@ int ReportRefusal(const SingleInstance& instance, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const dialtally::ProgramArguments arguments =
+        dialtally::SplitProgramArguments(argc, argv, dialtally::IsMeterOption);
+    if (arguments.unknown) {
+        std::fprintf(stderr, "dialtally: unknown option %s\n", arguments.unknown->c_str());
+        std::fputs(dialtally::kUsage.data(), stderr);
+        return 2;
+    }
     const dialtally::CommandLine commandLine =
-        dialtally::ParseCommandLine(dialtally::JoinArguments(argc, argv));
+        dialtally::ParseCommandLine(dialtally::JoinArguments(arguments.words));
     if (commandLine.help) {
         std::fputs(dialtally::kUsage.data(), stdout);
         return 0;
@@ -60,7 +71,16 @@ int main(int argc, char** argv) {
     const auto claim = instance.Take(commandLine.closeRequest ? SingleInstance::Request::Close
                                                               : SingleInstance::Request::Restore);
     if (claim != SingleInstance::Claim::First) {
-        return claim == SingleInstance::Claim::HandedOver ? 0 : ReportRefusal(instance, argc, argv);
+        return claim == SingleInstance::Claim::HandedOver
+                   ? 0
+                   : ReportRefusal(instance, arguments, argc, argv);
+    }
+    if (dialtally::LacksDisplay(arguments.platform)) {
+        std::fputs(dialtally::NoDisplayMessage("dialtally").c_str(), stderr);
+        return 1;
+    }
+    if (!dialtally::KeepToTheSessionBus()) {
+        std::fputs("dialtally: no session bus: no keyring and no desktop notifications\n", stderr);
     }
 
     QApplication application(argc, argv);

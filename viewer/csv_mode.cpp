@@ -10,7 +10,12 @@ namespace dialtally {
 int WriteCsvOfFiles(const std::vector<std::filesystem::path>& files, const LogReadHints& hints,
                     std::ostream& out, std::ostream& err) {
     int status = 0;
-    WriteCsvHeader(out);
+    // The header comes with the first file that could be read, so that a file that cannot be
+    // read leaves standard output empty; no file at all is an empty table.
+    bool headerWritten = files.empty();
+    if (headerWritten) {
+        WriteCsvHeader(out);
+    }
     for (const std::filesystem::path& file : files) {
         LogBook book(file, hints);
         book.ReadOn();
@@ -22,6 +27,10 @@ int WriteCsvOfFiles(const std::vector<std::filesystem::path>& files, const LogRe
                 << "\n";
             status = 1;
             continue;
+        }
+        if (!headerWritten) {
+            WriteCsvHeader(out);
+            headerWritten = true;
         }
         for (size_t i = 0; i < book.Entries().size(); ++i) {
             WriteCsvRow(out, book.Entries()[i], book.Traffic()[i]);

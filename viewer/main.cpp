@@ -3,14 +3,16 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/version.h"
 #include "log/pace_history.h"
+#include "platform/qt/display_presence.h"
 #include "platform/qt/local_wall_clock.h"
+#include "platform/qt/program_arguments.h"
+#include "platform/qt/session_bus.h"
 #include "viewer/csv_mode.h"
 #include "viewer/log_follower.h"
 #include "viewer/log_window.h"
@@ -27,25 +29,36 @@ constexpr const char* kUsage =
     "  --version  print the version\n"
     "  --help     print this text\n";
 
+bool IsViewerOption(std::string_view word) {
+    return word == "--help" || word == "--version" || word == "--csv";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const dialtally::ProgramArguments arguments =
+        dialtally::SplitProgramArguments(argc, argv, IsViewerOption);
+    if (arguments.unknown) {
+        std::fprintf(stderr, "dialtly: unknown option %s\n", arguments.unknown->c_str());
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     bool csv = false;
     std::vector<std::string> words;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+    for (const std::string& word : arguments.words) {
+        if (word == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
+        if (word == "--version") {
             std::printf("dialtly (%s) %s\n", std::string(dialtally::kProductName).c_str(),
                         std::string(dialtally::kVersionNumber).c_str());
             return 0;
         }
-        if (std::strcmp(argv[i], "--csv") == 0) {
+        if (word == "--csv") {
             csv = true;
         } else {
-            words.emplace_back(argv[i]);
+            words.push_back(word);
         }
     }
     // The viewer's own path, before Qt is there to tell it: CSV mode needs no display.
@@ -56,6 +69,11 @@ int main(int argc, char** argv) {
         return dialtally::WriteCsvOfFiles(source.files, source.hints, std::cout, std::cerr);
     }
 
+    if (dialtally::LacksDisplay(arguments.platform)) {
+        std::fputs(dialtally::NoDisplayMessage("dialtly").c_str(), stderr);
+        return 1;
+    }
+    dialtally::KeepToTheSessionBus();
     QApplication application(argc, argv);
     dialtally::LocalWallClock clock;
     QApplication::setApplicationName(QStringLiteral("dialtly"));

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
+#include <vector>
 
+#include "tests/desktop/framed_desktop.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -47,7 +50,10 @@ class ProgramTest : public ::testing::Test {
     void StartFirst() { StartAndWaitForWindow(first_); }
     // Starts the program in this test's home; it must show its window.
     void StartAndWaitForWindow(QProcess& program) {
-        program.setProcessEnvironment(home_.Environment());
+        StartAndWaitForWindow(program, home_.Environment());
+    }
+    void StartAndWaitForWindow(QProcess& program, const QProcessEnvironment& env) {
+        program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(DIALTALLY_BINARY), {});
         ASSERT_TRUE(program.waitForStarted(5000));
@@ -122,6 +128,88 @@ TEST_F(ProgramTest, AStaleSocketOfADeadInstanceIsCleared) {
     EXPECT_EQ(again.state(), QProcess::Running);
     again.kill();
     again.waitForFinished(5000);
+}
+
+// The processes that run in the test's home, but for this test itself: started by the program,
+// since their environment names its program directory.
+std::vector<pid_t> ProcessesIn(const QString& home) {
+    const QByteArray mark = "DIALTALLY_HOME=" + home.toUtf8();
+    std::vector<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = static_cast<pid_t>(entry.toInt(&number));
+        QFile environment(QStringLiteral("/proc/") + entry + QStringLiteral("/environ"));
+        if (number && pid != getpid() && environment.open(QIODevice::ReadOnly) &&
+            environment.readAll().split('\0').contains(mark)) {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
+
+// Asked for a session bus that nothing names, the bus library would start one for the X
+// display, and it would outlive the meter. The meter starts none, and says once that it has no
+// bus.
+TEST_F(ProgramTest, WithoutASessionBusNoneIsStartedAndNoneOutlivesTheMeter) {
+    QProcessEnvironment env = home_.Environment();
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    StartAndWaitForWindow(first_, env);
+    EXPECT_EQ(RunSecond({QStringLiteral("-x")}), 0);
+    ASSERT_TRUE(first_.waitForFinished(10000));
+    EXPECT_EQ(first_.exitCode(), 0);
+    EXPECT_EQ(first_.readAll().count("dialtally: no session bus"), 1);
+    const std::vector<pid_t> left = ProcessesIn(home_.Path());
+    for (const pid_t pid : left) {
+        ::kill(pid, SIGTERM);  // the test's own leftovers, so that they end with it
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " of the meter's processes outlived it";
+}
+
+// The process ids of the connections on the bus at `address`, as the bus tells them.
+QStringList ConnectionPids(const QString& address) {
+    const auto call = [&address](const QString& method, const QStringList& arguments) {
+        QProcess gdbus;
+        gdbus.start(QStringLiteral("gdbus"),
+                    QStringList{QStringLiteral("call"), QStringLiteral("--address"), address,
+                                QStringLiteral("--dest"), QStringLiteral("org.freedesktop.DBus"),
+                                QStringLiteral("--object-path"),
+                                QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
+                                QStringLiteral("org.freedesktop.DBus.") + method} +
+                        arguments);
+        gdbus.waitForFinished(5000);
+        return QString::fromUtf8(gdbus.readAllStandardOutput());
+    };
+    QStringList pids;
+    static const QRegularExpression uniqueName(QStringLiteral("':[0-9.]+'"));
+    static const QRegularExpression pid(QStringLiteral("uint32 ([0-9]+)"));
+    for (auto names = uniqueName.globalMatch(call(QStringLiteral("ListNames"), {}));
+         names.hasNext();) {
+        const QString name = names.next().captured().remove('\'');
+        pids << pid.match(call(QStringLiteral("GetConnectionUnixProcessID"), {name})).captured(1);
+    }
+    return pids;
+}
+
+// Where the environment names no bus, the session's bus in the runtime directory is the one.
+TEST_F(ProgramTest, TheBusInTheRuntimeDirectoryIsTheSessionBus) {
+    QProcess daemon;
+    const QString address = QStringLiteral("unix:path=") + home_.Path() + QStringLiteral("/bus");
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--address=") + address, QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(daemon.waitForReadyRead(10000));
+    QProcessEnvironment env = home_.Environment();
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    StartAndWaitForWindow(first_, env);
+    const QString meter = QString::number(first_.processId());
+    EXPECT_TRUE(dialtally::testing::WaitUntil([&] {
+        return ConnectionPids(address).contains(meter);
+    })) << ConnectionPids(address).join(' ').toStdString();
+    first_.kill();
+    first_.waitForFinished(5000);
+    EXPECT_FALSE(first_.readAll().contains("no session bus"));
+    daemon.terminate();
+    daemon.waitForFinished(5000);
 }
 
 void WriteText(const QString& path, const QByteArray& text) {

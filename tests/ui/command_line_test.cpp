@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/program_arguments.h"
 #include "ui/window_placement.h"
 
 namespace dialtally {
@@ -42,9 +43,46 @@ TEST(CommandLine, SetupNumberWithItsLaunchAndHiddenSwitches) {
 }
 
 TEST(CommandLine, ArgumentsJoinIntoOneText) {
-    const char* argv[] = {"dialtally", "L", "3"};
-    EXPECT_EQ(JoinArguments(3, argv), "L 3");
-    EXPECT_EQ(JoinArguments(1, argv), "");
+    EXPECT_EQ(JoinArguments({"L", "3"}), "L 3");
+    EXPECT_EQ(JoinArguments({}), "");
+}
+
+// The meter's words and Qt's options apart; what is neither is the option refused.
+TEST(CommandLine, QtsOptionsAreSetAsideAndOtherUnknownOptionsRefused) {
+    using Words = std::vector<std::string>;
+    const struct {
+        std::vector<const char*> argv;
+        Words words;
+        std::optional<std::string> unknown;
+        std::optional<std::string> platform;
+    } cases[] = {
+        {{"L", "3"}, Words{"L", "3"}, std::nullopt, std::nullopt},
+        {{"-X"}, Words{"-X"}, std::nullopt, std::nullopt},
+        {{"-xnow"}, Words{"-xnow"}, std::nullopt, std::nullopt},
+        {{"--help"}, Words{"--help"}, std::nullopt, std::nullopt},
+        {{"-platform", "offscreen", "S2"}, Words{"S2"}, std::nullopt, "offscreen"},
+        {{"--platform", "xcb"}, Words{}, std::nullopt, "xcb"},
+        {{"-session", "1a2b", "-reverse", "-style=Fusion", "3"},
+         Words{"3"},
+         std::nullopt,
+         std::nullopt},
+        {{"-display", ":1", "-style", "-X"}, Words{}, std::nullopt, std::nullopt},
+        {{"--bogus"}, Words{}, "--bogus", std::nullopt},
+        {{"3", "-v", "-w"}, Words{"3"}, "-v", std::nullopt},
+        {{"-3"}, Words{}, "-3", std::nullopt},
+        {{"-"}, Words{}, "-", std::nullopt},
+        {{"-platform"}, Words{}, "-platform", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"dialtally"};
+        argv.insert(argv.end(), c.argv.begin(), c.argv.end());
+        SCOPED_TRACE(JoinArguments(Words(argv.begin(), argv.end())));
+        const ProgramArguments split =
+            SplitProgramArguments(static_cast<int>(argv.size()), argv.data(), IsMeterOption);
+        EXPECT_EQ(split.words, c.words);
+        EXPECT_EQ(split.unknown, c.unknown);
+        EXPECT_EQ(split.platform, c.platform);
+    }
 }
 
 TEST(WindowPlacement, StoredPositionIsClampedToTheScreen) {

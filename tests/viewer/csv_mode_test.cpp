@@ -75,6 +75,32 @@ TEST(CsvMode, WithoutAFileReadsTheProgramDirectorysLogsAndAMissingFileFails) {
     const ViewerRun missing = Viewer({"--csv", "/nonexistent/DQX10.LOG"}, home.path());
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("cannot read /nonexistent/DQX10.LOG"), std::string::npos);
+    EXPECT_EQ(missing.out, "");
+}
+
+TEST(ViewerOptions, AnUnknownOptionIsRefusedAndQtsOwnAreNot) {
+    TempDir home;
+    for (const QStringList& arguments : {QStringList{"--bogus"}, QStringList{"--csv", "-x"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ViewerRun run = Viewer(arguments, home.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("dialtly: unknown option " + arguments.last().toStdString(), 0), 0)
+            << run.err;
+        EXPECT_NE(run.err.find("\nUsage: dialtly"), std::string::npos) << run.err;
+    }
+    // Qt's options are Qt's, not log files.
+    const ViewerRun styled = Viewer({"-style", "Fusion", "--csv"}, home.path());
+    EXPECT_EQ(styled.exitCode, 0) << styled.err;
+    EXPECT_EQ(styled.err, "");
+}
+
+TEST(ViewerOptions, WithoutADisplayTheWindowSaysSoAndEnds) {
+    TempDir home;
+    const ViewerRun run = Viewer({}, home.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "dialtly: no display: set DISPLAY or WAYLAND_DISPLAY\n");
+    EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace dialtally {
+
+// Keeps the program to the session's own bus. Asked for a session bus that the environment
+// does not name, the bus library would start one of its own for the X display (dbus-launch),
+// which outlives the program; with the address said to be unusable, every part that wants the
+// bus (the keyring, the tray, the desktop's services) finds none and does without. Call before
+// anything in the process opens a bus. True when there is a session bus: the one
+// DBUS_SESSION_BUS_ADDRESS names, or the socket $XDG_RUNTIME_DIR/bus, which the bus library
+// finds there itself.
+bool KeepToTheSessionBus();
+
+}  // namespace dialtally
