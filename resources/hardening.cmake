@@ -7,6 +7,8 @@
 option(DIALTALLY_HARDENING "Build with Debian's hardening flags (dpkg-buildflags)" ON)
 find_program(DIALTALLY_DPKG_BUILDFLAGS dpkg-buildflags)
 mark_as_advanced(DIALTALLY_DPKG_BUILDFLAGS)
+# Whether they were taken: the package test expects hardened programs only then.
+set(DIALTALLY_HARDENED OFF)
 if(DIALTALLY_HARDENING AND DIALTALLY_DPKG_BUILDFLAGS AND NOT DIALTALLY_SANITIZE
    AND NOT DIALTALLY_FUZZ AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   function(dialtally_debian_flags variable output)
@@ -24,4 +26,5 @@ if(DIALTALLY_HARDENING AND DIALTALLY_DPKG_BUILDFLAGS AND NOT DIALTALLY_SANITIZE
   dialtally_debian_flags(LDFLAGS linker_flags)
   add_compile_options(${preprocessor_flags} ${compiler_flags})
   add_link_options(${linker_flags})
+  set(DIALTALLY_HARDENED ON)
 endif()
