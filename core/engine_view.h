@@ -25,6 +25,11 @@ struct IndicatorReading {
 struct TickReport {
     // The carrier as the tick read it, in automatic mode; nothing in manual mode.
     std::optional<bool> carrier;
+    // A warning came on while timing: reached at this tick, not found standing.
+    bool warningReached = false;
+    // The tick hung up the connection it had made, its carrier having gone: the drop, never
+    // a hang-up the user asked for.
+    bool connectionDropped = false;
 };
 
 enum class SetupChange { Switched, Edited };

@@ -58,14 +58,17 @@ void TickEngine::OnTick() {
     if (!settings_.IsManual() && account_.timerArmed_) {
         AutomaticStartStop(carrier);
     }
+    report.connectionDropped = hadConnection && !carrier && !services_.carrier.HasConnection();
     if (account_.timing_) {
         SampleTick();
     }
     // Once a tick, after the sample: every display then shows a warning with the value that
     // reaches it.
+    const bool warned = account_.warningActive_;
     if (Current().WarnEnable != 0) {
         CheckWarnings();
     }
+    report.warningReached = account_.timing_ && !warned && account_.warningActive_;
     services_.view.Ticked(report);
     if (account_.timing_) {
         services_.recorder.SessionRunning();

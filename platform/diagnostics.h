@@ -10,6 +10,7 @@ enum class DiagnosticTopic {
     Pppd,      // the dial-up daemon's transcript and exit
     Save,      // configuration and log writes, and why one failed
     Instance,  // the one-meter rule: claims, hand-overs, refusals
+    Notify,    // the desktop's notification service, when it cannot be reached
 };
 
 // The developer's and the curious user's log: off unless switched on, and never the place for

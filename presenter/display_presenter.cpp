@@ -34,7 +34,7 @@ DisplayState MinimizedStateFor(std::optional<MinimizedDisplay> choice) {
 DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
                                    const SetupTable& setups, const SessionTraffic& traffic,
                                    MainSurface& surface, FloatSurface& floating, TraySurface& tray,
-                                   bool hiddenMode)
+                                   DesktopNotices& notices, bool hiddenMode)
     : account_(account),
       settings_(settings),
       setups_(setups),
@@ -42,6 +42,7 @@ DisplayPresenter::DisplayPresenter(const SessionAccount& account, const GeneralS
       surface_(surface),
       floating_(floating),
       tray_(tray),
+      notices_(notices),
       hidden_(hiddenMode),
       selected_(FollowedSide()) {}
 

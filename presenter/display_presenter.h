@@ -11,6 +11,7 @@
 #include "core/setup_table.h"
 #include "dialup/launch_display.h"
 #include "log/session_traffic.h"
+#include "presenter/desktop_notices.h"
 #include "presenter/main_surface.h"
 #include "presenter/minimized_surfaces.h"
 
@@ -34,10 +35,12 @@ inline constexpr size_t kTrayTipLimit = 63;
 // has changed. The commands reach the windows through it too.
 class DisplayPresenter final : public EngineView, public LaunchDisplay, public SettingsObserver {
   public:
-    // `traffic` is read for the session display's tooltip while timing.
+    // `traffic` is read for the session display's tooltip while timing; `notices` hears of a
+    // warning reached and of a dropped connection.
     DisplayPresenter(const SessionAccount& account, const GeneralSettings& settings,
                      const SetupTable& setups, const SessionTraffic& traffic, MainSurface& surface,
-                     FloatSurface& floating, TraySurface& tray, bool hiddenMode);
+                     FloatSurface& floating, TraySurface& tray, DesktopNotices& notices,
+                     bool hiddenMode);
 
     // The box the user chose last: its counter is the one a click switches.
     DisplaySide SelectedDisplay() const { return selected_; }
@@ -127,6 +130,7 @@ class DisplayPresenter final : public EngineView, public LaunchDisplay, public S
     MainSurface& surface_;
     FloatSurface& floating_;
     TraySurface& tray_;
+    DesktopNotices& notices_;
     const bool hidden_;
     // Floating or Tray while one of them stands in for the window, Shown otherwise.
     DisplayState standIn_ = DisplayState::Shown;

@@ -88,6 +88,12 @@ void DisplayPresenter::Ticked(const TickReport& report) {
     if (account_.Timing()) {
         RefreshDisplays();
     }
+    if (report.warningReached) {
+        notices_.WarningReached(account_.Current().Title, account_.LiveSession());
+    }
+    if (report.connectionDropped) {
+        notices_.ConnectionDropped(account_.Current().Title);
+    }
 }
 
 void DisplayPresenter::ShowPrimeLamp() {

@@ -13,5 +13,6 @@ inline constexpr int kStayOnTop = 7071;
 inline constexpr int kSaveWinPos = 7072;
 inline constexpr int kResetSession = 7073;
 inline constexpr int kAutostart = 7074;
+inline constexpr int kNotifications = 7075;
 
 }  // namespace dialtally::cfg_display

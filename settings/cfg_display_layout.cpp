@@ -15,10 +15,11 @@ constexpr std::array kControls{
     ControlSpec{K::RadioButton, kTrayIcon, "Taskbar Tray Icon", 8, 28, 100, 10},
     ControlSpec{K::CheckBox, kAutostart, "Start With The Desktop", 112, 28, 98, 10},
     ControlSpec{K::EtchedLine, kNoControlId, "", 6, 42, 205, 1},
-    ControlSpec{K::CheckBox, kStayOnTop, "Main Display Is Always On Top Of Other Windows", 8, 47,
+    ControlSpec{K::CheckBox, kStayOnTop, "Main Display Is Always On Top Of Other Windows", 8, 46,
                 205, 10},
-    ControlSpec{K::CheckBox, kSaveWinPos, "Save Window Position Between Sessions", 8, 60, 205, 10},
-    ControlSpec{K::CheckBox, kResetSession, "Automatically Reset Session Timer", 8, 73, 205, 10},
+    ControlSpec{K::CheckBox, kSaveWinPos, "Save Window Position Between Sessions", 8, 57, 205, 10},
+    ControlSpec{K::CheckBox, kResetSession, "Automatically Reset Session Timer", 8, 68, 205, 10},
+    ControlSpec{K::CheckBox, kNotifications, "Send Desktop Notifications", 8, 79, 205, 10},
 };
 constexpr DialogTemplate kLayout{kResource, "Display", 217, 94, kControls};
 }  // namespace

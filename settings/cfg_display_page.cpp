@@ -23,6 +23,7 @@ const Bindings<S>& DisplayBindings() {
         BindCheckBox(&S::SaveWinPos, kSaveWinPos),
         BindCheckBox(&S::Reset, kResetSession),
         BindCheckBox(&S::Autostart, kAutostart),
+        BindCheckBox(&S::Notifications, kNotifications),
     };
     return table;
 }

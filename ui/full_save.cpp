@@ -22,7 +22,7 @@ bool FullSave::Run() {
         std::fprintf(stderr, "dialtally: %s\n", line.c_str());
         // This one is the last chance to say it.
         if (!parts_.failure.Told()) {
-            parts_.reports.Report("CONFIGURATION NOT SAVED", failure);
+            parts_.failure.Tell(failure);
         }
     }
     return ok;

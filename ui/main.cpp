@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -9,6 +10,7 @@
 #include "dialup/remote_access_factory.h"
 #include "log/sysfs_interface_counters.h"
 #include "platform/qt/desktop_locale.h"
+#include "platform/qt/desktop_notifier.h"
 #include "platform/qt/device_modem_status.h"
 #include "platform/qt/display_presence.h"
 #include "platform/qt/event_sound_player.h"
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     dialtally::ProcProcessTable processes;
     dialtally::DeviceModemStatus portLines;
     dialtally::SysfsInterfaceCounters interfaceCounters;
+    dialtally::DesktopNotifier notifier(QDBusConnection::sessionBus(), diagnostics);
     const dialtally::ProgramPaths paths = dialtally::ResolveProgramPaths(
         QApplication::applicationFilePath().toStdString(), dialtally::ProcessEnvironment());
     dialtally::SystemDesktopProfile desktopProfile(paths.programDir);
@@ -122,7 +125,8 @@ int main(int argc, char** argv) {
                                               .interfaceCounters = interfaceCounters,
                                               .remoteAccess = remoteAccess,
                                               .paths = paths,
-                                              .diagnostics = diagnostics};
+                                              .diagnostics = diagnostics,
+                                              .notifier = notifier};
 
     dialtally::CTimerApp timerApp(services, commandLine);
     QObject::connect(&instance, &SingleInstance::Requested, &application,

@@ -28,6 +28,7 @@
 #include "log/session_traffic.h"
 #include "platform/qt/keychain_secret_store.h"
 #include "platform/qt/serial_table_modem_status.h"
+#include "presenter/desktop_notices.h"
 #include "presenter/display_presenter.h"
 #include "presenter/main_controller.h"
 #include "presenter/menu_commands.h"
@@ -70,6 +71,8 @@ struct ProgramGraph {
     // First: the parent of every dialog, and what the save measures.
     CMainDlg window;
     LaterReports reports;
+    // Reads the model as each notice goes; the model is made below.
+    DesktopNotices notices;
     SaveFailureReport saveFailure;
     ConfigStore store;
     LoadedConfiguration config;

@@ -13,6 +13,7 @@
 #include "platform/message_boxes.h"
 #include "platform/milli_clock.h"
 #include "platform/modem_status.h"
+#include "platform/notifier.h"
 #include "platform/process_table.h"
 #include "platform/program_launcher.h"
 #include "platform/sound_player.h"
@@ -44,6 +45,8 @@ struct ProgramServices {
     ProgramPaths paths;
     // The diagnostic log, off unless a logging rule switches a topic on.
     Diagnostics& diagnostics;
+    // The desktop's notification service.
+    Notifier& notifier;
 };
 
 }  // namespace dialtally

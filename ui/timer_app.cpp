@@ -33,6 +33,7 @@ void CTimerApp::RecoverInterruptedSession() {
     }
     recorder.RecordRecoveredSession(*recovered);
     graph_.reports.Report("SESSION RECOVERED", recovered->message, BoxIcon::Information);
+    graph_.notices.SessionRecovered(recovered->message);
 }
 
 void CTimerApp::ApplyCommandLine() {

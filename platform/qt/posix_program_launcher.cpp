@@ -15,9 +15,8 @@
 
 #include "platform/command_words.h"
 #include "platform/qt/proc_process_table.h"
+#include "platform/qt/session_bus.h"
 #include "platform/spawn_attributes.h"
-
-extern char** environ;
 
 namespace dialtally {
 
@@ -186,8 +185,9 @@ LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowSt
         posix_spawn_file_actions_addchdir_np(settings.Actions(), resolved.workingDir.c_str());
     }
     pid_t pid = 0;
+    std::vector<char*> environment = EnvironmentForPrograms();
     const int error = ::posix_spawn(&pid, resolved.file.c_str(), settings.Actions(),
-                                    settings.Attributes(), argv.data(), environ);
+                                    settings.Attributes(), argv.data(), environment.data());
     if (error != 0) {
         return {SpawnFailure(error), {}};
     }

@@ -7,6 +7,7 @@ Q_LOGGING_CATEGORY(lcCarrier, "dialtally.carrier", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPppd, "dialtally.pppd", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcSave, "dialtally.save", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcInstance, "dialtally.instance", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNotify, "dialtally.notify", QtInfoMsg)
 
 const QLoggingCategory& CategoryOf(DiagnosticTopic topic) {
     switch (topic) {
@@ -17,9 +18,11 @@ const QLoggingCategory& CategoryOf(DiagnosticTopic topic) {
         case DiagnosticTopic::Save:
             return lcSave();
         case DiagnosticTopic::Instance:
+            return lcInstance();
+        case DiagnosticTopic::Notify:
             break;
     }
-    return lcInstance();
+    return lcNotify();
 }
 
 bool QtDiagnostics::Enabled(DiagnosticTopic topic) const {

@@ -13,6 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcCarrier)
 Q_DECLARE_LOGGING_CATEGORY(lcPppd)
 Q_DECLARE_LOGGING_CATEGORY(lcSave)
 Q_DECLARE_LOGGING_CATEGORY(lcInstance)
+Q_DECLARE_LOGGING_CATEGORY(lcNotify)
 
 const QLoggingCategory& CategoryOf(DiagnosticTopic topic);
 

@@ -4,10 +4,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace dialtally {
 
+extern "C" char** environ;
+
 namespace {
+
+constexpr char kNoBusEntry[] = "DBUS_SESSION_BUS_ADDRESS=disabled:";
 
 bool RuntimeDirectoryHasBus() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -30,6 +35,17 @@ bool KeepToTheSessionBus() {
     // instead of starting a bus.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     return false;
+}
+
+std::vector<char*> EnvironmentForPrograms() {
+    std::vector<char*> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry) != kNoBusEntry) {
+            entries.push_back(*entry);
+        }
+    }
+    entries.push_back(nullptr);
+    return entries;
 }
 
 }  // namespace dialtally

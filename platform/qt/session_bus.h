@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace dialtally {
 
 // Keeps the program to the session's own bus. Asked for a session bus that the environment
@@ -10,5 +12,10 @@ namespace dialtally {
 // DBUS_SESSION_BUS_ADDRESS names, or the socket $XDG_RUNTIME_DIR/bus, which the bus library
 // finds there itself.
 bool KeepToTheSessionBus();
+
+// The environment for the programs the meter starts: its own, without the unusable bus address
+// that KeepToTheSessionBus may have set, so they find their bus as they would without the meter.
+// The pointers are the environment's own, valid until it changes.
+std::vector<char*> EnvironmentForPrograms();
 
 }  // namespace dialtally

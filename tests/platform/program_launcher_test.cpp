@@ -220,6 +220,34 @@ TEST(ProgramLauncher, FailuresGiveTheirResultCodesAndStartNothing) {
     }
 }
 
+// Without a session bus the meter marks the bus address unusable for itself only: a program it
+// starts finds its bus, or starts one, as it would have without the meter; the rest of the
+// environment is passed on.
+TEST(ProgramLauncher, AStartedProgramGetsTheEnvironmentWithoutTheMetersNoBusMark) {
+    TempDir dir;
+    const auto out = dir.path() / "out";
+    const auto program = dir.path() / "env-probe";
+    std::ofstream(program) << "#!/bin/sh\n"
+                           << "echo \"${DBUS_SESSION_BUS_ADDRESS-unset} $DIALTALLY_PROBE\" > '"
+                           << out.string() << ".part'\n"
+                           << "/bin/mv '" << out.string() << ".part' '" << out.string() << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms(0755));
+    const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string kept = old != nullptr ? old : "";
+    ::setenv("DIALTALLY_PROBE", "passed-on", 1);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    PosixProgramLauncher launcher;
+    EXPECT_EQ(launcher.Start(QuoteCommandWord(program.string()), {}, ShowState::Normal),
+              LaunchResult::Started);
+    EXPECT_EQ(WaitForFile(out), "unset passed-on\n");
+    ::unsetenv("DIALTALLY_PROBE");
+    if (old != nullptr) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
+    } else {
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+}
+
 TEST(ProgramLauncher, AStartedProgramLeavesNoZombie) {
     TempDir dir;
     const auto out = dir.path() / "out";

@@ -70,6 +70,7 @@ TEST_F(DiagnosticsTest, EveryTopicHasItsOwnCategory) {
         {DiagnosticTopic::Pppd, "dialtally.pppd"},
         {DiagnosticTopic::Save, "dialtally.save"},
         {DiagnosticTopic::Instance, "dialtally.instance"},
+        {DiagnosticTopic::Notify, "dialtally.notify"},
     };
     for (const auto& [topic, category] : topics) {
         log.Write(topic, "line");

@@ -50,7 +50,7 @@ TEST(DisplayPresenter, BoxCaptionsNameTheCountersAndMarkTheFollowedOne) {
 TEST(DisplayPresenter, AWindowKeptHiddenHighlightsNoCaption) {
     Rig rig;
     DisplayPresenter hidden(rig.account, rig.settings, rig.setups, rig.traffic, rig.surface,
-                            rig.floating, rig.tray, true);
+                            rig.floating, rig.tray, rig.notices, true);
     hidden.UpdateBoxLabels();
     EXPECT_EQ(rig.surface.CaptionOf(DisplaySide::Left).text, "[Today Time]");
     EXPECT_FALSE(rig.surface.CaptionOf(DisplaySide::Left).highlighted);

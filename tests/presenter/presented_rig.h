@@ -39,7 +39,8 @@ struct PresentedRig : EngineRig {
     Surface surface;
     RecordingFloat floating;
     RecordingTray tray;
-    DisplayPresenter presenter{account, settings, setups, traffic, surface, floating, tray, false};
+    DisplayPresenter presenter{account,  settings, setups,  traffic, surface,
+                               floating, tray,     notices, false};
     ScriptedBoxes boxes;
     CountingDialogs dialogs;
     FakeConnectDialog connectDialog;

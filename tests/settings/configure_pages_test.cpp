@@ -202,6 +202,7 @@ TEST(ConfigureDisplayPage, TheFloatingDialogsChoicesNeedTheFloatingDialog) {
         rig.settings.StayOnTop = 1;
         rig.settings.SaveWinPos = 0;
         rig.settings.Reset = 1;
+        rig.settings.Notifications = floatIcon % 2;
         rig.Open(kDisplay);
         EXPECT_TRUE(rig.Checked(buttons[floatIcon]));
         EXPECT_EQ(rig.Enabled(kSelectFont), floatIcon == 1);
@@ -210,6 +211,7 @@ TEST(ConfigureDisplayPage, TheFloatingDialogsChoicesNeedTheFloatingDialog) {
         EXPECT_TRUE(rig.Checked(kStayOnTop));
         EXPECT_FALSE(rig.Checked(kSaveWinPos));
         EXPECT_TRUE(rig.Checked(kResetSession));
+        EXPECT_EQ(rig.Checked(kNotifications), floatIcon % 2 == 1);
 
         const int next = buttons[(floatIcon + 1) % 3];
         rig.Click(next);
@@ -217,6 +219,7 @@ TEST(ConfigureDisplayPage, TheFloatingDialogsChoicesNeedTheFloatingDialog) {
         EXPECT_EQ(rig.Enabled(kFloatingOnTop), next == kFloatingDialog);
         rig.Click(kStayOnTop);
         rig.Click(kSaveWinPos);
+        rig.Click(kNotifications);
         rig.On<QAbstractButton>(kFloatingOnTop)->setChecked(true);
         ASSERT_TRUE(rig.Ok());
         EXPECT_EQ(rig.settings.FDOnTop, 1);
@@ -224,6 +227,7 @@ TEST(ConfigureDisplayPage, TheFloatingDialogsChoicesNeedTheFloatingDialog) {
         EXPECT_EQ(rig.settings.StayOnTop, 0);
         EXPECT_EQ(rig.settings.SaveWinPos, 1);
         EXPECT_EQ(rig.settings.Reset, 1);
+        EXPECT_EQ(rig.settings.Notifications, 1 - floatIcon % 2);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/arranged_settings.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/temp_dir.h"
 
@@ -87,7 +88,10 @@ struct EngineRig {
     SysfsInterfaceCounters interfaceCounters{net.path()};
     std::string connectionInterface;
     SessionTraffic traffic{interfaceCounters, [this] { return connectionInterface; }};
-    DisplayPresenter presenter{account, settings, setups, traffic, surface, floating, tray, false};
+    RecordingNotifier notifier;
+    DesktopNotices notices{notifier, model};
+    DisplayPresenter presenter{account,  settings, setups,  traffic, surface,
+                               floating, tray,     notices, false};
     FakeHost host;
     FakeCarrier carrier;
     CountingCapture capture;

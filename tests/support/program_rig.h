@@ -15,6 +15,7 @@
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
 #include "tests/support/platform_fakes.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/scripted_boxes.h"
 #include "ui/command_line.h"
 #include "ui/program_services.h"
@@ -26,7 +27,11 @@ namespace dialtally::testing {
 // processes and the dial-up service the file chooses; fakes for what a test must see or answer.
 class ProgramRig {
   protected:
-    ProgramRig() { time_.Set(2026, 12, 22, 10, 0, 0); }
+    // The desktop's notices are recorded, or go to `notifier`.
+    ProgramRig() : ProgramRig(notices_) {}
+    explicit ProgramRig(Notifier& notifier) : notifier_(notifier) {
+        time_.Set(2026, 12, 22, 10, 0, 0);
+    }
 
     std::unique_ptr<CTimerApp> Start(const std::string& commandLine = "") {
         auto app = std::make_unique<CTimerApp>(services_, ParseCommandLine(commandLine));
@@ -74,6 +79,8 @@ class ProgramRig {
     ProcProcessTable processes_;
     // The network interfaces a test makes, under the program directory.
     SysfsInterfaceCounters interfaceCounters_{Home() / "net"};
+    RecordingNotifier notices_;
+    Notifier& notifier_;
     ProgramServices services_{
         .clock = time_,
         .wallClock = time_,
@@ -91,7 +98,8 @@ class ProgramRig {
         .paths =
             ProgramPaths{
                 .programDir = Home(), .configFile = Home() / "dialtally.INI", .viewer = {}},
-        .diagnostics = NoDiagnostics()};
+        .diagnostics = NoDiagnostics(),
+        .notifier = notifier_};
 };
 
 }  // namespace dialtally::testing
