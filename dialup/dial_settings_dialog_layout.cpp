@@ -17,7 +17,7 @@ constexpr std::array kControls{
     ControlSpec{K::CheckBox, kAutoDial, "Automatically Dial When This Dialog Is Activated", 8, 56,
                 196, 10},
     ControlSpec{K::CheckBox, kRedialEnable, "Redial In", 8, 72, 48, 10},
-    ControlSpec{K::Edit, kRedialSecs, "", 58, 71, 24, 12},
+    Named({K::Edit, kRedialSecs, "", 58, 71, 24, 12}, "Redial In Seconds"),
     ControlSpec{K::Text, kSecs, "Secs", 86, 73, 20, 8},
     ControlSpec{K::CheckBox, kNoWinConnDlg, "Suppress Windows Connection Dialog", 8, 88, 196, 10},
     ControlSpec{K::DefaultPushButton, kOk, "OK", 162, 8, 40, 14},

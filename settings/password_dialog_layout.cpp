@@ -9,7 +9,7 @@ namespace dialtally::password_dialog {
 namespace {
 using K = ControlKind;
 constexpr std::array kControls{
-    ControlSpec{K::PasswordEdit, kPassword, "", 4, 6, 176, 13},
+    Named({K::PasswordEdit, kPassword, "", 4, 6, 176, 13}, "Password"),
     ControlSpec{K::DefaultPushButton, kOk, "OK", 39, 26, 50, 14},
     ControlSpec{K::PushButton, kCancel, "Cancel", 98, 26, 50, 14},
 };

@@ -37,6 +37,25 @@ constexpr int kPrimeOffBitmap = 6003;
 constexpr int kLampWidth = 15;
 constexpr int kLampHeight = 10;
 
+// A screen reader's words for a text that only makes sense beside its caption: "Session Time:
+// 00:12:05". Set with every change, so that the reader hears what the window shows.
+void NameByCaption(QWidget& widget, const QString& caption, const QString& value,
+                   bool warning = false) {
+    // Captions are padded to look centred; a reader would say the blanks.
+    QString name = caption.simplified() + QStringLiteral(": ") + value.simplified();
+    if (warning) {
+        name += QStringLiteral(", warning reached");
+    }
+    widget.setAccessibleName(name);
+}
+
+QString LampName(Lamp lamp, bool on) {
+    if (lamp == Lamp::Carrier) {
+        return on ? QStringLiteral("Carrier on") : QStringLiteral("Carrier off");
+    }
+    return on ? QStringLiteral("Prime time on") : QStringLiteral("Prime time off");
+}
+
 }  // namespace
 
 CMainDlg::CMainDlg(bool hiddenMode)
@@ -147,10 +166,19 @@ void CMainDlg::EnableLampLabel(Lamp lamp, bool enabled) {
 void CMainDlg::ShowLamp(Lamp lamp, bool on) {
     lamps_[Index(lamp)] = on;
     update(lampRects_[Index(lamp)]);
+    // The lamp is a picture beside its label: the label says what it shows.
+    Control<QWidget>(lamp == Lamp::Carrier ? kCarrierLabel : kPrimeLabel)
+        ->setAccessibleName(LampName(lamp, on));
 }
 
 void CMainDlg::ShowTime(DisplaySide side, std::string_view text, bool warning) {
     Display(side)->SetTime(Qs(text), warning);
+    NameDisplay(side);
+}
+
+void CMainDlg::NameDisplay(DisplaySide side) {
+    TimeDisplay& display = *Display(side);
+    NameByCaption(display, Box(side)->title(), display.text(), display.Warning());
 }
 
 void CMainDlg::SetTimeTip(DisplaySide side, std::string_view tip) {
@@ -163,11 +191,14 @@ void CMainDlg::ShowBoxCaption(DisplaySide side, std::string_view caption, bool h
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, highlighted ? QColor(0, 0, 255) : QColor(0, 0, 0));
     box->setPalette(palette);
+    NameDisplay(side);
 }
 
 void CMainDlg::ShowCallCounts(std::string_view totalCalls, std::string_view callsToday) {
     Control<QLabel>(kTotalCalls)->setText(Qs(totalCalls));
     Control<QLabel>(kCallsToday)->setText(Qs(callsToday));
+    NameByCaption(*Control<QWidget>(kTotalCalls), QStringLiteral("Total Calls"), Qs(totalCalls));
+    NameByCaption(*Control<QWidget>(kCallsToday), QStringLiteral("Calls Today"), Qs(callsToday));
 }
 
 void CMainDlg::SetTitle(std::string_view title) {

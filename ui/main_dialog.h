@@ -94,6 +94,8 @@ class CMainDlg final : public QDialog, public MainSurface, public ControlsByNumb
     void ComputeLampRects();
     void ReportFrameOnce();
     TimeDisplay* Display(DisplaySide side) const;
+    // Names the display after its box's caption and the time it shows.
+    void NameDisplay(DisplaySide side);
     QGroupBox* Box(DisplaySide side) const;
 
     const bool hidden_;

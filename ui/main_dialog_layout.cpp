@@ -26,9 +26,9 @@ constexpr std::array kControls{
     ControlSpec{K::GroupBox, kNoControlId, "Total Calls", 77, 62, 67, 19},
     ControlSpec{K::GroupBox, kNoControlId, "Calls Today", 6, 62, 67, 19},
     ControlSpec{K::CenteredText, kCallsToday, ".", 22, 70, 33, 8},
-    ControlSpec{K::BitmapButton, kPin, "", 158, 2, 14, 12, 20003, 20002},
-    ControlSpec{K::BitmapButton, kPinned, "", 158, 2, 14, 12, 20005, 20004},
-    ControlSpec{K::BitmapButton, kAbout, "", 172, 2, 14, 12, 20006, 20007},
+    Named({K::BitmapButton, kPin, "", 158, 2, 14, 12, 20003, 20002}, "Keep On Top"),
+    Named({K::BitmapButton, kPinned, "", 158, 2, 14, 12, 20005, 20004}, "Stop Keeping On Top"),
+    Named({K::BitmapButton, kAbout, "", 172, 2, 14, 12, 20006, 20007}, "About"),
 };
 }  // namespace
 

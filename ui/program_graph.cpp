@@ -177,8 +177,7 @@ void ProgramGraph::WireParts() {
     QObject::connect(&floating, &QtFloatDisplay::MenuRequested, &window, [this](QPoint at) {
         OpenPopupMenu(menus, MenuOrigin::FloatingDialog, at, &window);
     });
-    QObject::connect(&tray, &QtTrayIcon::MenuRequested, &window,
-                     [this](QPoint at) { OpenPopupMenu(menus, MenuOrigin::Tray, at, &window); });
+    ServePopupMenu(tray.PopupMenu(), menus, MenuOrigin::Tray);
     // Placed again by its real outer size once the window manager has framed it; the floating
     // window opens by the same frame.
     QObject::connect(&window, &CMainDlg::FrameKnown, &window, [this] {

@@ -23,7 +23,7 @@ class CTimerApp final {
 
     CMainDlg& MainDialog() { return graph_.window; }
     MainController& Commands() { return graph_.controller; }
-    // The two stand-ins for the hidden window; each asks for menu 4001 by MenuRequested.
+    // The two stand-ins for the hidden window; each has menu 4001.
     QtFloatDisplay& FloatingDisplay() { return graph_.floating; }
     QtTrayIcon& TrayIcon() { return graph_.tray; }
     const SessionAccount& Account() const { return graph_.account; }

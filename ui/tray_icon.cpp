@@ -13,6 +13,9 @@ QSystemTrayIcon& QtTrayIcon::Icon() {
         return *icon_;
     }
     icon_ = std::make_unique<QSystemTrayIcon>();
+    // Set before the icon shows: a StatusNotifierItem exports a menu only when it has one
+    // then, and the X tray opens it at a right click.
+    icon_->setContextMenu(&menu_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger) {
@@ -20,8 +23,11 @@ QSystemTrayIcon& QtTrayIcon::Icon() {
                     // handler.
                     QMetaObject::invokeMethod(this, &QtTrayIcon::RestoreRequested,
                                               Qt::QueuedConnection);
-                } else if (reason == QSystemTrayIcon::Context) {
-                    emit MenuRequested(QCursor::pos());
+                } else if (reason == QSystemTrayIcon::Context && !menu_.isVisible()) {
+                    // The X tray has opened the menu by now; a StatusNotifierItem host that
+                    // asks the item to show its menu rather than drawing the exported one
+                    // gets it here.
+                    menu_.popup(QCursor::pos());
                 }
             });
     return *icon_;

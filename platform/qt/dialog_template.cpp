@@ -113,6 +113,26 @@ QImage PixelsImage(const QByteArray& bytes) {
     return image;
 }
 
+bool IsStaticText(ControlKind kind) {
+    return kind == ControlKind::Text || kind == ControlKind::RightText ||
+           kind == ControlKind::CenteredText || kind == ControlKind::WrappedText;
+}
+
+bool TakesNameFromText(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::PasswordEdit ||
+           kind == ControlKind::DropDownList;
+}
+
+// The label stays the control's name as the program changes its text, and the screen reader
+// learns that the two belong together.
+void NameAfterLabel(QWidget* label, const ControlSpec& row, QWidget& control) {
+    if (!row.accessibleName.empty()) {
+        control.setAccessibleName(Qs(row.accessibleName));
+    } else if (auto* text = qobject_cast<QLabel*>(label); text && TakesNameFromText(row.kind)) {
+        text->setBuddy(&control);
+    }
+}
+
 }  // namespace
 
 QPixmap ResourceImage(int number) {
@@ -132,11 +152,14 @@ std::map<int, QWidget*> BuildDialog(QWidget& dialog, std::span<const ControlSpec
                                     int widthUnits, int heightUnits, const CustomControl& custom) {
     const DialogUnits units(dialog.font());
     std::map<int, QWidget*> byId;
+    QWidget* staticTextBefore = nullptr;
     for (const ControlSpec& row : controls) {
         QWidget* widget = custom ? custom(row, &dialog) : nullptr;
         if (widget == nullptr) {
             widget = MakeStandard(row, &dialog);
         }
+        NameAfterLabel(staticTextBefore, row, *widget);
+        staticTextBefore = IsStaticText(row.kind) ? widget : nullptr;
         const bool sizedByImage = row.kind == ControlKind::Icon || row.kind == ControlKind::Picture;
         // A drop-down's height in the template includes its open list.
         const int height = row.kind == ControlKind::DropDownList ? widget->sizeHint().height()

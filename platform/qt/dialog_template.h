@@ -39,7 +39,16 @@ struct ControlSpec {
     int x, y, width, height;
     int image = 0;
     int pressedImage = 0;
+    // What a screen reader calls a control that shows no words of its own and has no static
+    // text just before it in the template (an image, a lone box, an edit in a table).
+    std::string_view accessibleName = {};
 };
+
+// The row with a screen reader's name of its own.
+constexpr ControlSpec Named(ControlSpec row, std::string_view accessibleName) {
+    row.accessibleName = accessibleName;
+    return row;
+}
 
 // A whole dialog or property page: its resource number (the dialog's object name), its caption
 // (a page's tab text), its size in dialog units and its controls.
@@ -54,7 +63,9 @@ struct DialogTemplate {
 using CustomControl = std::function<QWidget*(const ControlSpec&, QWidget* parent)>;
 
 // Lays the controls out on `dialog` in template order (which is also their stacking order),
-// each named by its resource number, and fixes the dialog's size. Answers the controls by id.
+// each named by its resource number, and fixes the dialog's size. An edit, password edit or
+// drop-down list right after a static text is that text's buddy, which is how screen readers
+// name it. Answers the controls by id.
 std::map<int, QWidget*> BuildDialog(QWidget& dialog, std::span<const ControlSpec> controls,
                                     int widthUnits, int heightUnits,
                                     const CustomControl& custom = {});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -151,6 +152,37 @@ TEST(MainDialog, LampsAndLabelsFollowTheModeAndTheCarrier) {
     rig.carrier.connection = true;
     rig.engine.ReadIndicators();
     EXPECT_EQ(rig.Text(kLaunch), "Hang Up");
+}
+
+TEST(MainDialog, DisplaysAndLampsTellAScreenReaderWhatTheyShow) {
+    WindowRig rig;
+    CMainDlg& window = rig.Window();
+    const auto name = [&](int id) {
+        return QAccessible::queryAccessibleInterface(window.Control<QWidget>(id))
+            ->text(QAccessible::Name)
+            .toStdString();
+    };
+    window.ShowBoxCaption(DisplaySide::Left, "Time Today ", true);  // padded to look centred
+    window.ShowTime(DisplaySide::Left, "01:02:03", false);
+    EXPECT_EQ(name(kLeftDisplay), "Time Today: 01:02:03");
+    window.ShowTime(DisplaySide::Right, "10:00:00", true);
+    EXPECT_EQ(name(kRightDisplay), "Total Time: 10:00:00, warning reached");
+    window.ShowCallCounts("12", "3");
+    EXPECT_EQ(name(kTotalCalls), "Total Calls: 12");
+    EXPECT_EQ(name(kCallsToday), "Calls Today: 3");
+    const struct {
+        Lamp lamp;
+        bool on;
+        int label;
+        const char* name;
+    } lamps[] = {{Lamp::Carrier, true, kCarrierLabel, "Carrier on"},
+                 {Lamp::Carrier, false, kCarrierLabel, "Carrier off"},
+                 {Lamp::Prime, true, kPrimeLabel, "Prime time on"},
+                 {Lamp::Prime, false, kPrimeLabel, "Prime time off"}};
+    for (const auto& lamp : lamps) {
+        window.ShowLamp(lamp.lamp, lamp.on);
+        EXPECT_EQ(name(lamp.label), lamp.name);
+    }
 }
 
 TEST(MainDialog, EscapeAndTheWindowsCloseDoNotEndTheMeterByThemselves) {

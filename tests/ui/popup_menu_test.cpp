@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "presenter/popup_menu_ids.h"
 #include "tests/presenter/menu_listing.h"
 #include "tests/ui/window_menu_rig.h"
 #include "ui/main_dialog_ids.h"
@@ -116,6 +117,47 @@ TEST(PopupMenu, ClosedWithoutAChoiceNothingHappens) {
     EXPECT_EQ(rig.settings.StayOnTop, 1);
     EXPECT_TRUE(rig.menuHost.calls.empty());
     EXPECT_FALSE(rig.account.Timing());
+}
+
+// The tray's menu, which Qt shows wherever the tray is, from the X tray's panel to the copy a
+// StatusNotifierItem host draws.
+TEST(PopupMenu, AServedMenuIsPreparedAfreshAtEachOpening) {
+    WindowMenuRig rig;
+    QMenu served;
+    ServePopupMenu(served, rig.menus, MenuOrigin::Tray);
+    rig.controller.StartStop();
+    served.popup(QPoint(10, 10));
+    std::vector<std::string> shown;
+    AddListing(served, "", shown);
+    served.close();
+    EXPECT_EQ(served.objectName(), "4001");
+    EXPECT_EQ(shown, testing::Listing(rig.Prepare(MenuOrigin::Tray)));
+}
+
+TEST(PopupMenu, AServedMenuRunsOnlyWhatItOffersAtTheMomentOfTheChoice) {
+    // A tray host may click an item of the copy it read before a session started, when
+    // Configure was still in reach.
+    const struct {
+        bool timing;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {false, {"Configure 0"}},
+        {true, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.timing);
+        WindowMenuRig rig;
+        QMenu served;
+        ServePopupMenu(served, rig.menus, MenuOrigin::Tray);
+        if (row.timing) {
+            rig.controller.StartStop();
+        }
+        auto* general = served.findChild<QAction*>(QString::number(popup_menu::kConfigureGeneral));
+        ASSERT_NE(general, nullptr);
+        general->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rig.menuHost.calls, row.calls);
+    }
 }
 
 }  // namespace

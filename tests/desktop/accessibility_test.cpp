@@ -1,0 +1,184 @@
+// The running program as a screen reader finds it: its windows' trees read through AT-SPI, on an
+// accessibility bus of the test's own, by a client of the bus as screen readers are
+// (accessible_tree.py).
+#include <gtest/gtest.h>
+
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QProcess>
+#include <optional>
+#include <vector>
+
+#include "tests/dialup/private_bus.h"
+#include "tests/support/temp_home.h"
+
+namespace {
+
+using dialtally::testing::PrivateBus;
+using dialtally::testing::TempHome;
+
+const QString kMainTitle = QStringLiteral("Dialtally Max v1.1");
+// A new meter's first setup, after which the Edit sheet is captioned.
+const QString kSheetTitle = QStringLiteral("Connection 1 Setup");
+
+struct Node {
+    QString role, name, description;
+    QStringList states;
+    bool Showing() const { return states.contains(QStringLiteral("showing")); }
+};
+
+// What the screen reader read: each window's tree as it printed it, and the new names it heard.
+struct Reading {
+    std::vector<std::vector<Node>> windows;
+    QStringList renamed;
+    QString errors;
+};
+
+// The first shown object of that role and name, in one window's tree.
+std::optional<Node> Find(const std::vector<Node>& tree, const QString& role, const QString& name) {
+    for (const Node& node : tree) {
+        if (node.role == role && node.name == name && node.Showing()) {
+            return node;
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList NamesOf(const std::vector<Node>& tree, const QString& role) {
+    QStringList names;
+    for (const Node& node : tree) {
+        if (node.role == role && node.Showing()) {
+            names << node.name;
+        }
+    }
+    return names;
+}
+
+class AccessibilityTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            GTEST_SKIP() << "needs an X server";
+        }
+        ASSERT_TRUE(bus_.Running());
+        // Without a display the launcher leaves the X server's root window alone, so that no
+        // other program on this server finds the test's accessibility bus; its socket is in the
+        // test's runtime directory.
+        QProcessEnvironment launcherEnv = bus_.Environment();
+        launcherEnv.remove(QStringLiteral("DISPLAY"));
+        launcherEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.Path());
+        ASSERT_TRUE(bus_.StartService(QStringLiteral(AT_SPI_BUS_LAUNCHER),
+                                      {QStringLiteral("--launch-immediately")},
+                                      QStringLiteral("org.a11y.Bus"), launcherEnv));
+        QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                QStringLiteral("org.a11y.Bus"), bus_.Connection());
+        const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+        ASSERT_TRUE(address.isValid()) << address.error().message().toStdString();
+
+        // The program asks the session bus for the accessibility bus, as it does on a desktop
+        // (Qt 6.4 given the address in its environment connects but never shows its windows).
+        QProcessEnvironment programEnv = home_.Environment();
+        programEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.Address());
+        programEnv.remove(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
+        programEnv.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        programEnv.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        // The reader goes straight to it, never to an accessibility bus the X server names.
+        readerEnv_ = programEnv;
+        readerEnv_.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), address.value());
+        program_.setProcessEnvironment(programEnv);
+        program_.setProcessChannelMode(QProcess::ForwardedChannels);
+        program_.start(QStringLiteral(DIALTALLY_BINARY), {});
+        ASSERT_TRUE(program_.waitForStarted(5000));
+    }
+    void TearDown() override {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished(5000);
+        }
+    }
+
+    // Runs the screen reader's steps (see accessible_tree.py) against the program.
+    Reading Read(const QStringList& steps) {
+        QProcess reader;
+        reader.setProcessEnvironment(readerEnv_);
+        reader.start(
+            QStringLiteral(PYTHON3),
+            QStringList{QStringLiteral(ACCESSIBLE_TREE), QStringLiteral("dialtally")} + steps);
+        reader.waitForFinished(120000);
+        Reading reading;
+        reading.errors = QString::fromUtf8(reader.readAllStandardError());
+        for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+            const QStringList fields = line.split('\t');
+            if (fields.first() == QStringLiteral("window")) {
+                reading.windows.emplace_back();
+            } else if (fields.first() == QStringLiteral("node") && fields.size() == 5 &&
+                       !reading.windows.empty()) {
+                reading.windows.back().push_back(
+                    Node{fields[1], fields[2], fields[3], fields[4].split(',')});
+            } else if (fields.first() == QStringLiteral("renamed") && fields.size() == 2) {
+                reading.renamed << fields[1];
+            }
+        }
+        return reading;
+    }
+
+    PrivateBus bus_;
+    TempHome home_;
+    QProcessEnvironment readerEnv_;
+    QProcess program_;
+};
+
+TEST_F(AccessibilityTest, TheMainWindowNamesItsPictureButtonsDisplaysAndLamps) {
+    const Reading reading = Read({"window:" + kMainTitle});
+    ASSERT_EQ(reading.windows.size(), 1u) << reading.errors.toStdString();
+    const std::vector<Node>& main = reading.windows[0];
+    // The pin and the about button are pictures only; a new meter is kept on top, so the
+    // button that ends it shows.
+    for (const char* button : {"Stop Keeping On Top", "About", "Start", "Edit"}) {
+        EXPECT_TRUE(Find(main, QStringLiteral("push button"), button)) << button;
+    }
+    // The followed display's caption is in brackets, as the window shows it.
+    const QStringList labels = NamesOf(main, QStringLiteral("label"));
+    for (const char* label : {"[Today Time]: 00:00:00", "Total Time: 00:00:00", "Total Calls: 0",
+                              "Calls Today: 0", "Carrier off", "Prime time off"}) {
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(label)))
+            << label << " not among " << labels.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_FALSE(NamesOf(main, QStringLiteral("push button")).contains(QString()));
+}
+
+TEST_F(AccessibilityTest, ARunningSessionIsHeardAsItsDisplayChanges) {
+    const Reading reading = Read({"window:" + kMainTitle, QStringLiteral("press:push button:Start"),
+                                  QStringLiteral("renamed:[Today Time]: 00:")});
+    ASSERT_EQ(reading.renamed.size(), 1) << reading.errors.toStdString();
+    EXPECT_NE(reading.renamed[0], QStringLiteral("[Today Time]: 00:00:00"));
+}
+
+TEST_F(AccessibilityTest, TheEditSheetsEditsAndWeekdaysAreNamed) {
+    const Reading reading = Read({"window:" + kMainTitle, QStringLiteral("press:push button:Edit"),
+                                  "window:" + kSheetTitle, QStringLiteral("press:page tab:Prime"),
+                                  "window:" + kSheetTitle});
+    ASSERT_EQ(reading.windows.size(), 3u) << reading.errors.toStdString();
+    const QString text = QStringLiteral("text");
+    // The General page: edits named by the text before them, or by a name of their own.
+    const std::vector<Node>& general = reading.windows[1];
+    for (const char* name :
+         {"Title", "Carrier Delay In Seconds", "Connection Or Program To Launch"}) {
+        EXPECT_TRUE(Find(general, text, name)) << name;
+    }
+    EXPECT_FALSE(NamesOf(general, text).contains(QString()));
+
+    const std::vector<Node>& prime = reading.windows[2];
+    const QStringList boxes = NamesOf(prime, QStringLiteral("check box"));
+    for (const char* day :
+         {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
+        EXPECT_TRUE(boxes.contains(QString::fromUtf8(day))) << day;
+        EXPECT_TRUE(Find(prime, text, QStringLiteral("%1 Start Time").arg(day))) << day;
+        EXPECT_TRUE(Find(prime, text, QStringLiteral("%1 End Time").arg(day))) << day;
+    }
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Enable Prime Time Monitoring")));
+    EXPECT_FALSE(NamesOf(prime, text).contains(QString()));
+    EXPECT_FALSE(boxes.contains(QStringLiteral("S"))) << boxes.join(',').toStdString();
+}
+
+}  // namespace
