@@ -7,10 +7,13 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/org.dialtally.Dialtally.desk
               ${CMAKE_SOURCE_DIR}/resources/desktop/org.dialtally.Dialtally.LogViewer.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/org.dialtally.Dialtally.metainfo.xml
-               ${CMAKE_BINARY_DIR}/org.dialtally.Dialtally.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/org.dialtally.Dialtally.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The viewer is a component of its own, so that a software centre lists it under its own name.
+foreach(component org.dialtally.Dialtally org.dialtally.Dialtally.LogViewer)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/${component}.metainfo.xml
+                 ${CMAKE_BINARY_DIR}/${component}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/${component}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endforeach()
 set(DIALTALLY_MAINTAINER "The Dialtally developers <maintainers@example.org>"
     CACHE STRING "The maintainer the Debian package names")
 
@@ -54,7 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsodium23")
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ppp, xdg-utils")
+# The event-sound library is opened when the first sound plays rather than linked, so
+# dpkg-shlibdeps cannot see it; without it the meter runs but stays silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ppp, xdg-utils, libcanberra0")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

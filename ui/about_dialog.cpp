@@ -16,7 +16,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : KitDialog(parent, Layout()) {
     lines->setWordWrap(true);
     lines->setText(
         QStringLiteral("Dialtally: a meter of your time on line, for connections "
-                       "paid by the minute.\nFree software for the Linux desktop."));
+                       "paid by the minute."));
+    auto* licence = Control<QLabel>(kLicence);
+    licence->setWordWrap(true);
+    licence->setText(
+        QStringLiteral("Licence: GNU General Public License, version 3 or later "
+                       "(GPL-3.0-or-later).\nThis program comes with absolutely no warranty."));
     Control<QLabel>(kVersion)->setText(Qs(kVersionNumber));
     setWindowTitle(QStringLiteral("About ") + Qs(WindowTitle()));
     Control<QLabel>(kCostModule)->setText(QStringLiteral("Not Loaded"));

@@ -10,6 +10,7 @@ inline constexpr int kVersionLabel = 7189;
 inline constexpr int kVersion = 7174;
 inline constexpr int kCostModuleLabel = 7190;
 inline constexpr int kCostModule = 7175;
+inline constexpr int kLicence = 7177;
 inline constexpr int kIcon = 3000;
 inline constexpr int kPicture = 20016;
 

@@ -112,8 +112,9 @@ TEST(SingleMeter, AStartThatCannotCheckTheRuleEndsWithItsReason) {
          [](const dialtally::testing::TempHome& home) {
              const QString dir = home.Path() + QStringLiteral("/private");
              ::mkdir(dir.toLocal8Bit().constData(), 0700);
-             ::symlink(dir.toLocal8Bit().constData(),
-                       (home.Path() + QStringLiteral("/link")).toLocal8Bit().constData());
+             EXPECT_EQ(::symlink(dir.toLocal8Bit().constData(),
+                                 (home.Path() + QStringLiteral("/link")).toLocal8Bit().constData()),
+                       0);
              return home.Path() + QStringLiteral("/link");
          },
          " is a symbolic link"},

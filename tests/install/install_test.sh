@@ -13,15 +13,38 @@ if [[ $mode == package ]]; then
   cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
   deb=$(ls "$work"/dialtally_"$version"_*.deb)
-  dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no Qt dependency computed"
-  dpkg-deb -f "$deb" Depends | grep -q libsodium23 || fail "no dependency on the hashing library"
+  depends=$(dpkg-deb -f "$deb" Depends) recommends=$(dpkg-deb -f "$deb" Recommends)
+  grep -q libqt6widgets6 <<<"$depends" || fail "no Qt dependency computed: $depends"
+  grep -q libsodium23 <<<"$depends" || fail "no dependency on the hashing library: $depends"
+  # Opened at the first sound, so only the package's own word brings it in.
+  for package in libcanberra0 ppp xdg-utils; do
+    grep -Eq "(^|, )$package(,|$)" <<<"$recommends" || fail "$package is not recommended: $recommends"
+  done
+  if grep -q canberra <<<"$depends"; then fail "the sound library is a dependency: $depends"; fi
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/dialtally/copyright >"$work/copyright"
+  grep -qx 'License: GPL-3+' "$work/copyright" || fail "the copyright file grants no GPL-3+"
+  grep -q '/usr/share/common-licenses/GPL-3' "$work/copyright" ||
+    fail "the copyright file does not point at the licence's text"
   contents=$(dpkg-deb -c "$deb")
   for f in ./usr/bin/dialtally ./usr/bin/dialtly ./usr/share/applications/org.dialtally.Dialtally.desktop \
-           ./usr/share/metainfo/org.dialtally.Dialtally.metainfo.xml ./usr/share/man/man1/dialtly.1.gz; do
+           ./usr/share/metainfo/org.dialtally.Dialtally.metainfo.xml \
+           ./usr/share/metainfo/org.dialtally.Dialtally.LogViewer.metainfo.xml \
+           ./usr/share/man/man1/dialtly.1.gz; do
     grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
   done
-  lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian found faults"
-  echo "package test: $(basename "$deb") passes lintian"
+  # Pedantic and clean: not one tag, of any severity up to the pedantic ones. (Its standard
+  # error may say that it runs as root.)
+  lintian --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.out" ||
+    { cat "$work/lintian.out" >&2; fail "lintian failed"; }
+  [[ ! -s $work/lintian.out ]] || { cat "$work/lintian.out" >&2; fail "lintian found faults"; }
+  # The hardening that is missing shows only among its informational tags. (A build under the
+  # sanitizers or without optimisation is not hardened; see resources/hardening.cmake.)
+  if [[ ${DIALTALLY_EXPECT_HARDENED:-OFF} == ON ]]; then
+    lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian-info.out" ||
+      { cat "$work/lintian-info.out" >&2; fail "lintian failed"; }
+    if grep hardening- "$work/lintian-info.out" >&2; then fail "the programs are not hardened"; fi
+  fi
+  echo "package test: $(basename "$deb") passes lintian --pedantic"
   exit 0
 fi
 
@@ -41,8 +64,18 @@ for size in 16 22 24 32 48 64 128 256; do
     fail "no ${size}x${size} icon"
 done
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop files"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.dialtally.Dialtally.metainfo.xml" ||
-  fail "metainfo"
+# Pedantic, and clean but for the capitals of the ids, which are the desktop files' names.
+metainfo=("$prefix"/share/metainfo/org.dialtally.Dialtally{,.LogViewer}.metainfo.xml)
+appstreamcli validate --pedantic --no-net "${metainfo[@]}" >"$work/appstream.out" 2>&1 ||
+  { cat "$work/appstream.out" >&2; fail "metainfo"; }
+if grep -E '^ +[EWIP]: ' "$work/appstream.out" | grep -vq 'cid-contains-uppercase-letter'; then
+  cat "$work/appstream.out" >&2
+  fail "metainfo not clean"
+fi
+for file in "${metainfo[@]}"; do
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$file" ||
+    fail "$(basename "$file") names no GPL-3.0-or-later"
+done
 zcat "$prefix/share/man/man1/dialtally.1.gz" | grep -q "^\.TH DIALTALLY 1 .*$version" ||
   fail "the man page does not carry the version"
 
@@ -61,4 +94,26 @@ status=0
 DIALTALLY_HOME=$home QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/dialtly" "$sample" \
   2>"$work/viewer.err" || status=$?
 [[ $status -eq 124 ]] || { cat "$work/viewer.err" >&2; fail "the viewer ended with $status"; }
+# On a display, each menu entry names the window class its program really sets, which is how a
+# desktop ties the program's windows to its entry.
+window_class() {  # PROGRAM [ARGUMENT...]: the class of WM_CLASS on PROGRAM's first window
+  local pid window
+  env -u QT_QPA_PLATFORM DIALTALLY_HOME="$home" XDG_RUNTIME_DIR="$home" \
+    XDG_DATA_HOME="$home/data" "$@" >/dev/null 2>&1 &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
+  [[ -n $window ]] && xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p'
+  kill "$pid" && wait "$pid" || true
+}
+if [[ -n ${DISPLAY:-} ]]; then
+  for entry in org.dialtally.Dialtally:dialtally org.dialtally.Dialtally.LogViewer:dialtly; do
+    desktop=$prefix/share/applications/${entry%%:*}.desktop program=${entry##*:}
+    declared=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+    arguments=()
+    [[ $program == dialtly ]] && arguments=("$sample")
+    real=$(window_class "$prefix/bin/$program" "${arguments[@]}")
+    [[ -n $declared && $declared == "$real" ]] ||
+      fail "$(basename "$desktop") says StartupWMClass '$declared', $program's window is '$real'"
+  done
+fi
 echo "install test: installed into a temporary prefix and ran both programs"

@@ -105,7 +105,7 @@ TEST(SingleInstance, AnObstacleAtTheSocketOrLockPathIsRefusedAndLeftAlone) {
          }},
         {"a symbolic link at the socket", false,
          [](const std::string& path, const std::string& dir) {
-             ::symlink((dir + "/elsewhere").c_str(), path.c_str());
+             EXPECT_EQ(::symlink((dir + "/elsewhere").c_str(), path.c_str()), 0);
          }},
         {"a directory at the lock", true,
          [](const std::string& path, const std::string&) { ::mkdir(path.c_str(), 0700); }},
@@ -152,7 +152,7 @@ TEST(SingleInstance, ARuntimeDirectoryThatIsNotOursIsRefused) {
          [](const std::string& base) {
              const std::string dir = base + "/private";
              ::mkdir(dir.c_str(), 0700);
-             ::symlink(dir.c_str(), (base + "/link").c_str());
+             EXPECT_EQ(::symlink(dir.c_str(), (base + "/link").c_str()), 0);
              return base + "/link";
          }},
         {"a file", "not a directory", false,
