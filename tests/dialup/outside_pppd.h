@@ -3,8 +3,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,11 @@ class OutsidePppd {
         if (!cwd.empty()) {
             posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
         }
-        ::posix_spawn(&pid_, PPPD_LOOKALIKE, &actions, nullptr, argv.data(), environ);
+        spawnError_ = ::posix_spawn(&pid_, PPPD_LOOKALIKE, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
+        if (spawnError_ != 0) {
+            pid_ = -1;
+        }
         std::filesystem::create_directories(traces_.interfaces / interface_);
         SetLinkUp(false);
         WriteFile(traces_.run / (interface_ + ".pid"), std::to_string(pid_) + "\n");
@@ -66,11 +71,33 @@ class OutsidePppd {
         std::filesystem::remove(traces_.run / (interface_ + ".pid"));
     }
     pid_t Pid() const { return pid_; }
+    // Whether the process runs with pppd's words, waiting a while for it to get there.
+    bool Running() const {
+        if (pid_ <= 0) {
+            return false;
+        }
+        for (int waited = 0; waited < 10000; waited += 10) {
+            if (ShowsPppdsWords()) {
+                return true;
+            }
+            ::usleep(10000);
+        }
+        return false;
+    }
+    int SpawnError() const { return spawnError_; }
 
   private:
+    bool ShowsPppdsWords() const {
+        std::ifstream cmdline("/proc/" + std::to_string(pid_) + "/cmdline", std::ios::binary);
+        std::string first;
+        std::getline(cmdline, first, '\0');
+        return std::filesystem::path(first).filename() == "pppd";
+    }
+
     PppdTraces traces_;
     std::string interface_;
     pid_t pid_ = -1;
+    int spawnError_ = 0;
 };
 
 }  // namespace dialtally::testing

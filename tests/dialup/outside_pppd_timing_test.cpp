@@ -38,6 +38,7 @@ TEST(OutsidePppdTiming, TimesTheConnectionFromItsFirstTickAfterTheDelayUntilItEn
     OutsideRig rig;
     rig.engine.StartStopCommand();
     OutsidePppd pppd(TracesIn(rig.dir.path()), {"/usr/sbin/pppd", "call", "isp", "nodetach"});
+    ASSERT_TRUE(pppd.Running()) << "spawn error " << pppd.SpawnError();
     // Negotiating: pppd runs and has its interface, but the link is not up.
     rig.Tick();
     rig.Tick();
@@ -45,6 +46,7 @@ TEST(OutsidePppdTiming, TimesTheConnectionFromItsFirstTickAfterTheDelayUntilItEn
     EXPECT_EQ(rig.account.CarrierDelayCount(), 0);
 
     pppd.SetLinkUp(true);
+    ASSERT_TRUE(rig.service.EntryConnection("isp").up) << "pppd running: " << pppd.Running();
     EXPECT_EQ(rig.DelayCounts(3), (std::vector<int>{1, 2, -1}));
     EXPECT_EQ(rig.detector.ConnectionInterface(), "ppp0");
     for (int tick = 0; tick < 5; ++tick) {
