@@ -3,7 +3,8 @@
 // (accessible_tree.py).
 #include <gtest/gtest.h>
 
-#include <QDBusInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QProcess>
 #include <optional>
@@ -70,9 +71,11 @@ class AccessibilityTest : public ::testing::Test {
         ASSERT_TRUE(bus_.StartService(QStringLiteral(AT_SPI_BUS_LAUNCHER),
                                       {QStringLiteral("--launch-immediately")},
                                       QStringLiteral("org.a11y.Bus"), launcherEnv));
-        QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                QStringLiteral("org.a11y.Bus"), bus_.Connection());
-        const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+        // A plain call: an interface object would introspect the launcher and keep what it
+        // learnt with the connection beyond the test.
+        const QDBusReply<QString> address = bus_.Connection().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
         ASSERT_TRUE(address.isValid()) << address.error().message().toStdString();
 
         // The program asks the session bus for the accessibility bus, as it does on a desktop

@@ -123,7 +123,10 @@ TEST(FloatWindow, TheFrameOffersNoMinimizeAndAnIconifyLeavesTheWindowShown) {
         const std::optional<QRect> outer = OuterOf(window);
         return restores.size() > 0 || (outer && outer->topLeft() != before->topLeft());
     }));
-    EXPECT_TRUE(restores.size() > 0 || Desktop()->Viewable(Hex(window)));
+    // A window manager that iconified it all the same is answered by a restore request, which
+    // may come after the move.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return restores.size() > 0 || Desktop()->Viewable(Hex(window)); }));
     display.Close();
 }
 
