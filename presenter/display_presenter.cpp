@@ -155,7 +155,10 @@ std::string DisplayPresenter::SessionTip() const {
         tip = NextUnitText(*untilNextUnit);
     }
     if (account_.Timing() && traffic_.Moved()) {
-        tip += (tip.empty() ? "" : "\n") + TrafficText(*traffic_.Moved());
+        if (!tip.empty()) {
+            tip += '\n';
+        }
+        tip += TrafficText(*traffic_.Moved());
     }
     return tip;
 }
