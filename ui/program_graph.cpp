@@ -129,6 +129,7 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
       configure(model, {.window = window,
                         .presenter = presenter,
                         .captureFile = captureFile,
+                        .paths = services.paths,
                         .recorder = recorder,
                         .log = log,
                         .engine = engine,
