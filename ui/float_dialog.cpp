@@ -134,8 +134,14 @@ void CFloatDlg::SetOuterBox(const WindowBox& box) {
     time_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
 }
 
+void CFloatDlg::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+    time_->NameBy(caption);
+}
+
 void CFloatDlg::SetTime(const QString& text, bool warning) {
     time_->SetTime(text, warning);
+    time_->NameBy(windowTitle());
 }
 
 std::string CFloatDlg::KeptPosition() const {
