@@ -385,6 +385,15 @@ TEST(EditValuesPage, ACountAbove32767ComesBackUnchanged) {
     EXPECT_TRUE(rig.boxes.texts.empty());
 }
 
+// Every control of the pages enabled and shown.
+void ShowEveryControl(EditRig& rig) {
+    rig.values.LaunchEnable = 1;
+    rig.values.LaunchNormPgm = 0;
+    rig.values.CDelay = 1;
+    rig.values.WarnEnable = 1;
+    rig.values.ResetMode = 1;
+}
+
 TEST(EditPages, RefusedTextKeepsThePageOpenOnItsControl) {
     struct Case {
         int page, control;
@@ -414,12 +423,7 @@ TEST(EditPages, RefusedTextKeepsThePageOpenOnItsControl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.control << " \"" << c.text.toStdString() << '"');
         EditRig rig;
-        // Every control of the pages enabled and shown.
-        rig.values.LaunchEnable = 1;
-        rig.values.LaunchNormPgm = 0;
-        rig.values.CDelay = 1;
-        rig.values.WarnEnable = 1;
-        rig.values.ResetMode = 1;
+        ShowEveryControl(rig);
         rig.Open(c.page);
         rig.Type(c.control, c.text);
         if (c.message.empty()) {
@@ -455,10 +459,7 @@ TEST(EditPages, EditsStopTakingCharactersAtTheirLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         EditRig rig;
-        rig.values.LaunchEnable = 1;
-        rig.values.LaunchNormPgm = 0;
-        rig.values.WarnEnable = 1;
-        rig.values.ResetMode = 1;
+        ShowEveryControl(rig);
         rig.Open(c.page);
         QLineEdit* edit = rig.On<QLineEdit>(c.control);
         edit->clear();
