@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/qt/caption_width.h"
 #include "platform/qt/qt_text.h"
@@ -34,8 +36,10 @@ void MakeRoomForCaption(QMessageBox& box) {
         return;
     }
     const QMargins margins = grid->contentsMargins();
-    const int width = CaptionWidth(box.windowTitle(), TitleBarHeight(box.parentWidget())) -
-                      margins.left() - margins.right();
+    // Never wider than the screen, whatever the caption.
+    const int wanted = std::min(CaptionWidth(box.windowTitle(), TitleBarHeight(box.parentWidget())),
+                                box.screen()->availableGeometry().width());
+    const int width = std::max(0, wanted - margins.left() - margins.right());
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }

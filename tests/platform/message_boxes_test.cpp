@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <string>
 
@@ -78,6 +79,10 @@ TEST(QtMessageBoxes, AreWideEnoughForTheirCaption) {
         EXPECT_GT(seen.textWidth, 0);
         EXPECT_LT(seen.textWidth, seen.width);
     }
+    // A caption longer than the screen is wide leaves the box on the screen.
+    const Seen wide = ShowAndLook(false, std::string(400, 'W'), "No.");
+    EXPECT_LE(wide.width, QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_GT(wide.width, 0);
 }
 
 }  // namespace
