@@ -1,6 +1,6 @@
-// The running program as a screen reader finds it: its windows' trees read through AT-SPI, on an
-// accessibility bus of the test's own, by a client of the bus as screen readers are
-// (accessible_tree.py).
+// The running program on a desktop of its own as a screen reader finds it: its windows' trees
+// read through AT-SPI, on an accessibility bus of the test's own, by a client of the bus as
+// screen readers are (accessible_tree.py).
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -63,8 +63,8 @@ QStringList NamesOf(const std::vector<Node>& tree, const QString& role) {
 class AccessibilityTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            GTEST_SKIP() << "needs an X server";
+        if (!desktop_.Ready()) {
+            GTEST_SKIP() << "needs Xvfb and openbox";
         }
         ASSERT_TRUE(bus_.Running());
         // Without a display the launcher leaves the X server's root window alone, so that no
@@ -87,18 +87,16 @@ class AccessibilityTest : public ::testing::Test {
         readerEnv_ = ProgramEnvironment();
         readerEnv_.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), address.value());
     }
-    // The program on the test's X server, or on `desktop` with its window manager, with the
-    // configuration file `config` when one is given.
-    void StartProgram(const QByteArray& config = {}, const FramedDesktop* desktop = nullptr) {
+    // The program on the test's desktop, with the configuration file `config` when one is
+    // given.
+    void StartProgram(const QByteArray& config = {}) {
         if (!config.isEmpty()) {
             QFile file(home_.Path() + QStringLiteral("/dialtally.INI"));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(config);
         }
         QProcessEnvironment env = ProgramEnvironment();
-        if (desktop != nullptr) {
-            env.insert(QStringLiteral("DISPLAY"), desktop->Display());
-        }
+        env.insert(QStringLiteral("DISPLAY"), desktop_.Display());
         program_.setProcessEnvironment(env);
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
         program_.start(QStringLiteral(DIALTALLY_BINARY), {});
@@ -147,6 +145,9 @@ class AccessibilityTest : public ::testing::Test {
         return env;
     }
 
+    // A display of the test's own: no other test's meter shows there, nor finds this one's
+    // window by its title.
+    FramedDesktop desktop_;
     PrivateBus bus_;
     TempHome home_;
     QProcessEnvironment readerEnv_;
@@ -210,12 +211,9 @@ TEST_F(AccessibilityTest, TheEditSheetsEditsAndWeekdaysAreNamed) {
 }
 
 TEST_F(AccessibilityTest, TheFloatingWindowsTimeIsNamedByItsCaptionAndHeardAsItRuns) {
-    // A window manager minimizes the main window, for which the floating window stands in.
-    FramedDesktop desktop;
-    if (!desktop.Ready()) {
-        GTEST_SKIP() << "needs Xvfb and openbox";
-    }
-    StartProgram("[GENERAL]\nMinimized=0\nFloatIcon=1\nEnabStrtSnd=0\nEnabStopSnd=0\n", &desktop);
+    // The window manager minimizes the main window, for which the floating window stands in.
+    const FramedDesktop& desktop = desktop_;
+    StartProgram("[GENERAL]\nMinimized=0\nFloatIcon=1\nEnabStrtSnd=0\nEnabStopSnd=0\n");
     std::optional<QString> main;
     ASSERT_TRUE(WaitUntil([&] {
         main = desktop.WindowNamed(kMainTitle);
