@@ -55,6 +55,9 @@ void SessionLogRecorder::RecordSessionEnd() {
     }
     const std::optional<LogRecordValues> written =
         WriteLogRecord(RecordKind::Session, SetupName(setups_.CurrentSetup()));
+    if (written && !*totalsSaved_) {
+        checkpointer_.RecordLogged();
+    }
     if (written && moved) {
         AppendTrafficLine(TrafficFileOf(logPath_), {written->now, written->setupName, *moved});
     }

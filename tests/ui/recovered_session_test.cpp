@@ -115,6 +115,33 @@ TEST_F(RecoveredSessionTest, TotalsThatCouldNotBeSavedAreBookedLaterWithoutASeco
     ExpectBookedOnce();
 }
 
+// A session that ends while its totals cannot be saved: the next start books it whole, as it
+// ended, and does not log it a second time.
+TEST_F(RecoveredSessionTest, ASessionEndWhoseTotalsCouldNotBeSavedIsBookedWholeAndLoggedOnce) {
+    WriteConfig("[GENERAL]\nNumEntries=1\nShowSummary=0\n[CONNECT1]\nTitle=ISP\n");
+    const fs::path config = Home() / "dialtally.INI";
+    const fs::path aside = Home() / "aside.INI";
+    {
+        auto app = Start();
+        Click(*app, main_dialog::kStartStop);
+        RunFor(90);
+        fs::rename(config, aside);
+        fs::create_directory(config);
+        Click(*app, main_dialog::kStartStop);
+        QCoreApplication::processEvents();
+    }  // and gone without its full save
+    EXPECT_EQ(LogRecords(), 1U);
+
+    fs::remove(config);
+    fs::rename(aside, config);
+    StartAndCrash();
+    const std::string booked = ConfigFile();
+    EXPECT_NE(booked.find("TotalCalls=1\n"), std::string::npos) << booked;
+    EXPECT_NE(booked.find("TotalTime=90\n"), std::string::npos) << booked;
+    EXPECT_EQ(LogRecords(), 1U);
+    EXPECT_FALSE(fs::exists(Checkpoint()));
+}
+
 // Reports found while the parts are built wait for the window; an event loop before it (as a
 // box of one's own would run) shows none of them.
 TEST_F(RecoveredSessionTest, WhatTheStartCouldNotReadIsToldOnceTheWindowIsOpen) {
