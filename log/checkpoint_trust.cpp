@@ -28,13 +28,7 @@ constexpr int64_t kClockGrainSeconds = 2;
 std::vector<int64_t> EpochSeconds(const LocalTime& t) {
     std::vector<int64_t> readings;
     for (const int summerTime : {0, 1}) {
-        std::tm tm{};
-        tm.tm_year = t.year;
-        tm.tm_mon = t.month;
-        tm.tm_mday = t.mday;
-        tm.tm_hour = t.hour;
-        tm.tm_min = t.minute;
-        tm.tm_sec = t.second;
+        std::tm tm = TmOf(t);
         tm.tm_isdst = summerTime;
         const std::time_t seconds = std::mktime(&tm);
         if (tm.tm_year == t.year && tm.tm_mon == t.month && tm.tm_mday == t.mday &&

@@ -13,13 +13,7 @@ namespace dialtally::testing {
 
 // A local date and time as seconds since the epoch, as the program's own clock reads it.
 inline int64_t LocalEpochSeconds(const LocalTime& t) {
-    std::tm tm{};
-    tm.tm_year = t.year;
-    tm.tm_mon = t.month;
-    tm.tm_mday = t.mday;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
+    std::tm tm = TmOf(t);
     tm.tm_isdst = -1;
     return static_cast<int64_t>(std::mktime(&tm));
 }
