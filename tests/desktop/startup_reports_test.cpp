@@ -61,6 +61,10 @@ const char* NameOf(BadFile kind) {
     return "Unreadable";
 }
 
+void PrintTo(BadFile kind, std::ostream* out) {
+    *out << NameOf(kind);
+}
+
 // Fails the test when the file cannot be made.
 void Make(BadFile kind, const fs::path& path, size_t limit) {
     switch (kind) {
