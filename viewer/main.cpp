@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     dialtally::LocalWallClock clock;
     QApplication::setApplicationName(QStringLiteral("dialtly"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dialtally Log Viewer"));
+    QApplication::setApplicationDisplayName(dialtally::LogWindow::ProgramName());
     QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally.LogViewer"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dialtally.Dialtally")));
     const dialtally::ScreenFitting screenFitting;
