@@ -40,53 +40,59 @@ QRect Available(const QWidget& window) {
     return window.screen()->availableGeometry();
 }
 
+struct Opened {
+    QPoint at;
+    QRect frame;
+    QSize size;
+};
+
+// A window put at `at` with `size` (a fixed one, or one the user may resize), as it shows.
+Opened Open(QPoint at, QSize size, bool fixed) {
+    QDialog window;
+    window.move(at);
+    fixed ? window.setFixedSize(size) : window.resize(size);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return {window.pos(), window.frameGeometry(), window.size()};
+}
+
 TEST(ScreenFit, EachWindowShownOpensWithinTheScreen) {
-    ASSERT_EQ(Available(QWidget()).size(), QSize(400, 400)) << "run with QT_SCALE_FACTOR=2";
+    const QRect available = Available(QWidget());
+    ASSERT_EQ(available.size(), QSize(400, 400)) << "run with QT_SCALE_FACTOR=2";
     const ScreenFitting fitting;
     const struct {
         const char* name;
         QPoint at;
         QSize size;
         bool fixed;
-        QSize opened;
+        QSize opened;  // none for any size that fits
+        bool staysPut;
     } cases[] = {
-        {"a main window's default size", {0, 0}, {1000, 720}, false, {}},
-        {"a saved place off the top left", {-300, -200}, {200, 150}, false, {200, 150}},
-        {"a dialog of fixed size past the right", {350, 100}, {300, 180}, true, {300, 180}},
-        {"a window that fits", {40, 30}, {200, 150}, false, {200, 150}},
+        {"a main window's default size", {0, 0}, {1000, 720}, false, {}, false},
+        {"a saved place off the top left", {-300, -200}, {200, 150}, false, {200, 150}, false},
+        {"a dialog of fixed size past the right", {350, 100}, {300, 180}, true, {300, 180}, false},
+        {"a window that fits", {40, 30}, {200, 150}, false, {200, 150}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QDialog window;
-        window.move(c.at);
-        c.fixed ? window.setFixedSize(c.size) : window.resize(c.size);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const QRect frame = window.frameGeometry();
-        EXPECT_TRUE(Available(window).contains(frame))
-            << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+        const Opened opened = Open(c.at, c.size, c.fixed);
+        EXPECT_TRUE(available.contains(opened.frame))
+            << opened.frame.x() << ',' << opened.frame.y() << ' ' << opened.frame.width() << 'x'
+            << opened.frame.height();
         if (c.opened.isValid()) {
-            EXPECT_EQ(window.size(), c.opened);
+            EXPECT_EQ(opened.size, c.opened);
+        }
+        if (c.staysPut) {
+            EXPECT_EQ(opened.at, c.at);
         }
     }
-    // A window that fits is left where it was put.
-    QDialog fits;
-    fits.move(40, 30);
-    fits.resize(200, 150);
-    fits.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fits));
-    EXPECT_EQ(fits.pos(), QPoint(40, 30));
 }
 
 TEST(ScreenFit, AWindowOfFixedSizeLargerThanTheScreenKeepsItsSizeAndItsTitleBarInView) {
     const ScreenFitting fitting;
-    QDialog window;
-    window.move(120, 90);
-    window.setFixedSize(600, 400);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.size(), QSize(600, 400));
-    EXPECT_EQ(window.frameGeometry().topLeft(), Available(window).topLeft());
+    const Opened opened = Open({120, 90}, {600, 400}, true);
+    EXPECT_EQ(opened.size, QSize(600, 400));
+    EXPECT_EQ(opened.frame.topLeft(), Available(QWidget()).topLeft());
 }
 
 }  // namespace
