@@ -1,5 +1,6 @@
 #include "config/session_checkpoint.h"
 
+#include <string>
 #include <system_error>
 
 #include "config/profile_file.h"
@@ -39,6 +40,45 @@ void ForEachText(SessionCheckpoint& c, Visit visit) {
     visit("StoredCalls", c.storedCalls);
 }
 
+// [SESSION] holds the last session, [UNSAVED1] on the earlier ones, the oldest first.
+std::string EarlierSection(size_t n) {
+    return "UNSAVED" + std::to_string(n + 1);
+}
+
+void WriteSection(ProfileDocument& doc, std::string_view section, SessionCheckpoint c) {
+    ForEachNumber(c, [&](std::string_view key, auto& value) {
+        doc.WriteInt(section, key, static_cast<int32_t>(value));
+    });
+    ForEachText(
+        c, [&](std::string_view key, std::string& value) { doc.WriteText(section, key, value); });
+    doc.WriteInt(section, "InPrimeTime", c.inPrimeTime ? 1 : 0);
+    // Only when set, so that the checkpoints of running sessions stay as they were.
+    if (c.logged) {
+        doc.WriteInt(section, kLogged, 1);
+    }
+}
+
+// Nothing when a field is missing.
+std::optional<SessionCheckpoint> ReadSection(const ProfileDocument& doc, std::string_view section) {
+    SessionCheckpoint c;
+    bool whole = doc.HasSection(section);
+    ForEachNumber(c, [&](std::string_view key, auto& value) {
+        whole = whole && doc.RawValue(section, key).has_value();
+        value = doc.ReadInt(section, key, 0);
+    });
+    ForEachText(c, [&](std::string_view key, std::string& value) {
+        const std::optional<std::string> text = doc.Value(section, key);
+        whole = whole && text.has_value();
+        value = text.value_or("");
+    });
+    c.inPrimeTime = doc.ReadInt(section, "InPrimeTime", 0) != 0;
+    c.logged = doc.ReadInt(section, kLogged, 0) != 0;
+    if (!whole) {
+        return std::nullopt;
+    }
+    return c;
+}
+
 }  // namespace
 
 CheckpointFile::CheckpointFile(std::filesystem::path configFile)
@@ -46,18 +86,12 @@ CheckpointFile::CheckpointFile(std::filesystem::path configFile)
     RemoveStaleTemporaries(path_);
 }
 
-WriteResult CheckpointFile::Write(const SessionCheckpoint& checkpoint) const {
-    SessionCheckpoint c = checkpoint;
+WriteResult CheckpointFile::Write(const SessionCheckpoint& checkpoint,
+                                  const std::vector<SessionCheckpoint>& earlier) const {
     ProfileDocument doc;
-    ForEachNumber(c, [&](std::string_view key, auto& value) {
-        doc.WriteInt(kSection, key, static_cast<int32_t>(value));
-    });
-    ForEachText(
-        c, [&](std::string_view key, std::string& value) { doc.WriteText(kSection, key, value); });
-    doc.WriteInt(kSection, "InPrimeTime", c.inPrimeTime ? 1 : 0);
-    // Only when set, so that the checkpoints of running sessions stay as they were.
-    if (c.logged) {
-        doc.WriteInt(kSection, kLogged, 1);
+    WriteSection(doc, kSection, checkpoint);
+    for (size_t n = 0; n < earlier.size() && n < kMostEarlier; ++n) {
+        WriteSection(doc, EarlierSection(n), earlier[n]);
     }
     return WriteFileAtomically(path_, doc.Serialize());
 }
@@ -73,24 +107,22 @@ CheckpointRead CheckpointFile::Read() const {
         return read;
     }
     const ProfileDocument& doc = file.document;
-    SessionCheckpoint c;
-    bool whole = doc.HasSection(kSection);
-    ForEachNumber(c, [&](std::string_view key, auto& value) {
-        whole = whole && doc.RawValue(kSection, key).has_value();
-        value = doc.ReadInt(kSection, key, 0);
-    });
-    ForEachText(c, [&](std::string_view key, std::string& value) {
-        const std::optional<std::string> text = doc.Value(kSection, key);
-        whole = whole && text.has_value();
-        value = text.value_or("");
-    });
-    c.inPrimeTime = doc.ReadInt(kSection, "InPrimeTime", 0) != 0;
-    c.logged = doc.ReadInt(kSection, kLogged, 0) != 0;
-    if (!whole) {
+    std::optional<SessionCheckpoint> last = ReadSection(doc, kSection);
+    std::vector<SessionCheckpoint> earlier;
+    for (size_t n = 0; last && n < kMostEarlier && doc.HasSection(EarlierSection(n)); ++n) {
+        std::optional<SessionCheckpoint> c = ReadSection(doc, EarlierSection(n));
+        if (!c) {
+            last.reset();
+            break;
+        }
+        earlier.push_back(std::move(*c));
+    }
+    if (!last) {
         read.problem = "Cannot read " + path_.string() + ": it is cut short or no checkpoint";
         return read;
     }
-    read.checkpoint = std::move(c);
+    read.checkpoint = std::move(last);
+    read.earlier = std::move(earlier);
     read.writtenNs = file.stamp.modifiedNs;
     return read;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/atomic_file.h"
 #include "platform/wall_clock.h"
@@ -37,6 +38,10 @@ struct SessionCheckpoint {
 // What was found where the checkpoint is kept.
 struct CheckpointRead {
     std::optional<SessionCheckpoint> checkpoint;  // read whole
+    // Sessions of the same run that ended before it and whose totals did not reach the
+    // configuration file either, the oldest first: each checkpoint's stored totals are those
+    // the one before it left in memory.
+    std::vector<SessionCheckpoint> earlier;
     // "Cannot read <path>: <reason>" when a file is there that is no whole checkpoint (not a
     // regular file, too large, not text, cut short).
     std::string problem;
@@ -46,10 +51,17 @@ struct CheckpointRead {
 // The checkpoint file beside the configuration file; each write replaces it whole.
 class CheckpointFile {
   public:
+    // Sessions whose totals are still to be saved, kept beside the last one: what a run
+    // whose saves fail can gather, the file staying far below its read limit.
+    static constexpr size_t kMostEarlier = 100;
+
     explicit CheckpointFile(std::filesystem::path configFile);
 
     const std::filesystem::path& Path() const { return path_; }
-    WriteResult Write(const SessionCheckpoint& checkpoint) const;
+    // The last session, and before it those of `earlier` (the oldest first, at most
+    // kMostEarlier).
+    WriteResult Write(const SessionCheckpoint& checkpoint,
+                      const std::vector<SessionCheckpoint>& earlier = {}) const;
     CheckpointRead Read() const;
     // A directory in its place is left alone: removing one is not ours to do.
     void Remove() const;

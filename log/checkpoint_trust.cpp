@@ -129,4 +129,19 @@ std::optional<std::string> WhyUntrusted(const SessionCheckpoint& c,
     return std::nullopt;
 }
 
+std::optional<std::string> WhyNotAfterLastSave(const SessionCheckpoint& c,
+                                               const CheckpointMoments& moments,
+                                               int16_t roundupSec) {
+    const std::vector<int64_t> at = EpochSeconds(c.at);
+    const int64_t latestBegin = (at.empty() ? 0 : *std::max_element(at.begin(), at.end())) -
+                                c.session / 10 + std::max<int64_t>(roundupSec, 0) +
+                                kWriteSlackSeconds + kClockGrainSeconds;
+    if (latestBegin >= moments.configWrittenNs / 1000000000) {
+        return std::nullopt;
+    }
+    return "its session of \"" + c.title + "\" at " + MomentText(c.at) +
+           " began before the configuration file was last written, which holds none of the "
+           "sessions before it.";
+}
+
 }  // namespace dialtally

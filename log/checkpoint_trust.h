@@ -11,11 +11,12 @@
 
 namespace dialtally {
 
-// When the checkpoint's file was last written (nanoseconds since the epoch) and the local
-// time now.
+// When the checkpoint's file and the configuration file were last written (nanoseconds since
+// the epoch) and the local time now.
 struct CheckpointMoments {
     int64_t writtenNs = 0;
     LocalTime now;
+    int64_t configWrittenNs = 0;
 };
 
 // "2026-12-22 10:01:05".
@@ -28,5 +29,14 @@ std::string MomentText(const LocalTime& time);
 std::optional<std::string> WhyUntrusted(const SessionCheckpoint& checkpoint,
                                         const CheckpointMoments& moments, const SetupEntry& setup,
                                         const ProfileDocument& stored);
+
+// Why a session that a checkpoint keeps after an earlier unsaved one cannot be one: it began
+// before the configuration file was last written, though the file's totals are those from
+// before the earlier session's end. Its checkpoint alone cannot stretch this bound on what
+// unsaved sessions add, the file's time being the program's. `roundupSec` is its setup's
+// rounding unit, which a session that ended may have been rounded up by.
+std::optional<std::string> WhyNotAfterLastSave(const SessionCheckpoint& checkpoint,
+                                               const CheckpointMoments& moments,
+                                               int16_t roundupSec);
 
 }  // namespace dialtally

@@ -34,8 +34,8 @@ void SessionCheckpointer::SessionRunning() {
     c.storedCalls =
         std::string(stored_.RawValue(section, KeyOf(&SetupEntry::TotalCalls).name).value_or(""));
     lastWritten_ = session;
-    last_ = c;
-    const WriteResult written = file_.Write(c);
+    running_ = c;
+    const WriteResult written = file_.Write(c, unsaved_);
     if (!written.ok && !reported_ && reportFailure_) {
         reported_ = true;
         reportFailure_("The running session cannot be kept safe against a crash:\n\n" +
@@ -64,31 +64,58 @@ SessionCheckpoint SessionCheckpointer::AsItStands() const {
 
 void SessionCheckpointer::SessionEnded(bool totalsSaved) {
     lastWritten_.reset();
+    endedKept_ = false;
     if (totalsSaved) {
-        last_.reset();
+        // The save wrote the totals of all sessions in memory, the unsaved ones' too.
+        running_.reset();
+        unsaved_.clear();
         file_.Remove();
         return;
     }
-    if (!last_) {
+    if (!running_) {
         return;
     }
     // The next start books the session as it ended, not as its last minute began. What the
     // file holds is still what it held while the session ran: the end's totals did not reach
     // it.
     SessionCheckpoint ended = AsItStands();
-    ended.storedTotal = last_->storedTotal;
-    ended.storedCalls = last_->storedCalls;
-    last_ = ended;
-    file_.Write(ended);
+    ended.storedTotal = running_->storedTotal;
+    ended.storedCalls = running_->storedCalls;
+    running_.reset();
+    // Past the most the file keeps, the session would only push out the ones that later
+    // checkpoints count on.
+    endedKept_ = unsaved_.size() < CheckpointFile::kMostEarlier;
+    if (endedKept_) {
+        unsaved_.push_back(std::move(ended));
+        WriteFile();
+    }
 }
 
 void SessionCheckpointer::RecordLogged() {
-    if (!last_) {
+    if (!endedKept_) {
         return;
     }
-    last_->logged = true;
-    file_.Write(*last_);
-    last_.reset();
+    endedKept_ = false;
+    unsaved_.back().logged = true;
+    WriteFile();
+}
+
+void SessionCheckpointer::KeepUnsaved(std::vector<SessionCheckpoint> sessions, bool changed) {
+    unsaved_ = std::move(sessions);
+    if (unsaved_.size() > CheckpointFile::kMostEarlier) {
+        unsaved_.resize(CheckpointFile::kMostEarlier);
+    }
+    if (changed) {
+        WriteFile();
+    }
+}
+
+void SessionCheckpointer::WriteFile() const {
+    if (running_) {
+        file_.Write(*running_, unsaved_);
+    } else if (!unsaved_.empty()) {
+        file_.Write(unsaved_.back(), {unsaved_.begin(), unsaved_.end() - 1});
+    }
 }
 
 }  // namespace dialtally

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/profile_document.h"
 #include "config/session_checkpoint.h"
@@ -15,6 +16,10 @@ namespace dialtally {
 
 // Keeps the running session safe against a crash: a checkpoint when a session starts and
 // after each further minute of metered time, none while nothing is timed.
+//
+// A session whose totals could not be saved keeps its checkpoint until a session's totals
+// are saved, the file then holding them too. Later sessions are kept beside it: each of their
+// checkpoints counts from the totals in memory, which the file does not hold without it.
 class SessionCheckpointer {
   public:
     using Reporter = std::function<void(const std::string& message)>;
@@ -32,10 +37,16 @@ class SessionCheckpointer {
     // The ended session's record is in the log, its totals are not in the file: the
     // checkpoint says so, so that the next start books the totals without a second record.
     void RecordLogged();
+    // Sessions booked at the start whose totals could not be saved, the oldest first: kept
+    // like the sessions of this run whose totals could not be saved. Written again only when
+    // `changed`: a checkpoint that is not marked logged must keep its file's time.
+    void KeepUnsaved(std::vector<SessionCheckpoint> sessions, bool changed);
 
   private:
     // The current setup's live counters and the time, without what the file holds.
     SessionCheckpoint AsItStands() const;
+    // The running session's checkpoint or else the last unsaved one, the unsaved before it.
+    void WriteFile() const;
 
     const SessionAccount& account_;
     const SetupTable& setups_;
@@ -43,8 +54,11 @@ class SessionCheckpointer {
     WallClock& wallClock_;
     const CheckpointFile& file_;
     Reporter reportFailure_;
-    std::optional<int32_t> lastWritten_;     // the session time of the last checkpoint
-    std::optional<SessionCheckpoint> last_;  // of the session still to be booked
+    std::optional<int32_t> lastWritten_;  // the session time of the last checkpoint
+    std::optional<SessionCheckpoint> running_;
+    // Ended sessions whose totals are not in the file, the oldest first.
+    std::vector<SessionCheckpoint> unsaved_;
+    bool endedKept_ = false;  // the session that ended last is unsaved_'s last
     bool reported_ = false;
 };
 

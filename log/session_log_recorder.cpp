@@ -131,29 +131,34 @@ bool SessionLogRecorder::AppendRecord(const std::filesystem::path& file,
     return result.ok;
 }
 
-void SessionLogRecorder::RecordRecoveredSession(const RecoveredSession& session) {
-    // The record goes first: once the totals are saved, the checkpoint no longer applies and
-    // nothing would bring a lost record back. A start that is cut short after the record
+void SessionLogRecorder::RecordRecoveredSessions(const std::vector<RecoveredSession>& sessions) {
+    // The records go first: once the totals are saved, the checkpoint no longer applies and
+    // nothing would bring a lost record back. A start that is cut short after a record
     // leaves it at the log's end, where the next one finds it.
     totalsSaved_.reset();
-    bool logged = session.checkpoint.logged;
-    if (!logged && settings_.LogFile != 0 && session.record.session != 0) {
-        const std::filesystem::path file =
-            logDirectory_ / LogFileName(settings_.LogMode, session.inPrimeTime, session.setup);
-        const std::string record = RecordText(session.record);
-        logged = FileEndsWith(file, record) || AppendRecord(file, record);
+    std::vector<SessionCheckpoint> marked;
+    bool newlyLogged = false;
+    for (const RecoveredSession& session : sessions) {
+        SessionCheckpoint& c = marked.emplace_back(session.checkpoint);
+        if (!c.logged && settings_.LogFile != 0 && session.record.session != 0) {
+            const std::filesystem::path file =
+                logDirectory_ / LogFileName(settings_.LogMode, session.inPrimeTime, session.setup);
+            const std::string record = RecordText(session.record);
+            c.logged = FileEndsWith(file, record) || AppendRecord(file, record);
+            newlyLogged = newlyLogged || c.logged;
+        }
     }
-    totalsSaved_ = totals_.Write(session.setup);
-    if (*totalsSaved_) {
+    // Each save writes the totals of all setups in memory: the last one tells.
+    for (const RecoveredSession& session : sessions) {
+        totalsSaved_ = totals_.Write(session.setup);
+    }
+    if (totalsSaved_.value_or(true)) {
         checkpointFile_.Remove();
         return;
     }
-    // Booked again at the next start, this time without its record.
-    if (logged && !session.checkpoint.logged) {
-        SessionCheckpoint marked = session.checkpoint;
-        marked.logged = true;
-        checkpointFile_.Write(marked);
-    }
+    // Booked again at the next start, this time without their records, with this run's
+    // later sessions beside them.
+    checkpointer_.KeepUnsaved(std::move(marked), newlyLogged);
 }
 
 void SessionLogRecorder::ReportOnce(const std::string& error) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/config_store.h"
 #include "config/running_totals.h"
@@ -63,11 +64,11 @@ class SessionLogRecorder final : public SessionRecorder {
     const std::filesystem::path& LogPath() const { return logPath_; }
 
     const CheckpointFile& Checkpoint() const { return checkpointFile_; }
-    // A session that a crash interrupted, booked at start-up: its log record and its setup's
-    // running totals, as its stop would have written them, each once however often a start
-    // is cut short in between. Its traffic is not known, having no last reading: it gets no
-    // traffic line.
-    void RecordRecoveredSession(const RecoveredSession& session);
+    // The sessions of a checkpoint, booked at start-up, the oldest first: their log records
+    // and their setups' running totals, as their stops would have written them, each once
+    // however often a start is cut short in between. Their traffic is not known, having no
+    // last reading: they get no traffic line.
+    void RecordRecoveredSessions(const std::vector<RecoveredSession>& sessions);
 
     // The name a record carries: the section's Title as last written to the configuration
     // file, at most 63 characters, or the setup list's text when that is empty.

@@ -1,5 +1,7 @@
 #include "log/session_recovery.h"
 
+#include <cstdint>
+
 #include "config/setup_sections.h"
 #include "core/counter.h"
 #include "core/wrapping.h"
@@ -66,6 +68,35 @@ Recovery BookInterruptedSession(const SessionCheckpoint& c, const CheckpointMome
     recovered.message = "The session of \"" + c.title + "\" interrupted at " + MomentText(c.at) +
                         " was recovered: " + DisplayText(r.session).substr(1) + " booked.";
     return {.booked = std::move(recovered), .refused = std::nullopt};
+}
+
+Recoveries BookInterruptedSessions(const std::vector<SessionCheckpoint>& oldestFirst,
+                                   const CheckpointMoments& moments, SetupTable& setups,
+                                   const ProfileDocument& stored) {
+    SetupTable booked = setups;
+    // The file as each session's save would have left it.
+    ProfileDocument saved = stored;
+    // Only the last one was written when its file was; the file was written again after the
+    // others.
+    CheckpointMoments ofEarlier = moments;
+    ofEarlier.writtenNs = INT64_MIN;
+    Recoveries recoveries;
+    for (const SessionCheckpoint& c : oldestFirst) {
+        const bool last = &c == &oldestFirst.back();
+        Recovery recovery = BookInterruptedSession(c, last ? moments : ofEarlier, booked, saved);
+        if (!recovery.refused && recovery.booked && !recoveries.booked.empty()) {
+            recovery.refused = WhyNotAfterLastSave(c, moments, booked.Entry(c.setup).RoundupSec);
+        }
+        if (recovery.refused) {
+            return {.booked = {}, .refused = std::move(recovery.refused)};
+        }
+        if (recovery.booked) {
+            WriteSessionEndTotals(saved, booked.Entry(c.setup), c.setup);
+            recoveries.booked.push_back(std::move(*recovery.booked));
+        }
+    }
+    setups = std::move(booked);
+    return recoveries;
 }
 
 }  // namespace dialtally

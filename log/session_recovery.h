@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/profile_document.h"
 #include "config/session_checkpoint.h"
@@ -32,5 +33,19 @@ struct Recovery {
 Recovery BookInterruptedSession(const SessionCheckpoint& checkpoint,
                                 const CheckpointMoments& moments, SetupTable& setups,
                                 const ProfileDocument& stored);
+
+struct Recoveries {
+    std::vector<RecoveredSession> booked;  // the oldest first
+    std::optional<std::string> refused;    // and then none booked
+};
+
+// The sessions of one checkpoint file (CheckpointRead's earlier ones, then its last), each
+// booked as BookInterruptedSession does, onto the totals the ones before it leave: the file
+// holds none of them. All or none: one that cannot be trusted, or that follows another
+// booked one but began before the configuration file was last written (WhyNotAfterLastSave),
+// leaves every setup as it was.
+Recoveries BookInterruptedSessions(const std::vector<SessionCheckpoint>& oldestFirst,
+                                   const CheckpointMoments& moments, SetupTable& setups,
+                                   const ProfileDocument& stored);
 
 }  // namespace dialtally

@@ -1,6 +1,9 @@
 #include "ui/timer_app.h"
 
+#include <vector>
+
 #include "config/configuration.h"
+#include "config/guarded_read.h"
 
 namespace dialtally {
 
@@ -29,23 +32,31 @@ void CTimerApp::RecoverInterruptedSession() {
     if (!read.checkpoint) {
         return;
     }
-    const Recovery recovery = BookInterruptedSession(
-        *read.checkpoint,
-        {.writtenNs = read.writtenNs, .now = graph_.services.wallClock.LocalNow()}, graph_.setups,
-        graph_.store.Document());
-    if (recovery.refused) {
+    std::vector<SessionCheckpoint> sessions = read.earlier;
+    sessions.push_back(*read.checkpoint);
+    const Recoveries recoveries =
+        BookInterruptedSessions(sessions,
+                                {.writtenNs = read.writtenNs,
+                                 .now = graph_.services.wallClock.LocalNow(),
+                                 .configWrittenNs = StampOf(graph_.store.File()).modifiedNs},
+                                graph_.setups, graph_.store.Document());
+    if (recoveries.refused) {
         RefuseCheckpoint("The checkpoint " + file.Path().string() +
-                         " cannot be trusted: " + *recovery.refused);
+                         " cannot be trusted: " + *recoveries.refused);
         return;
     }
-    if (!recovery.booked) {
-        // Its setup is gone, or the file's totals already hold the session.
+    if (recoveries.booked.empty()) {
+        // Its setups are gone, or the file's totals already hold the sessions.
         file.Remove();
         return;
     }
-    recorder.RecordRecoveredSession(*recovery.booked);
-    graph_.reports.Report("SESSION RECOVERED", recovery.booked->message, BoxIcon::Information);
-    graph_.notices.SessionRecovered(recovery.booked->message);
+    recorder.RecordRecoveredSessions(recoveries.booked);
+    std::string message;
+    for (const RecoveredSession& session : recoveries.booked) {
+        message += (message.empty() ? "" : "\n") + session.message;
+    }
+    graph_.reports.Report("SESSION RECOVERED", message, BoxIcon::Information);
+    graph_.notices.SessionRecovered(message);
 }
 
 void CTimerApp::RefuseCheckpoint(const std::string& why) {

@@ -81,6 +81,71 @@ TEST(SessionCheckpoint, ReadsBackWholeOrNotAtAll) {
     EXPECT_TRUE(file.Read().checkpoint->logged);
 }
 
+// The sessions whose totals could not be saved stand beside the last one, in their order.
+TEST(SessionCheckpoint, KeepsTheEarlierUnsavedSessionsInTheirOrder) {
+    TempDir dir;
+    const CheckpointFile file(dir.path() / "dialtally.INI");
+    std::vector<SessionCheckpoint> earlier(2);
+    earlier[0].title = "first";
+    earlier[0].logged = true;
+    earlier[1].title = "second";
+    earlier[1].setup = 3;
+    SessionCheckpoint last;
+    last.title = "last";
+    ASSERT_TRUE(file.Write(last, earlier).ok);
+    const CheckpointRead read = file.Read();
+    ASSERT_TRUE(read.checkpoint);
+    EXPECT_EQ(read.checkpoint->title, "last");
+    ASSERT_EQ(read.earlier.size(), 2U);
+    EXPECT_EQ(read.earlier[0].title, "first");
+    EXPECT_TRUE(read.earlier[0].logged);
+    EXPECT_EQ(read.earlier[1].title, "second");
+    EXPECT_EQ(read.earlier[1].setup, 3);
+
+    // As many as a run can gather stay far within what a read takes.
+    SessionCheckpoint longest;
+    longest.title = std::string(63, 'x');
+    longest.storedTotal = longest.storedCalls = "-2147483648";
+    longest.total = longest.session = INT32_MIN;
+    ASSERT_TRUE(file.Write(longest, std::vector(CheckpointFile::kMostEarlier, longest)).ok);
+    EXPECT_EQ(file.Read().earlier.size(), CheckpointFile::kMostEarlier);
+}
+
+// While the totals cannot be saved, each ended session stays in the checkpoint file, logged,
+// and the next one's checkpoints count from the totals in memory; a save takes them all.
+TEST(SessionCheckpoint, SessionsWhoseTotalsWereNotSavedStayUntilASaveSucceeds) {
+    LogRig rig;
+    rig.settings.LogFile = 1;
+    const CheckpointFile& file = rig.recorder.Checkpoint();
+    const std::filesystem::path config = rig.Dir() / "dialtally.INI";
+    std::filesystem::create_directory(config);
+    rig.Session(90);
+    rig.engine.StartStopCommand();
+    rig.RunFor(70);
+    CheckpointRead read = file.Read();
+    ASSERT_TRUE(read.checkpoint);
+    ASSERT_EQ(read.earlier.size(), 1U);
+    EXPECT_TRUE(read.earlier[0].logged);
+    EXPECT_EQ(read.earlier[0].totalCalls, 1);
+    EXPECT_EQ(read.earlier[0].storedTotal, "");
+    EXPECT_FALSE(read.checkpoint->logged);
+    EXPECT_EQ(read.checkpoint->storedTotal, std::to_string(read.earlier[0].total / 10));
+    EXPECT_EQ(read.checkpoint->storedCalls, "1");
+    EXPECT_EQ(read.checkpoint->totalCalls, 2);
+    const int32_t running = read.checkpoint->session;
+
+    rig.engine.StartStopCommand();
+    read = file.Read();
+    ASSERT_TRUE(read.checkpoint);
+    EXPECT_TRUE(read.checkpoint->logged);
+    EXPECT_GT(read.checkpoint->session, running);
+    EXPECT_EQ(read.earlier.size(), 1U);
+
+    std::filesystem::remove(config);
+    rig.Session(10);
+    EXPECT_FALSE(std::filesystem::exists(file.Path()));
+}
+
 // Whatever stands where the checkpoint belongs, reading it neither waits nor passes over it in
 // silence.
 TEST(SessionCheckpoint, AFileThatIsNoWholeCheckpointIsAProblemToTell) {
@@ -93,6 +158,12 @@ TEST(SessionCheckpoint, AFileThatIsNoWholeCheckpointIsAProblemToTell) {
          [](const std::filesystem::path& p) { std::ofstream(p) << "[SESSION]\nSetup=2\n"; },
          "cut short"},
         {"garbage", [](const std::filesystem::path& p) { std::ofstream(p) << "\x7f\x01zz"; },
+         "cut short"},
+        {"an earlier session cut short",
+         [](const std::filesystem::path& p) {
+             CheckpointFile(p.parent_path() / "dialtally.INI").Write({}, {{}});
+             std::ofstream(p, std::ios::app) << "[UNSAVED2]\nSetup=2\n";
+         },
          "cut short"},
         {"a FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
          "not a regular file"},
@@ -285,6 +356,93 @@ TEST(SessionRecovery, ACheckpointThatCannotBeTheProgramsIsRefusedWithItsReason) 
         EXPECT_NE(r.refused->find(c.refusal), std::string::npos) << *r.refused;
         EXPECT_EQ(setups.Entry(0).TotalTime, 1000);
         EXPECT_EQ(setups.Entry(0).TotalCalls, 0);
+    }
+}
+
+// A session that ended unsaved (Home's 100 s and 3 calls, then 60 s more), and after it one
+// whose checkpoint counts from its totals in memory, 20 s into its call.
+std::vector<SessionCheckpoint> AnUnsavedSessionAndTheNext() {
+    SessionCheckpoint ended = TenMinutesIntoACall();
+    ended.session = 600;
+    ended.total = 1600;
+    ended.today = ended.prime = 600;
+    ended.logged = true;
+    SessionCheckpoint next = ended;
+    next.storedTotal = "160";
+    next.storedCalls = "4";
+    next.session = 200;
+    next.total = 1800;
+    next.today = next.prime = 800;
+    next.totalCalls = 5;
+    next.callsToday = 2;
+    next.at.minute += 5;
+    next.logged = false;
+    return {ended, next};
+}
+
+// Each session books onto the totals the one before it leaves, all of them or none.
+TEST(SessionRecovery, SessionsAfterAnUnsavedOneAreBookedOntoItsTotals) {
+    const struct {
+        const char* name;
+        void (*change)(std::vector<SessionCheckpoint>&, CheckpointMoments&);
+        size_t booked;
+        int32_t total, calls;
+        const char* refusal;           // nullptr: not refused
+        const char* stored = nullptr;  // the configuration file, when not kStored
+    } cases[] = {
+        {"both", [](std::vector<SessionCheckpoint>&, CheckpointMoments&) {}, 2, 1800, 5, nullptr},
+        {"the file written last before the first ended",
+         [](std::vector<SessionCheckpoint>& s, CheckpointMoments& m) {
+             m.configWrittenNs = (testing::LocalEpochSeconds(s[0].at) - 1) * 1000000000;
+         },
+         2, 1800, 5, nullptr},
+        {"the first already in the file",
+         [](std::vector<SessionCheckpoint>&, CheckpointMoments&) {}, 1, 1800, 5, nullptr,
+         "[CONNECT1]\nTitle=Home\nTotalTime=160\nTotalCalls=4\nTodayTime=60\nPrimeData=60\n"
+         "CallsToday=1\n[CONNECT2]\nTitle=Work\n"},
+        {"the second not following from the first",
+         [](std::vector<SessionCheckpoint>& s, CheckpointMoments&) { s[1].storedTotal = "150"; }, 1,
+         1600, 4, nullptr},
+        {"the second untrusted",
+         [](std::vector<SessionCheckpoint>& s, CheckpointMoments&) { s[1].total += 6000; }, 0, 1000,
+         0, "counters"},
+        {"the first untrusted",
+         [](std::vector<SessionCheckpoint>& s, CheckpointMoments&) { s[0].totalCalls = 6; }, 0,
+         1000, 0, "counters"},
+        // What the sessions after the first add is bounded by the time since the file's last
+        // write, which their checkpoint does not set.
+        {"the second begun before the file's last write",
+         [](std::vector<SessionCheckpoint>& s, CheckpointMoments& m) {
+             m.configWrittenNs = (testing::LocalEpochSeconds(s[1].at) - 10) * 1000000000;
+         },
+         0, 1000, 0, "began before the configuration file was last written"},
+        {"the second claiming more than the time since the file's last write",
+         [](std::vector<SessionCheckpoint>& s, CheckpointMoments& m) {
+             m.configWrittenNs = testing::LocalEpochSeconds(s[0].at) * 1000000000;
+             s[1].session += 3600;
+             s[1].total += 3600;
+             s[1].today = s[1].prime = s[1].session + 600;
+         },
+         0, 1000, 0, "began before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupTable setups = HomeAndWork();
+        std::vector<SessionCheckpoint> sessions = AnUnsavedSessionAndTheNext();
+        CheckpointMoments moments = MomentsOf(sessions[1]);
+        c.change(sessions, moments);
+        const Recoveries r = BookInterruptedSessions(
+            sessions, moments, setups,
+            c.stored == nullptr ? kStored : ProfileDocument::Parse(c.stored));
+        EXPECT_EQ(r.booked.size(), c.booked);
+        EXPECT_EQ(setups.Entry(0).TotalTime, c.total);
+        EXPECT_EQ(setups.Entry(0).TotalCalls, c.calls);
+        if (c.refusal == nullptr) {
+            EXPECT_FALSE(r.refused) << *r.refused;
+        } else {
+            ASSERT_TRUE(r.refused);
+            EXPECT_NE(r.refused->find(c.refusal), std::string::npos) << *r.refused;
+        }
     }
 }
 

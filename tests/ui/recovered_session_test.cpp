@@ -142,6 +142,57 @@ TEST_F(RecoveredSessionTest, ASessionEndWhoseTotalsCouldNotBeSavedIsBookedWholeA
     EXPECT_FALSE(fs::exists(Checkpoint()));
 }
 
+// A session whose totals could not be saved, then a second one in the same run, both on the
+// setup that holds 100 s and 3 calls: a crash, in the second or after its save and the exit's
+// failed too, loses neither, and logs each once.
+TEST_F(RecoveredSessionTest, SessionsAfterOneWhoseTotalsCouldNotBeSavedAreAllBookedAfterACrash) {
+    const struct {
+        const char* name;
+        bool secondEnds;
+        const char* total;
+    } cases[] = {
+        {"killed in the second", false, "TotalTime=251\n"},         // 100 + 90 + 61.7
+        {"killed after the exit's save", true, "TotalTime=260\n"},  // 100 + 90 + 70
+    };
+    const fs::path config = Home() / "dialtally.INI";
+    const fs::path aside = Home() / "aside.INI";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Home() / "DQX10.LOG");
+        WriteConfig(
+            "[GENERAL]\nNumEntries=1\nShowSummary=0\n"
+            "[CONNECT1]\nTitle=ISP\nTotalTime=100\nTotalCalls=3\n");
+        const int64_t runStart = testing::LocalEpochSeconds(time_.LocalNow());
+        {
+            auto app = Start();
+            Click(*app, main_dialog::kStartStop);
+            RunFor(90);
+            fs::rename(config, aside);
+            fs::create_directory(config);
+            Click(*app, main_dialog::kStartStop);
+            Click(*app, main_dialog::kStartStop);
+            RunFor(70);
+            if (c.secondEnds) {
+                Click(*app, main_dialog::kStartStop);
+                app->CloseRequest();
+                QCoreApplication::processEvents();
+            }
+        }  // and gone without a word
+        EXPECT_EQ(LogRecords(), c.secondEnds ? 2U : 1U);
+
+        fs::remove(config);
+        fs::rename(aside, config);
+        // Its last write, on the fake clock, as the run's start-up left it.
+        ASSERT_TRUE(testing::SetModified(config, runStart));
+        StartAndCrash();
+        const std::string booked = ConfigFile();
+        EXPECT_NE(booked.find("TotalCalls=5\n"), std::string::npos) << booked;
+        EXPECT_NE(booked.find(c.total), std::string::npos) << booked;
+        EXPECT_EQ(LogRecords(), 2U);
+        EXPECT_FALSE(fs::exists(Checkpoint()));
+    }
+}
+
 // Reports found while the parts are built wait for the window; an event loop before it (as a
 // box of one's own would run) shows none of them.
 TEST_F(RecoveredSessionTest, WhatTheStartCouldNotReadIsToldOnceTheWindowIsOpen) {
