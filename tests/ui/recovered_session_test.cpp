@@ -34,6 +34,21 @@ class RecoveredSessionTest : public ::testing::Test, protected testing::ProgramR
         QCoreApplication::processEvents();
     }
     fs::path Checkpoint() const { return Home() / "dialtally.INI.SESSION"; }
+    // A session of 90 s whose end cannot save its totals: the configuration file gives way
+    // to a directory, which no save replaces, until SavesSucceed.
+    void EndASessionUnsaved(CTimerApp& app) {
+        Click(app, main_dialog::kStartStop);
+        RunFor(90);
+        fs::rename(Config(), Aside());
+        fs::create_directory(Config());
+        Click(app, main_dialog::kStartStop);
+    }
+    void SavesSucceed() const {
+        fs::remove(Config());
+        fs::rename(Aside(), Config());
+    }
+    fs::path Config() const { return Home() / "dialtally.INI"; }
+    fs::path Aside() const { return Home() / "aside.INI"; }
     size_t LogRecords() const {
         std::ifstream in(Home() / "DQX10.LOG");
         const std::string log{std::istreambuf_iterator<char>(in), {}};
@@ -119,21 +134,14 @@ TEST_F(RecoveredSessionTest, TotalsThatCouldNotBeSavedAreBookedLaterWithoutASeco
 // ended, and does not log it a second time.
 TEST_F(RecoveredSessionTest, ASessionEndWhoseTotalsCouldNotBeSavedIsBookedWholeAndLoggedOnce) {
     WriteConfig("[GENERAL]\nNumEntries=1\nShowSummary=0\n[CONNECT1]\nTitle=ISP\n");
-    const fs::path config = Home() / "dialtally.INI";
-    const fs::path aside = Home() / "aside.INI";
     {
         auto app = Start();
-        Click(*app, main_dialog::kStartStop);
-        RunFor(90);
-        fs::rename(config, aside);
-        fs::create_directory(config);
-        Click(*app, main_dialog::kStartStop);
+        EndASessionUnsaved(*app);
         QCoreApplication::processEvents();
     }  // and gone without its full save
     EXPECT_EQ(LogRecords(), 1U);
 
-    fs::remove(config);
-    fs::rename(aside, config);
+    SavesSucceed();
     StartAndCrash();
     const std::string booked = ConfigFile();
     EXPECT_NE(booked.find("TotalCalls=1\n"), std::string::npos) << booked;
@@ -154,8 +162,6 @@ TEST_F(RecoveredSessionTest, SessionsAfterOneWhoseTotalsCouldNotBeSavedAreAllBoo
         {"killed in the second", false, "TotalTime=251\n"},         // 100 + 90 + 61.7
         {"killed after the exit's save", true, "TotalTime=260\n"},  // 100 + 90 + 70
     };
-    const fs::path config = Home() / "dialtally.INI";
-    const fs::path aside = Home() / "aside.INI";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(Home() / "DQX10.LOG");
@@ -165,11 +171,7 @@ TEST_F(RecoveredSessionTest, SessionsAfterOneWhoseTotalsCouldNotBeSavedAreAllBoo
         const int64_t runStart = testing::LocalEpochSeconds(time_.LocalNow());
         {
             auto app = Start();
-            Click(*app, main_dialog::kStartStop);
-            RunFor(90);
-            fs::rename(config, aside);
-            fs::create_directory(config);
-            Click(*app, main_dialog::kStartStop);
+            EndASessionUnsaved(*app);
             Click(*app, main_dialog::kStartStop);
             RunFor(70);
             if (c.secondEnds) {
@@ -180,10 +182,9 @@ TEST_F(RecoveredSessionTest, SessionsAfterOneWhoseTotalsCouldNotBeSavedAreAllBoo
         }  // and gone without a word
         EXPECT_EQ(LogRecords(), c.secondEnds ? 2U : 1U);
 
-        fs::remove(config);
-        fs::rename(aside, config);
+        SavesSucceed();
         // Its last write, on the fake clock, as the run's start-up left it.
-        ASSERT_TRUE(testing::SetModified(config, runStart));
+        ASSERT_TRUE(testing::SetModified(Config(), runStart));
         StartAndCrash();
         const std::string booked = ConfigFile();
         EXPECT_NE(booked.find("TotalCalls=5\n"), std::string::npos) << booked;
