@@ -75,8 +75,20 @@ WriteResult ConfigStore::SaveOverCurrentFile() {
     if (result.ok) {
         stamp_ = result.stamp;
         doc_.ForgetChanges();
+        ReportOverriddenEdits();
     }
     return result;
+}
+
+void ConfigStore::ReportOverriddenEdits() {
+    const std::vector<std::string> keys = doc_.TakeOverriddenEdits();
+    if (!diagnostics_.Enabled(DiagnosticTopic::Save)) {
+        return;
+    }
+    for (const std::string& key : keys) {
+        diagnostics_.Write(DiagnosticTopic::Save, "kept this program's change of " + key +
+                                                      " over an edit of " + file_.string());
+    }
 }
 
 bool ConfigStore::Save() {

@@ -13,10 +13,11 @@ namespace dialtally {
 
 // The configuration file held in memory. Every save replaces the file at once, and first takes
 // in what another program or the user changed in the file since it was last read or written:
-// the keys this program wrote go onto the file as it now is, and everything else stays as it
-// is there. A save that fails leaves the old file and the program running, and the user is
-// told the first time. A file that exists but cannot be read (not a regular file, too large,
-// not text) is never saved over.
+// the keys this program changed go onto the file as it now is, and everything else stays as it
+// is there, so an edit of the file wins over a value the program merely holds. Where both
+// changed a key, the program's change wins and the diagnostic log says so. A save that fails leaves
+// the old file and the program running, and the user is told the first time. A file that exists but
+// cannot be read (not a regular file, too large, not text) is never saved over.
 class ConfigStore {
   public:
     using Reporter = std::function<void(const std::string& message)>;
@@ -37,6 +38,7 @@ class ConfigStore {
 
   private:
     WriteResult SaveOverCurrentFile();
+    void ReportOverriddenEdits();
     // Why the file as it now is cannot be taken in, if it cannot.
     std::optional<std::string> TakeInOutsideChanges();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
+#include <utility>
 
 #include "config/profile_syntax.h"
 #include "config/text_encoding.h"
@@ -22,6 +24,17 @@ std::string IndexName(std::string_view name) {
 
 uint32_t HashName(const std::string& folded) {
     return static_cast<uint32_t>(std::hash<std::string>{}(folded));
+}
+
+// A key by its section, as the file's names compare; no name holds a line break.
+std::string KeyId(std::string_view section, std::string_view key) {
+    return IndexName(section) + '\n' + IndexName(key);
+}
+
+// What RawValue answers once `text` follows the "=".
+std::string ValueOfFormatted(const std::string& text) {
+    const std::string line = "k=" + text;
+    return std::string(ReadLineSyntax(line).value);
 }
 
 }  // namespace
@@ -227,23 +240,71 @@ ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section
 }
 
 bool ProfileDocument::WriteText(std::string_view section, std::string_view key,
-                                std::string_view value) {
-    return WriteFormatted(section, key, FormatValue(DecodeProfileText(value)));
+                                std::string_view value, WriteWhen when) {
+    return WriteFormatted(section, key, FormatValue(DecodeProfileText(value)), when);
 }
 
 bool ProfileDocument::WriteRaw(std::string_view section, std::string_view key,
-                               std::string_view bytes) {
-    return WriteFormatted(section, key, FormatValue(bytes));
+                               std::string_view bytes, WriteWhen when) {
+    return WriteFormatted(section, key, FormatValue(bytes), when);
+}
+
+std::optional<std::string> ProfileDocument::StoredValue(std::string_view section,
+                                                        std::string_view key) const {
+    const auto raw = RawValue(section, key);
+    return raw ? std::optional<std::string>(*raw) : std::nullopt;
+}
+
+void ProfileDocument::NoteOverridden(std::string_view section, std::string_view key) {
+    std::string name = '[' + DecodeProfileText(section) + "] " + DecodeProfileText(key);
+    if (std::find(overridden_.begin(), overridden_.end(), name) == overridden_.end()) {
+        overridden_.push_back(std::move(name));
+    }
+}
+
+std::vector<std::string> ProfileDocument::TakeOverriddenEdits() {
+    return std::exchange(overridden_, {});
 }
 
 bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view key,
-                                     const std::string& text) {
+                                     const std::string& text, WriteWhen when) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (!IsStorableSectionName(section) || !IsStorableKeyName(key)) {
         return false;
     }
-    changes_.push_back({Change::Kind::Write, std::string(section), std::string(key), text});
+    const std::optional<std::string> now = StoredValue(section, key);
+    const std::optional<std::string> value = ValueOfFormatted(text);
+    auto edited = editedOutside_.find(KeyId(section, key));
+    // An edit that was put back is none.
+    if (edited != editedOutside_.end() && edited->second == now) {
+        editedOutside_.erase(edited);
+        edited = editedOutside_.end();
+    }
+    const bool editedOutside = edited != editedOutside_.end();
+    const std::optional<std::string>& known = editedOutside ? edited->second : now;
+    if (when == WriteWhen::Changed && (known == value || (!known && now))) {
+        // The program still holds what it last read or wrote, or the default of a key it never
+        // found, so an edit of the file stands; without one only the line's spelling changes.
+        if (!editedOutside) {
+            Put(section, key, text);
+        }
+        return true;
+    }
+    const bool yields = when == WriteWhen::Changed && !known;
+    if (editedOutside) {
+        if (now != value) {
+            NoteOverridden(section, key);
+        }
+        editedOutside_.erase(edited);
+    }
+    changes_.push_back(
+        {Change::Kind::Write, std::string(section), std::string(key), text, now, yields});
+    Put(section, key, text);
+    return true;
+}
+
+void ProfileDocument::Put(std::string_view section, std::string_view key, const std::string& text) {
     Section& target = FindOrAppend(section);
     const std::string name = IndexName(key);
     if (const auto found = FindKey(target, name)) {
@@ -251,7 +312,7 @@ bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view 
         const std::string_view old = TextOf(line);
         const std::string replaced = std::string(old.substr(0, old.find('=') + 1)) + text;
         line = WrittenLine(replaced, line.end, LineKind::Key);
-        return true;
+        return;
     }
     const uint32_t at = target.lastKey + 1;
     Terminate(target.lines[at - 1]);
@@ -261,20 +322,22 @@ bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view 
     const KeyRef ref{HashName(name), at};
     target.keys.insert(std::upper_bound(target.keys.begin(), target.keys.end(), ref), ref);
     target.lastKey = at;
-    return true;
 }
 
-bool ProfileDocument::WriteInt(std::string_view section, std::string_view key, int32_t value) {
-    return WriteText(section, key, std::to_string(value));
+bool ProfileDocument::WriteInt(std::string_view section, std::string_view key, int32_t value,
+                               WriteWhen when) {
+    return WriteText(section, key, std::to_string(value), when);
 }
 
-bool ProfileDocument::WriteUnsigned(std::string_view section, std::string_view key,
-                                    uint32_t value) {
-    return WriteText(section, key, std::to_string(value));
+bool ProfileDocument::WriteUnsigned(std::string_view section, std::string_view key, uint32_t value,
+                                    WriteWhen when) {
+    return WriteText(section, key, std::to_string(value), when);
 }
 
 void ProfileDocument::RemoveKey(std::string_view section, std::string_view key) {
-    changes_.push_back({Change::Kind::RemoveKey, std::string(section), std::string(key), {}});
+    changes_.push_back(
+        {Change::Kind::RemoveKey, std::string(section), std::string(key), {}, {}, false});
+    editedOutside_.erase(KeyId(section, key));
     const auto found = sectionIndex_.find(IndexName(section));
     if (found == sectionIndex_.end()) {
         return;
@@ -288,8 +351,11 @@ void ProfileDocument::RemoveKey(std::string_view section, std::string_view key) 
 }
 
 void ProfileDocument::RemoveSection(std::string_view section) {
-    changes_.push_back({Change::Kind::RemoveSection, std::string(section), {}, {}});
+    changes_.push_back({Change::Kind::RemoveSection, std::string(section), {}, {}, {}, false});
     const std::string name = IndexName(section);
+    std::erase_if(editedOutside_, [prefix = name + '\n'](const auto& held) {
+        return held.first.starts_with(prefix);
+    });
     const auto kept = std::remove_if(sections_.begin() + 1, sections_.end(), [&](const Section& s) {
         return IndexName(ReadLineSyntax(TextOf(s.lines[0])).name) == name;
     });
@@ -297,11 +363,56 @@ void ProfileDocument::RemoveSection(std::string_view section) {
     IndexSections();
 }
 
+template <typename Visit>
+void ProfileDocument::ForEachKey(Visit&& visit) const {
+    for (size_t i = 1; i < sections_.size(); ++i) {
+        const std::string_view section = ReadLineSyntax(TextOf(sections_[i].lines[0])).name;
+        for (const Line& line : sections_[i].lines) {
+            if (line.kind == LineKind::Key) {
+                visit(section, ReadLineSyntax(TextOf(line)).name);
+            }
+        }
+    }
+}
+
+void ProfileDocument::NoteEditsIn(ProfileDocument& newer) const {
+    newer.editedOutside_ = editedOutside_;
+    const auto note = [&](std::string_view section, std::string_view key) {
+        std::optional<std::string> known = StoredValue(section, key);
+        if (newer.StoredValue(section, key) != known) {
+            // A key edited before keeps the value the program knew before that edit.
+            newer.editedOutside_.try_emplace(KeyId(section, key), std::move(known));
+        }
+    };
+    ForEachKey(note);
+    newer.ForEachKey(note);
+}
+
+void ProfileDocument::ReplayWrite(const Change& change, bool firstOfKey) {
+    std::optional<std::string> now = StoredValue(change.section, change.key);
+    if (change.yields && now) {
+        // An edit added the key meanwhile: it wins over the default the program filled in.
+        editedOutside_.insert_or_assign(KeyId(change.section, change.key), std::nullopt);
+        return;
+    }
+    // Only the first write of a key since the last save knows the file's value from before.
+    if (firstOfKey && now != change.before && now != ValueOfFormatted(change.text)) {
+        NoteOverridden(change.section, change.key);
+    }
+    editedOutside_.erase(KeyId(change.section, change.key));
+    changes_.push_back({Change::Kind::Write, change.section, change.key, change.text,
+                        std::move(now), change.yields});
+    Put(change.section, change.key, change.text);
+}
+
 ProfileDocument ProfileDocument::WithChangesOnto(ProfileDocument newer) const {
+    NoteEditsIn(newer);
+    newer.overridden_ = overridden_;
+    std::unordered_set<std::string> written;
     for (const Change& change : changes_) {
         switch (change.kind) {
             case Change::Kind::Write:
-                newer.WriteFormatted(change.section, change.key, change.text);
+                newer.ReplayWrite(change, written.insert(KeyId(change.section, change.key)).second);
                 break;
             case Change::Kind::RemoveKey:
                 newer.RemoveKey(change.section, change.key);
