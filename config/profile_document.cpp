@@ -447,9 +447,9 @@ std::string ProfileDocument::Serialize() const {
     return bytes;
 }
 
-WriteResult ProfileDocument::Save(const std::filesystem::path& path) const {
+WriteResult ProfileDocument::Save(const std::filesystem::path& path, FileAccess access) const {
     // Written through a buffer of its own: a copy of a large file would double what it takes.
-    return WriteFileAtomically(path, [this](int fd) {
+    const auto write = [this](int fd) {
         constexpr size_t kBufferSize = 64 << 10;
         std::string buffer;
         buffer.reserve(kBufferSize);
@@ -466,7 +466,8 @@ WriteResult ProfileDocument::Save(const std::filesystem::path& path) const {
             }
         });
         return error == 0 ? WriteAll(fd, buffer) : error;
-    });
+    };
+    return WriteFileAtomically(path, write, access);
 }
 
 }  // namespace dialtally

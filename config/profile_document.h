@@ -82,7 +82,7 @@ class ProfileDocument {
 
     // The bytes the file will hold.
     std::string Serialize() const;
-    WriteResult Save(const std::filesystem::path& path) const;
+    WriteResult Save(const std::filesystem::path& path, FileAccess access = FileAccess::Kept) const;
 
   private:
     enum class LineEnd : uint8_t { None, Lf, CrLf, Cr };
