@@ -59,8 +59,7 @@ struct Problem {
 // only the owner is to read it.
 Problem KeepAttributes(int fd, const struct stat* old, FileAccess access) {
     if (access == FileAccess::Owner && old != nullptr && old->st_uid != ::geteuid()) {
-        return {"it belongs to another user, so it cannot be made readable by its owner only",
-                true};
+        return {"it belongs to another user", true};
     }
     struct stat made {};
     if (::fstat(fd, &made) != 0) {
@@ -83,8 +82,7 @@ Problem KeepAttributes(int fd, const struct stat* old, FileAccess access) {
     if (error == 0 && ::fstat(fd, &made) == 0 && (made.st_mode & 07777) == mode) {
         return {};
     }
-    return {"its mode cannot be made 0600" + (error == 0 ? "" : " (" + ErrorText(error) + ")"),
-            true};
+    return {error == 0 ? "its file system does not keep the mode 0600" : ErrorText(error), true};
 }
 
 bool IsTemporaryName(const std::string& name, const std::string& prefix) {
@@ -166,9 +164,13 @@ WriteResult WriteFileAtomically(const fs::path& path, const ContentWriter& write
     ::close(fd);
     if (!renamed) {
         ::unlink(temporary.c_str());
-        WriteResult failure = Failure(path, problem);
-        failure.ownerOnlyRefused = ownerOnlyRefused;
-        return failure;
+        if (ownerOnlyRefused) {
+            return {false,
+                    "Cannot make " + path.string() + " readable by its owner only: " + problem,
+                    {},
+                    true};
+        }
+        return Failure(path, problem);
     }
     // EINVAL: the file system cannot sync directories, and there is nothing more to do.
     const int error = SyncDirectory(directory);

@@ -93,7 +93,8 @@ WriteResult ConfigStore::WriteDocument() {
     }
     // The passwords stay in memory for this run; others may read the file, so they never go
     // into it.
-    if (!passwordLeftOutReported_) {
+    WriteResult withoutPasswords = WithoutPasswords(doc_).Save(file_);
+    if (withoutPasswords.ok && !passwordLeftOutReported_) {
         passwordLeftOutReported_ = true;
         if (reportPasswordLeftOut_) {
             reportPasswordLeftOut_(
@@ -102,7 +103,7 @@ WriteResult ConfigStore::WriteDocument() {
                 result.error);
         }
     }
-    return WithoutPasswords(doc_).Save(file_);
+    return withoutPasswords;
 }
 
 void ConfigStore::ReportOverriddenEdits() {

@@ -124,7 +124,9 @@ TEST(PrivateFile, AFileWhoseModeIsNotOursGetsNoPasswordAndTheUserIsToldOnce) {
     EXPECT_EQ(st.st_gid, 4322u);
     EXPECT_TRUE(failures.empty());
     ASSERT_EQ(leftOut.size(), 1u);
-    EXPECT_NE(leftOut[0].find(target.string() + ": it belongs to another user"), std::string::npos)
+    EXPECT_NE(leftOut[0].find(target.string() +
+                              " readable by its owner only: it belongs to another user"),
+              std::string::npos)
         << leftOut[0];
 }
 
