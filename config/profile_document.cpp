@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
 #include <utility>
 
 #include "config/profile_syntax.h"
@@ -26,18 +25,16 @@ uint32_t HashName(const std::string& folded) {
     return static_cast<uint32_t>(std::hash<std::string>{}(folded));
 }
 
-// A key by its section, as the file's names compare; no name holds a line break.
-std::string KeyId(std::string_view section, std::string_view key) {
+}  // namespace
+
+std::string ProfileDocument::KeyId(std::string_view section, std::string_view key) {
     return IndexName(section) + '\n' + IndexName(key);
 }
 
-// What RawValue answers once `text` follows the "=".
-std::string ValueOfFormatted(const std::string& text) {
+std::string ProfileDocument::ValueOfFormatted(const std::string& text) {
     const std::string line = "k=" + text;
     return std::string(ReadLineSyntax(line).value);
 }
-
-}  // namespace
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     return ParseTaking(std::string(bytes));
@@ -255,17 +252,6 @@ std::optional<std::string> ProfileDocument::StoredValue(std::string_view section
     return raw ? std::optional<std::string>(*raw) : std::nullopt;
 }
 
-void ProfileDocument::NoteOverridden(std::string_view section, std::string_view key) {
-    std::string name = '[' + DecodeProfileText(section) + "] " + DecodeProfileText(key);
-    if (std::find(overridden_.begin(), overridden_.end(), name) == overridden_.end()) {
-        overridden_.push_back(std::move(name));
-    }
-}
-
-std::vector<std::string> ProfileDocument::TakeOverriddenEdits() {
-    return std::exchange(overridden_, {});
-}
-
 bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view key,
                                      const std::string& text, WriteWhen when) {
     section = TrimBlanks(section);
@@ -361,68 +347,6 @@ void ProfileDocument::RemoveSection(std::string_view section) {
     });
     sections_.erase(kept, sections_.end());
     IndexSections();
-}
-
-template <typename Visit>
-void ProfileDocument::ForEachKey(Visit&& visit) const {
-    for (size_t i = 1; i < sections_.size(); ++i) {
-        const std::string_view section = ReadLineSyntax(TextOf(sections_[i].lines[0])).name;
-        for (const Line& line : sections_[i].lines) {
-            if (line.kind == LineKind::Key) {
-                visit(section, ReadLineSyntax(TextOf(line)).name);
-            }
-        }
-    }
-}
-
-void ProfileDocument::NoteEditsIn(ProfileDocument& newer) const {
-    newer.editedOutside_ = editedOutside_;
-    const auto note = [&](std::string_view section, std::string_view key) {
-        std::optional<std::string> known = StoredValue(section, key);
-        if (newer.StoredValue(section, key) != known) {
-            // A key edited before keeps the value the program knew before that edit.
-            newer.editedOutside_.try_emplace(KeyId(section, key), std::move(known));
-        }
-    };
-    ForEachKey(note);
-    newer.ForEachKey(note);
-}
-
-void ProfileDocument::ReplayWrite(const Change& change, bool firstOfKey) {
-    std::optional<std::string> now = StoredValue(change.section, change.key);
-    if (change.yields && now) {
-        // An edit added the key meanwhile: it wins over the default the program filled in.
-        editedOutside_.insert_or_assign(KeyId(change.section, change.key), std::nullopt);
-        return;
-    }
-    // Only the first write of a key since the last save knows the file's value from before.
-    if (firstOfKey && now != change.before && now != ValueOfFormatted(change.text)) {
-        NoteOverridden(change.section, change.key);
-    }
-    editedOutside_.erase(KeyId(change.section, change.key));
-    changes_.push_back({Change::Kind::Write, change.section, change.key, change.text,
-                        std::move(now), change.yields});
-    Put(change.section, change.key, change.text);
-}
-
-ProfileDocument ProfileDocument::WithChangesOnto(ProfileDocument newer) const {
-    NoteEditsIn(newer);
-    newer.overridden_ = overridden_;
-    std::unordered_set<std::string> written;
-    for (const Change& change : changes_) {
-        switch (change.kind) {
-            case Change::Kind::Write:
-                newer.ReplayWrite(change, written.insert(KeyId(change.section, change.key)).second);
-                break;
-            case Change::Kind::RemoveKey:
-                newer.RemoveKey(change.section, change.key);
-                break;
-            case Change::Kind::RemoveSection:
-                newer.RemoveSection(change.section);
-                break;
-        }
-    }
-    return newer;
 }
 
 template <typename Sink>

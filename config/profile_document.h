@@ -120,6 +120,10 @@ class ProfileDocument {
         bool yields;
     };
 
+    // A key by its section, as the file's names compare; no name holds a line break.
+    static std::string KeyId(std::string_view section, std::string_view key);
+    // What RawValue answers once `text` follows the "=".
+    static std::string ValueOfFormatted(const std::string& text);
     std::string_view TextOf(const Line& line) const;
     // The file's bytes, piece by piece, in their order.
     template <typename Sink>
