@@ -61,5 +61,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps cannot see it; without it the meter runs but stays silent.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ppp, xdg-utils, libcanberra0")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DIALTALLY_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/resources/package_sections.cmake")
 set(CPACK_GENERATOR DEB)
 include(CPack)
