@@ -83,12 +83,13 @@ void SessionCheckpointer::SessionEnded(bool totalsSaved) {
     ended.storedCalls = running_->storedCalls;
     running_.reset();
     // Past the most the file keeps, the session would only push out the ones that later
-    // checkpoints count on.
+    // checkpoints count on; its running checkpoint goes all the same, lest the next start log
+    // the session a second time.
     endedKept_ = unsaved_.size() < CheckpointFile::kMostEarlier;
     if (endedKept_) {
         unsaved_.push_back(std::move(ended));
-        WriteFile();
     }
+    WriteFile();
 }
 
 void SessionCheckpointer::RecordLogged() {
