@@ -47,6 +47,11 @@ class WaylandStart : public ::testing::Test {
     QProcessEnvironment Environment() const {
         QProcessEnvironment env = home_.Environment();
         session_->PutInto(env);
+        // Under the sanitizers: Qt's Wayland client leaks at exit through a driver without
+        // frame pointers, which only the slow unwinder gets past to name it (lsan.supp).
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? asan : asan + ':') +
+                                                       QStringLiteral("fast_unwind_on_malloc=0"));
         return env;
     }
     void Start(QProcess& program, const QString& binary) {
@@ -62,9 +67,9 @@ class WaylandStart : public ::testing::Test {
         ASSERT_TRUE(second.waitForFinished(20000));
         EXPECT_EQ(second.exitCode(), 0);
         ASSERT_TRUE(meter_.waitForFinished(20000));
-        EXPECT_EQ(meter_.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(meter_.exitCode(), 0);
         said_ = meter_.readAllStandardError();
+        EXPECT_EQ(meter_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(meter_.exitCode(), 0) << said_.toStdString();
     }
     QString ConfigFile() const { return home_.Path() + QStringLiteral("/dialtally.INI"); }
     QString Read(const QString& path) const {
