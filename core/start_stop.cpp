@@ -20,6 +20,22 @@ void TickEngine::WatchLaunchedProcess(int64_t pid) {
     account_.watch_ = {WatchState::Launched, pid};
 }
 
+void TickEngine::LaunchedProcessEnded(int64_t pid) {
+    const ProcessWatch& watch = account_.watch_;
+    const bool watched = watch.pid == pid && (watch.state == WatchState::Launched ||
+                                              watch.state == WatchState::Running);
+    if (!watched) {
+        return;
+    }
+    if (watch.state == WatchState::Launched && !account_.timing_) {
+        account_.watch_.state = WatchState::Idle;
+        return;
+    }
+    // Booked to the end itself, not to the next tick.
+    SampleClock();
+    LaunchStop();
+}
+
 void TickEngine::ArmForCommandLineSetup() {
     account_.timerArmed_ = true;
 }

@@ -69,6 +69,10 @@ class TickEngine final : public TimerListener {
     // The next launched program is to be watched; until it is known, nothing is looked for.
     void ArmLaunchWatch();
     void WatchLaunchedProcess(int64_t pid);
+    // The watched process `pid` has ended, now: the timing it carries, or that its launch
+    // began before any tick saw it, stops and is booked to this moment, and the watch looks
+    // for nothing more. Any other process's end is not the watch's.
+    void LaunchedProcessEnded(int64_t pid);
     // Reads what the lamps and the Launch button show (the carrier, the connection, prime
     // time) and tells the view.
     void ReadIndicators();

@@ -8,8 +8,11 @@ bool WatchedProcess::ProcessExists(int64_t pid) {
     return pid != 0 && pid == watched_.pid && processes_.ProcessExists(watched_);
 }
 
-LaunchWatch::LaunchWatch(WatchedProcess& watched, std::function<void(int64_t pid)> watchLaunched)
-    : watched_(watched), watchLaunched_(std::move(watchLaunched)) {}
+LaunchWatch::LaunchWatch(WatchedProcess& watched, std::function<void(int64_t pid)> watchLaunched,
+                         std::function<void(int64_t pid)> watchedEnded)
+    : watched_(watched),
+      watchLaunched_(std::move(watchLaunched)),
+      watchedEnded_(std::move(watchedEnded)) {}
 
 void LaunchWatch::Launched(std::optional<ProcessIdentity> started) {
     armed_ = false;
@@ -17,6 +20,12 @@ void LaunchWatch::Launched(std::optional<ProcessIdentity> started) {
         watched_.Watch(*started);
     }
     watchLaunched_(watched_.Pid());
+}
+
+void LaunchWatch::ProcessEnded(const ProcessIdentity& process) {
+    if (watched_.IsWatched(process)) {
+        watchedEnded_(process.pid);
+    }
 }
 
 }  // namespace dialtally

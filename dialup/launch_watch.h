@@ -6,6 +6,7 @@
 
 #include "core/engine_hooks.h"
 #include "platform/process_table.h"
+#include "platform/program_launcher.h"
 
 namespace dialtally {
 
@@ -18,6 +19,9 @@ class WatchedProcess final : public ProcessProbe {
 
     void Watch(const ProcessIdentity& process) { watched_ = process; }
     int64_t Pid() const { return watched_.pid; }
+    bool IsWatched(const ProcessIdentity& process) const {
+        return process.pid != 0 && process == watched_;
+    }
 
     // Whether `pid` is the watched process and it still runs.
     bool ProcessExists(int64_t pid) override;
@@ -29,12 +33,14 @@ class WatchedProcess final : public ProcessProbe {
 
 // The launch's side of the watch over a launched program. The engine keeps the watch's state
 // and moves it on from Launched (the program is seen: timing starts) to Running and back to
-// Idle (it has gone: timing stops); this side tells it which process to look for, and keeps
-// that process for the engine's look.
-class LaunchWatch final {
+// Idle (it has gone: timing stops); this side tells it which process to look for, keeps that
+// process for the engine's look, and tells it the moment that process ends, seen or not.
+class LaunchWatch final : public ProcessEndListener {
   public:
-    // `watchLaunched` hands the engine the id to wait for.
-    LaunchWatch(WatchedProcess& watched, std::function<void(int64_t pid)> watchLaunched);
+    // `watchLaunched` hands the engine the id to wait for, `watchedEnded` the id of the watched
+    // process that has just ended.
+    LaunchWatch(WatchedProcess& watched, std::function<void(int64_t pid)> watchLaunched,
+                std::function<void(int64_t pid)> watchedEnded);
 
     // The next successful start is the one to watch, whatever the watch did before.
     void Arm() { armed_ = true; }
@@ -42,10 +48,13 @@ class LaunchWatch final {
     // An armed watch's start succeeded: watch `started`, or, when the started process could
     // not be told, the process watched before. The watch is no longer armed.
     void Launched(std::optional<ProcessIdentity> started);
+    // The launcher's word that a process it started has ended; only the watched one counts.
+    void ProcessEnded(const ProcessIdentity& process) override;
 
   private:
     WatchedProcess& watched_;
     std::function<void(int64_t)> watchLaunched_;
+    std::function<void(int64_t)> watchedEnded_;
     bool armed_ = false;
 };
 

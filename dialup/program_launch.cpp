@@ -10,7 +10,13 @@
 namespace dialtally {
 
 ProgramLaunch::ProgramLaunch(ProcessStarter& starter, MessageBoxes& boxes, LaunchWatch& watch)
-    : starter_(starter), boxes_(boxes), watch_(watch) {}
+    : starter_(starter), boxes_(boxes), watch_(watch) {
+    starter_.AddEndListener(watch_);
+}
+
+ProgramLaunch::~ProgramLaunch() {
+    starter_.RemoveEndListener(watch_);
+}
 
 TargetResult ProgramLaunch::LaunchTarget(std::string_view target) {
     const TargetResult result = IsBatchListName(target)

@@ -20,10 +20,13 @@ using TargetResult = std::variant<LaunchResult, BatchResult>;
 inline constexpr std::string_view kLaunchErrorCaption = "BATCH FILE ERROR";
 
 // Starting a setup's program or batch list of programs, and telling the watch which process
-// to time.
+// to time; while it exists, the watch hears from the starter of the ends of what it started.
 class ProgramLaunch {
   public:
     ProgramLaunch(ProcessStarter& starter, MessageBoxes& boxes, LaunchWatch& watch);
+    ~ProgramLaunch();
+    ProgramLaunch(const ProgramLaunch&) = delete;
+    ProgramLaunch& operator=(const ProgramLaunch&) = delete;
 
     // A launch target: a batch list when IsBatchListName says so, otherwise one command line;
     // a failure is shown.

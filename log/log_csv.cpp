@@ -30,11 +30,16 @@ std::string ClockTime(const LocalTime& t) {
 }  // namespace
 
 std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
+    // A spreadsheet takes a cell that begins so for a formula and runs it when the file is
+    // opened; after an apostrophe it shows the text as it is.
+    const bool formulaLike =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    const std::string cell = formulaLike ? "'" + std::string(text) : std::string(text);
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+        return cell;
     }
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : cell) {
         out += c;
         if (c == '"') {
             out += '"';

@@ -20,6 +20,9 @@ void WriteCsvHeader(std::ostream& out);
 void WriteCsvRow(std::ostream& out, const LogEntry& entry,
                  const std::optional<InterfaceBytes>& traffic);
 
+// One text cell: a text that a spreadsheet would take for a formula (one that begins with "=",
+// "+", "-", "@", a tab or a carriage return) gets a leading apostrophe, then the cell is quoted
+// as RFC 4180 asks. The numbers of a row are written as numbers, negative ones included.
 std::string CsvField(std::string_view text);
 
 }  // namespace dialtally

@@ -45,6 +45,14 @@ class ProgramLauncher {
                                const std::vector<std::string>& arguments, ShowState show) = 0;
 };
 
+// Hears that a process we started has ended.
+class ProcessEndListener {
+  public:
+    virtual ~ProcessEndListener() = default;
+    // `process` has ended and been reaped: its id may already be another process's.
+    virtual void ProcessEnded(const ProcessIdentity& process) = 0;
+};
+
 // Starts a setup's launch target: one command line, and the process it became.
 class ProcessStarter {
   public:
@@ -54,6 +62,10 @@ class ProcessStarter {
     // part of its own path, or in ours for a name found on PATH.
     virtual LaunchOutcome StartProcess(std::string_view commandLine, ShowState show,
                                        const std::optional<std::filesystem::path>& workingDir) = 0;
+    // From AddEndListener to RemoveEndListener, `listener` hears of the end of every process
+    // started here, on the event loop, never before the start that made it has returned.
+    virtual void AddEndListener(ProcessEndListener& listener) = 0;
+    virtual void RemoveEndListener(ProcessEndListener& listener) = 0;
 };
 
 // `word` written so that the command-line split gives it back as one word, exactly.

@@ -109,7 +109,9 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
               .processes = watchedProcess,
               .recorder = recorder,
               .start = start}),
-      launchWatch(watchedProcess, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }),
+      launchWatch(
+          watchedProcess, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); },
+          [this](int64_t pid) { engine.LaunchedProcessEnded(pid); }),
       programLaunch(services.starter, services.boxes, launchWatch),
       controller(engine, presenter, model, window, services.boxes, dialogs, connectDialogActivity),
       launchCommand(engine, settings, programLaunch, launchWatch, presenter,

@@ -105,7 +105,7 @@ struct ProgramGraph {
     FullSave save;
     ProgramEnd end;
     // The engine asks it whether the launched program still runs; the launch watch, made
-    // after the engine, tells the engine which process that is.
+    // after the engine, tells the engine which process that is and when it has ended.
     WatchedProcess watchedProcess;
     TickEngine engine;
     LaunchWatch launchWatch;

@@ -2,16 +2,12 @@
 
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
-#include <thread>
 
 #include "platform/command_words.h"
 #include "platform/qt/proc_process_table.h"
@@ -112,18 +108,6 @@ LaunchResult SpawnFailure(int error) {
     }
 }
 
-void WaitInBackground(pid_t pid) {
-    try {
-        std::thread([pid] {
-            int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: the ended program stays a zombie until we end.
-    }
-}
-
 }  // namespace
 
 bool LinksXToolkit(const std::filesystem::path& file) {
@@ -191,10 +175,10 @@ LaunchOutcome PosixProgramLauncher::Spawn(std::vector<std::string> words, ShowSt
     if (error != 0) {
         return {SpawnFailure(error), {}};
     }
-    // Taken before the waiter can reap it, so that the id is still our child's.
-    const ProcessIdentity process = IdentifyChild(pid).value_or(ProcessIdentity{});
-    WaitInBackground(pid);
-    return {LaunchResult::Started, process};
+    // Taken before the child can be reaped, so that the id is still our child's.
+    const std::optional<ProcessIdentity> process = IdentifyChild(pid);
+    ends_.Watch(process.value_or(ProcessIdentity{.pid = pid}));
+    return {LaunchResult::Started, process.value_or(ProcessIdentity{})};
 }
 
 LaunchResult PosixProgramLauncher::Start(std::string_view commandLine,
@@ -206,6 +190,14 @@ LaunchResult PosixProgramLauncher::Start(std::string_view commandLine,
     }
     words->insert(words->end(), arguments.begin(), arguments.end());
     return Spawn(std::move(*words), show, std::nullopt).result;
+}
+
+void PosixProgramLauncher::AddEndListener(ProcessEndListener& listener) {
+    ends_.AddListener(listener);
+}
+
+void PosixProgramLauncher::RemoveEndListener(ProcessEndListener& listener) {
+    ends_.RemoveListener(listener);
 }
 
 LaunchOutcome PosixProgramLauncher::StartProcess(std::string_view commandLine, ShowState show,

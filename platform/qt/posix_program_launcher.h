@@ -8,6 +8,7 @@
 
 #include "platform/command_words.h"
 #include "platform/program_launcher.h"
+#include "platform/qt/child_ends.h"
 
 namespace dialtally {
 
@@ -19,8 +20,8 @@ bool LinksXToolkit(const std::filesystem::path& file);
 // current directory when relative, and the program starts in the directory part of it; any
 // other first word is looked up on PATH and the program starts in the current directory. The
 // program gets the signal dispositions and mask of a fresh process and a session of its own,
-// so that it outlives the program that started it; a thread of ours waits for its end so that
-// it leaves no zombie.
+// so that it outlives the program that started it. Its end is watched (ChildEnds): it is
+// reaped as it ends, leaving no zombie, and the end listeners hear of it.
 //
 // A window state other than normal reaches X Toolkit programs as their own options, right
 // after the program's name: "-iconic" for minimized, "-xrm '?.mappedWhenManaged: false'"
@@ -39,10 +40,14 @@ class PosixProgramLauncher final : public ProgramLauncher, public ProcessStarter
                        ShowState show) override;
     LaunchOutcome StartProcess(std::string_view commandLine, ShowState show,
                                const std::optional<std::filesystem::path>& workingDir) override;
+    void AddEndListener(ProcessEndListener& listener) override;
+    void RemoveEndListener(ProcessEndListener& listener) override;
 
   private:
     LaunchOutcome Spawn(std::vector<std::string> words, ShowState show,
                         const std::optional<std::filesystem::path>& workingDir);
+
+    ChildEnds ends_;
 };
 
 }  // namespace dialtally

@@ -1,6 +1,8 @@
 // Starting, stopping and accruing time through the engine on fake clocks.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/startup_action.h"
 #include "tests/support/engine_rig.h"
 
@@ -208,6 +210,56 @@ TEST(Timing, LaunchWatchTimesTheLaunchedProgram) {
     EXPECT_EQ(rig.surface.startStop, "Start");
     EXPECT_EQ(rig.Setup().TotalTime, 300);
     EXPECT_EQ(rig.recorder.sessionEnds, 1);
+}
+
+// The launcher's word that a process ended: the watched one's end stops the timing it carries,
+// booked to that moment rather than to the next tick, seen by a tick or not.
+TEST(Timing, TheWatchedProgramsEndStopsItsTimingAtThatMoment) {
+    const auto seenByATick = [](EngineRig& r) {
+        r.engine.WatchLaunchedProcess(7);
+        r.processes.running.insert(7);
+        r.Tick();
+    };
+    const struct {
+        const char* name;
+        std::function<void(EngineRig&)> arrange;
+        int64_t ended;
+        bool timing;
+        WatchState watch;
+        int32_t total;
+        int sessionEnds;
+    } cases[] = {
+        {"seen by a tick", seenByATick, 7, false, WatchState::Idle, 5, 1},
+        {"timed from its launch, never seen",
+         [](EngineRig& r) {
+             r.engine.StartStopCommand();
+             r.engine.WatchLaunchedProcess(7);
+         },
+         7, false, WatchState::Idle, 5, 1},
+        {"never seen, nothing timed", [](EngineRig& r) { r.engine.WatchLaunchedProcess(7); }, 7,
+         false, WatchState::Idle, 0, 0},
+        {"another process", seenByATick, 8, true, WatchState::Running, 0, 0},
+        {"already found gone by a tick",
+         [&](EngineRig& r) {
+             seenByATick(r);
+             r.processes.running.clear();
+             r.Tick();
+         },
+         7, false, WatchState::Idle, 9, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        c.arrange(rig);
+        rig.time.Advance(500);
+        rig.engine.LaunchedProcessEnded(c.ended);
+        EXPECT_EQ(rig.State().Timing(), c.timing);
+        EXPECT_EQ(rig.State().Watch().state, c.watch);
+        EXPECT_EQ(rig.Setup().TotalTime, c.total);
+        EXPECT_EQ(rig.recorder.sessionEnds, c.sessionEnds);
+        rig.RunFor(5);
+        EXPECT_EQ(rig.State().Timing(), c.timing);
+    }
 }
 
 TEST(Timing, MinimizeOnStartOnlyWhenAsked) {

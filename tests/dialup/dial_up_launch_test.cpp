@@ -78,7 +78,8 @@ struct DialUpRig : testing::EngineRig {
         window, model, setups, config, service, carrierDetector, boxes, keyring, connectDialog}};
     ProcProcessTable processes;
     WatchedProcess process{processes};
-    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); },
+                      [this](int64_t pid) { engine.LaunchedProcessEnded(pid); }};
     PosixProgramLauncher starter;
     ProgramLaunch launch{starter, boxes, watch};
     LaunchCommand command{engine, settings,  launch,

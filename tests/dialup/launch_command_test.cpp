@@ -25,6 +25,8 @@ class AnsweringStarter final : public ProcessStarter {
         started.emplace_back(commandLine);
         return {result, process};
     }
+    void AddEndListener(ProcessEndListener&) override {}
+    void RemoveEndListener(ProcessEndListener&) override {}
     LaunchResult result = LaunchResult::Started;
     ProcessIdentity process{4242, 1};
     std::vector<std::string> started;
@@ -86,7 +88,8 @@ struct LaunchRig : testing::EngineRig {
     }
     ProcProcessTable processes;
     WatchedProcess process{processes};
-    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); },
+                      [this](int64_t pid) { engine.LaunchedProcessEnded(pid); }};
     AnsweringStarter starter;
     testing::ScriptedBoxes boxes;
     ProgramLaunch launch{starter, boxes, watch};

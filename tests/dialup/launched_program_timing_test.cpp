@@ -2,6 +2,8 @@
 // table under an engine on a fake clock.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "dialup/launch_watch.h"
 #include "dialup/program_launch.h"
 #include "platform/qt/posix_program_launcher.h"
@@ -28,7 +30,8 @@ struct LaunchTimingRig : EngineRig {
     TempDir dir;
     ProcProcessTable table;
     WatchedProcess process{table};
-    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); }};
+    LaunchWatch watch{process, [this](int64_t pid) { engine.WatchLaunchedProcess(pid); },
+                      [this](int64_t pid) { engine.LaunchedProcessEnded(pid); }};
     PosixProgramLauncher launcher;
     ScriptedBoxes boxes;
     ProgramLaunch launch{launcher, boxes, watch};
@@ -61,14 +64,15 @@ TEST(LaunchedProgramTiming, TimingRunsFromTheFirstTickThatSeesTheProgramToItsEnd
     EXPECT_TRUE(rig.boxes.texts.empty());
 }
 
-TEST(LaunchedProgramTiming, AProgramGoneBeforeTheTickLeavesTheWatchWaiting) {
+// Nothing was timed for it, and once it has ended the watch waits for nothing.
+TEST(LaunchedProgramTiming, AProgramThatEndsBeforeAnyTickSawItLeavesNothingToWatch) {
     LaunchTimingRig rig;
     ASSERT_EQ(rig.Launch("/bin/true"), TargetResult(LaunchResult::Started));
-    const int64_t pid = rig.State().Watch().pid;
-    ASSERT_TRUE(Eventually([&] { return !rig.process.ProcessExists(pid); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.Watch() == WatchState::Idle; }, 20000));
     rig.RunFor(5);
     EXPECT_FALSE(rig.State().Timing());
-    EXPECT_EQ(rig.Watch(), WatchState::Launched);
+    EXPECT_EQ(rig.Setup().TotalCalls, 0);
+    EXPECT_EQ(rig.recorder.sessionEnds, 0);
 }
 
 TEST(LaunchedProgramTiming, AFailedLaunchIsToldAndWatchesNothing) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -23,15 +25,17 @@ using testing::MakeSleeper;
 using testing::WaitForFile;
 
 // The launch with its real launcher and process table; the engine's side of the watch is the
-// list of ids it was told to wait for.
+// lists of ids it was told to wait for and told had ended.
 struct LaunchRig {
     TempDir dir;
     PosixProgramLauncher launcher;
     ProcProcessTable processes;
     testing::ScriptedBoxes boxes;
     std::vector<int64_t> watched;
+    std::vector<int64_t> ended;
     WatchedProcess process{processes};
-    LaunchWatch watch{process, [this](int64_t pid) { watched.push_back(pid); }};
+    LaunchWatch watch{process, [this](int64_t pid) { watched.push_back(pid); },
+                      [this](int64_t pid) { ended.push_back(pid); }};
     ProgramLaunch launch{launcher, boxes, watch};
     testing::StartedProcesses started;
 
@@ -212,6 +216,31 @@ TEST(LaunchWatch, AProgramThatEndsAtOnceIsNeverSeen) {
     EXPECT_TRUE(Eventually([&] { return !rig.process.ProcessExists(pid); }));
 }
 
+// Only the watched program's end reaches the engine, however soon it comes, and not the end
+// of a program started unwatched.
+TEST(LaunchWatch, TheEndOfTheWatchedProgramIsToldAndNoOtherEnd) {
+    LaunchRig rig;
+    const auto& dir = rig.dir.path();
+    const auto out = dir / "out";
+    ASSERT_EQ(rig.launch.LaunchTarget(rig.Quoted(MakeRecorder(dir, "unwatched", out))),
+              TargetResult(LaunchResult::Started));
+    WaitForFile(out);
+    // Gone from /proc: ended and reaped.
+    const std::filesystem::path unwatched =
+        "/proc/" + std::to_string(std::stoll(ReadFile(out.string() + ".pid")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(unwatched); }, 20000));
+    EXPECT_TRUE(rig.ended.empty());
+
+    const auto handedOver = dir / "handed-over";
+    rig.watch.Arm();
+    ASSERT_EQ(rig.launch.LaunchTarget(rig.Quoted(testing::MakeForker(dir, "forker", handedOver))),
+              TargetResult(LaunchResult::Started));
+    const int64_t forker = rig.Watched();
+    rig.started.Keep(std::stoll(WaitForFile(handedOver)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.ended.empty(); }, 20000));
+    EXPECT_EQ(rig.ended, std::vector<int64_t>{forker});
+}
+
 // A /proc of our own making, for an id that the kernel hands to a later process.
 TEST(LaunchWatch, AnIdGivenToALaterProcessIsNotTheWatchedProgram) {
     TempDir proc;
@@ -226,8 +255,11 @@ TEST(LaunchWatch, AnIdGivenToALaterProcessIsNotTheWatchedProgram) {
     };
     ProcProcessTable processes(proc.path());
     std::vector<int64_t> watched;
+    std::vector<int64_t> ended;
     WatchedProcess process(processes);
-    LaunchWatch watch(process, [&](int64_t pid) { watched.push_back(pid); });
+    LaunchWatch watch(
+        process, [&](int64_t pid) { watched.push_back(pid); },
+        [&](int64_t pid) { ended.push_back(pid); });
     EXPECT_FALSE(process.ProcessExists(0));
 
     writeStat(300, 5000);
@@ -238,6 +270,11 @@ TEST(LaunchWatch, AnIdGivenToALaterProcessIsNotTheWatchedProgram) {
 
     writeStat(300, 9000);
     EXPECT_FALSE(process.ProcessExists(300));
+    // The later process's end is not the program's.
+    watch.ProcessEnded({300, 9000});
+    EXPECT_TRUE(ended.empty());
+    watch.ProcessEnded({300, 5000});
+    EXPECT_EQ(ended, std::vector<int64_t>{300});
 
     // A start whose process could not be told keeps the watch on the one it had.
     watch.Arm();

@@ -37,6 +37,17 @@ TEST(LogCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""},
         {"Köln", "Köln"},
+        // What a spreadsheet would run as a formula is shown as text after an apostrophe.
+        {"=HYPERLINK(\"http://x.invalid\",\"y\")",
+         "\"'=HYPERLINK(\"\"http://x.invalid\"\",\"\"y\"\")\""},
+        {"+1", "'+1"},
+        {"-2", "'-2"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rReturn", "\"'\rReturn\""},
+        {"=1,2", "\"'=1,2\""},
+        {"ISP = cheap - or not", "ISP = cheap - or not"},
+        {" =1", " =1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CsvField(c.text), c.field) << c.text;

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <QTest>
+
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "log/log_commands.h"
 #include "platform/qt/desktop_locale.h"
@@ -259,7 +260,7 @@ TEST(ProgramLauncher, AStartedProgramLeavesNoZombie) {
     // Our own children only: no ended child may stay unreaped for long.
     bool zombie = true;
     for (int i = 0; i < 200 && zombie; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QTest::qWait(10);
         zombie = false;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             const std::string pid = entry.path().filename().string();
@@ -279,6 +280,35 @@ TEST(ProgramLauncher, AStartedProgramLeavesNoZombie) {
         }
     }
     EXPECT_FALSE(zombie);
+}
+
+// Hears of ends, as the launch watch does.
+struct RecordedEnds final : ProcessEndListener {
+    void ProcessEnded(const ProcessIdentity& process) override { ended.push_back(process); }
+    std::vector<ProcessIdentity> ended;
+};
+
+// A started program is reaped as it ends, and each listener hears of it then, with the
+// identity the start gave; one removed hears no more.
+TEST(ProgramLauncher, AnEndedProgramIsReapedAndToldToEachListener) {
+    PosixProgramLauncher launcher;
+    RecordedEnds first;
+    RecordedEnds second;
+    launcher.AddEndListener(first);
+    launcher.AddEndListener(second);
+    const LaunchOutcome started = launcher.StartProcess("/bin/true", ShowState::Normal, {});
+    ASSERT_EQ(started.result, LaunchResult::Started);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.ended.empty(); }, 20000));
+    EXPECT_EQ(first.ended, std::vector<ProcessIdentity>{started.process});
+    EXPECT_EQ(second.ended, first.ended);
+    // Reaped: no longer a child of ours to wait for.
+    EXPECT_EQ(::waitpid(static_cast<pid_t>(started.process.pid), nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+
+    launcher.RemoveEndListener(second);
+    ASSERT_EQ(launcher.Start("/bin/true", {}, ShowState::Normal), LaunchResult::Started);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.ended.size() == 2; }, 20000));
+    EXPECT_EQ(second.ended.size(), 1U);
 }
 
 // Edit and View of the log through the real profile and launcher: the editor from win.ini, and
