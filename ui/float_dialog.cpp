@@ -12,6 +12,7 @@
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/fixed_frame.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/screen_fit.h"
 #include "ui/icon_resources.h"
 #include "ui/time_display.h"
 
@@ -124,8 +125,13 @@ int CFloatDlg::ContentWidth() const {
 void CFloatDlg::Place() {
     const FloatPlacement placed = PlaceFloatWindow(
         settings_.IconPos, ContentWidth(), textSize_.height(), frame_, Screen(), TitleBar());
-    SetOuterBox({placed.at.x, placed.at.y, placed.at.x + placed.box.Width(),
-                 placed.at.y + placed.box.Height()});
+    // The rules keep the right and bottom edges; an IconPos left of or above the screen, or a
+    // panel in the way, is for the available area to settle.
+    const QRect fitted =
+        FittedInto(QRect(placed.at.x, placed.at.y, placed.box.Width(), placed.box.Height()),
+                   screen()->availableGeometry());
+    SetOuterBox({fitted.left(), fitted.top(), fitted.left() + fitted.width(),
+                 fitted.top() + fitted.height()});
 }
 
 void CFloatDlg::SetOuterBox(const WindowBox& box) {

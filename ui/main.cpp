@@ -22,6 +22,7 @@
 #include "platform/qt/qt_diagnostics.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_window_timers.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally"));
     QApplication::setQuitOnLastWindowClosed(false);
     instance.Serve();
+    // Before the first window shows: each one opens within the screen it opens on.
+    const dialtally::ScreenFitting screenFitting;
 
     // The services of the system, made here and nowhere else.
     dialtally::MonotonicClock clock;

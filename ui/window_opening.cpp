@@ -2,21 +2,22 @@
 
 #include <QScreen>
 
+#include "platform/qt/screen_fit.h"
 #include "ui/window_placement.h"
 
 namespace dialtally {
 
 void PlaceMainWindow(QWidget& window, const GeneralSettings& settings) {
-    const QRect available = window.screen()->geometry();
+    const QRect screen = window.screen()->geometry();
     const QSize size = window.frameGeometry().size();
-    const WindowPoint position =
-        ClampToScreen(StoredWindowPosition(settings.WinPos), size.width(), size.height(),
-                      available.width(), available.height());
-    if (settings.StayOnTop != 0 || settings.SaveWinPos != 0) {
-        window.move(position.x, position.y);
-    } else {
-        window.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    const WindowPoint position = ClampToScreen(StoredWindowPosition(settings.WinPos), size.width(),
+                                               size.height(), screen.width(), screen.height());
+    const QPoint place = settings.StayOnTop != 0 || settings.SaveWinPos != 0
+                             ? QPoint(position.x, position.y)
+                             : screen.center() - QPoint(size.width() / 2, size.height() / 2);
+    // The clamp keeps the right and bottom edges as they always were; a position left of or
+    // above the screen, or a panel in the way, is for the available area to settle.
+    window.move(FittedInto(QRect(place, size), window.screen()->availableGeometry()).topLeft());
 }
 
 void WindowOpening::Open() {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -65,6 +66,12 @@ QTableWidget* MakeTable(const char* name, const QStringList& headings) {
     return table;
 }
 
+// Wide enough for every column, and for the scroll bar a month of many days brings.
+int WidthOfAllColumns(const QTableWidget& table) {
+    return table.horizontalHeader()->length() + 2 * table.frameWidth() +
+           table.verticalScrollBar()->sizeHint().width();
+}
+
 QString CellOf(const LogRow& row, int column) {
     const LogEntry& e = row.entry;
     const LogRecordValues& v = e.values;
@@ -119,7 +126,9 @@ LogWindow::LogWindow(LogFollower& follower, Forecast forecast)
     for (const auto& book : follower_.Books()) {
         names << QString::fromStdString(book->File().filename().string());
     }
-    setWindowTitle(tr("Dialtally Log Viewer") + (names.isEmpty() ? "" : " - " + names.join(", ")));
+    // Ending in the program's name: a desktop that adds the application's name to a title adds
+    // nothing to one that ends in it already.
+    setWindowTitle(names.isEmpty() ? ProgramName() : names.join(", ") + " - " + ProgramName());
 
     auto* bar = addToolBar(tr("Month"));
     bar->setObjectName("toolbar");
@@ -147,11 +156,12 @@ LogWindow::LogWindow(LogFollower& follower, Forecast forecast)
     auto* lower = new QSplitter(Qt::Horizontal);
     lower->addWidget(chart_);
     lower->addWidget(sums_);
-    sums_->setMinimumWidth(300);
     lower->setStretchFactor(0, 2);
     lower->setStretchFactor(1, 1);
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(rows_);
+    // The records take the window's width, the last column what the others leave.
+    rows_->horizontalHeader()->setStretchLastSection(true);
     split->addWidget(lower);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
@@ -164,6 +174,10 @@ LogWindow::LogWindow(LogFollower& follower, Forecast forecast)
 
     connect(&follower_, &LogFollower::Changed, this, &LogWindow::Reload);
     Reload();
+}
+
+QString LogWindow::ProgramName() {
+    return tr("Dialtally Log Viewer");
 }
 
 QString LogWindow::MonthTitle(const std::optional<MonthKey>& month) {
@@ -309,21 +323,23 @@ void LogWindow::FillSums(const std::optional<MonthKey>& month,
         }
         add(tr("All"), all);
         chart_->Show(MonthTitle(month), MonthSums{});
-        return;
-    }
-    const MonthSums sums = SumMonth(*month, rows);
-    for (size_t d = 0; d < sums.days.size(); ++d) {
-        if (sums.days[d].sessions > 0) {
-            const QDate date(month->year, month->month, static_cast<int>(d) + 1);
-            add(QLocale().toString(date, "ddd d"), sums.days[d]);
+    } else {
+        const MonthSums sums = SumMonth(*month, rows);
+        for (size_t d = 0; d < sums.days.size(); ++d) {
+            if (sums.days[d].sessions > 0) {
+                const QDate date(month->year, month->month, static_cast<int>(d) + 1);
+                add(QLocale().toString(date, "ddd d"), sums.days[d]);
+            }
         }
+        for (const WeekSum& week : sums.weeks) {
+            add(tr("Week %1").arg(week.isoWeek), week.sum);
+        }
+        add(MonthTitle(month), sums.month);
+        chart_->Show(MonthTitle(month), sums);
     }
-    for (const WeekSum& week : sums.weeks) {
-        add(tr("Week %1").arg(week.isoWeek), week.sum);
-    }
-    add(MonthTitle(month), sums.month);
+    // The sums are read across a row: the splitter gives the chart only what they leave.
     sums_->resizeColumnsToContents();
-    chart_->Show(MonthTitle(month), sums);
+    sums_->setMinimumWidth(WidthOfAllColumns(*sums_));
 }
 
 bool LogWindow::ExportCsv(const QString& path) const {

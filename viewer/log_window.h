@@ -38,6 +38,8 @@ class LogWindow final : public QMainWindow {
     bool ExportChart(const QString& path);
 
     static QString MonthTitle(const std::optional<MonthKey>& month);
+    // The name its title and the desktop give it.
+    static QString ProgramName();
 
   private:
     std::optional<MonthKey> LatestMonth() const;

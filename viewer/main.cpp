@@ -11,6 +11,7 @@
 #include "log/pace_history.h"
 #include "platform/qt/local_wall_clock.h"
 #include "platform/qt/program_arguments.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/window_system.h"
 #include "viewer/csv_mode.h"
@@ -79,9 +80,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     dialtally::LocalWallClock clock;
     QApplication::setApplicationName(QStringLiteral("dialtly"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dialtally Log Viewer"));
+    QApplication::setApplicationDisplayName(dialtally::LogWindow::ProgramName());
     QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally.LogViewer"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dialtally.Dialtally")));
+    const dialtally::ScreenFitting screenFitting;
     dialtally::LogFollower follower(source.files, source.hints);
     follower.ReadOn();
     // The forecast from the total the meter last saved, read again at each reading.

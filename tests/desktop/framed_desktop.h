@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSize>
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -45,16 +46,17 @@ enum class TrayHost { None, XEmbed, StatusNotifier };
 // Xvfb with openbox on it, and the tray host asked for; all ended with the test.
 class FramedDesktop {
   public:
-    explicit FramedDesktop(TrayHost tray = TrayHost::None) {
+    explicit FramedDesktop(TrayHost tray = TrayHost::None,
+                           QSize screen = QSize(kScreenWidth, kScreenHeight)) {
         for (QProcess* p : {&xvfb_, &openbox_, &bus_, &watcher_, &tray_}) {
             EndsWithTheTest(*p);
         }
         // Xvfb picks a free display and names it on its standard output.
-        xvfb_.start(
-            QStringLiteral("Xvfb"),
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        xvfb_.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                     QStringLiteral("0"),
+                     QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!xvfb_.waitForStarted(5000) || !xvfb_.waitForReadyRead(10000)) {
             return;
         }

@@ -2,12 +2,16 @@
 // chart, paging, the setup filter, the exports, and a record appended while it is open.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <fstream>
 
 #include "log/pace_history.h"
+#include "platform/qt/screen_fit.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/qt_printers.h"
 #include "viewer/log_window.h"
@@ -192,6 +196,43 @@ TEST(LogWindow, ARecordAppendedWhileOpenIsShownWithoutAReload) {
     EXPECT_EQ(waiting.Text("month"), "No records");
     WriteFile(later, record(3, 5));
     EXPECT_TRUE(QTest::qWaitFor([&] { return waiting.Rows()->rowCount() == 1; }, 10000));
+}
+
+// The desktop adds the application's name to a title that does not end in it already.
+TEST(LogWindow, ItsTitleNamesTheFilesThenTheViewerOnce) {
+    const struct {
+        std::vector<std::filesystem::path> files;
+        QString title;
+    } cases[] = {
+        {{}, "Dialtally Log Viewer"},
+        {{kData / "sample.log"}, "sample.log - Dialtally Log Viewer"},
+        {{kData / "sample.log", "/nowhere/DQX10.LOG"},
+         "sample.log, DQX10.LOG - Dialtally Log Viewer"},
+    };
+    for (const auto& c : cases) {
+        WindowRig rig(c.files);
+        EXPECT_EQ(rig.window.windowTitle(), c.title);
+    }
+    EXPECT_EQ(LogWindow::ProgramName(), "Dialtally Log Viewer");
+}
+
+// Offscreen's screen of 800x600 is smaller than the window's own size.
+TEST(LogWindow, OpensWithinTheScreenWithEveryColumnInView) {
+    const ScreenFitting fitting;
+    WindowRig rig({kData / "sample.log"});
+    rig.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.window));
+    const QRect frame = rig.window.frameGeometry();
+    EXPECT_TRUE(rig.window.screen()->availableGeometry().contains(frame))
+        << frame.width() << 'x' << frame.height();
+
+    for (const QTableWidget* table : {rig.Sums(), rig.Rows()}) {
+        SCOPED_TRACE(table->objectName().toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return table->horizontalScrollBar()->maximum() == 0; }))
+            << table->horizontalHeader()->length() << " in " << table->viewport()->width();
+    }
+    // The records take the width of the window, however few their columns need.
+    EXPECT_EQ(rig.Rows()->horizontalHeader()->length(), rig.Rows()->viewport()->width());
 }
 
 }  // namespace
