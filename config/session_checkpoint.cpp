@@ -10,6 +10,7 @@ namespace dialtally {
 namespace {
 
 constexpr std::string_view kSection = "SESSION";
+constexpr std::string_view kLogged = "Logged";
 
 // The fields, each once, for writing and reading alike.
 template <class Visit>
@@ -54,16 +55,26 @@ WriteResult CheckpointFile::Write(const SessionCheckpoint& checkpoint) const {
     ForEachText(
         c, [&](std::string_view key, std::string& value) { doc.WriteText(kSection, key, value); });
     doc.WriteInt(kSection, "InPrimeTime", c.inPrimeTime ? 1 : 0);
+    // Only when set, so that the checkpoints of running sessions stay as they were.
+    if (c.logged) {
+        doc.WriteInt(kSection, kLogged, 1);
+    }
     return WriteFileAtomically(path_, doc.Serialize());
 }
 
-std::optional<SessionCheckpoint> CheckpointFile::Read() const {
-    const ProfileDocument doc = ReadProfileFile(path_, kCheckpointFileLimit).document;
-    if (!doc.HasSection(kSection)) {
-        return std::nullopt;
+CheckpointRead CheckpointFile::Read() const {
+    ProfileFile file = ReadProfileFile(path_, kCheckpointFileLimit);
+    CheckpointRead read;
+    if (file.status == GuardedRead::Status::Missing) {
+        return read;
     }
+    if (file.status == GuardedRead::Status::Refused) {
+        read.problem = std::move(file.error);
+        return read;
+    }
+    const ProfileDocument& doc = file.document;
     SessionCheckpoint c;
-    bool whole = true;
+    bool whole = doc.HasSection(kSection);
     ForEachNumber(c, [&](std::string_view key, auto& value) {
         whole = whole && doc.RawValue(kSection, key).has_value();
         value = doc.ReadInt(kSection, key, 0);
@@ -74,15 +85,21 @@ std::optional<SessionCheckpoint> CheckpointFile::Read() const {
         value = text.value_or("");
     });
     c.inPrimeTime = doc.ReadInt(kSection, "InPrimeTime", 0) != 0;
+    c.logged = doc.ReadInt(kSection, kLogged, 0) != 0;
     if (!whole) {
-        return std::nullopt;
+        read.problem = "Cannot read " + path_.string() + ": it is cut short or no checkpoint";
+        return read;
     }
-    return c;
+    read.checkpoint = std::move(c);
+    read.writtenNs = file.stamp.modifiedNs;
+    return read;
 }
 
 void CheckpointFile::Remove() const {
     std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path_, ignored))) {
+        std::filesystem::remove(path_, ignored);
+    }
 }
 
 }  // namespace dialtally

@@ -29,6 +29,18 @@ struct SessionCheckpoint {
     int32_t todayDay = 0;
     bool inPrimeTime = false;
     LocalTime at;  // when the checkpoint was taken
+    // The session's log record is in the log already, though its totals are not in the
+    // configuration file yet: booking it again must not log it again.
+    bool logged = false;
+};
+
+// What was found where the checkpoint is kept.
+struct CheckpointRead {
+    std::optional<SessionCheckpoint> checkpoint;  // read whole
+    // "Cannot read <path>: <reason>" when a file is there that is no whole checkpoint (not a
+    // regular file, too large, not text, cut short).
+    std::string problem;
+    int64_t writtenNs = 0;  // the file's modification time, with a checkpoint
 };
 
 // The checkpoint file beside the configuration file; each write replaces it whole.
@@ -38,8 +50,8 @@ class CheckpointFile {
 
     const std::filesystem::path& Path() const { return path_; }
     WriteResult Write(const SessionCheckpoint& checkpoint) const;
-    // Nothing when there is no checkpoint, or one that cannot be read whole.
-    std::optional<SessionCheckpoint> Read() const;
+    CheckpointRead Read() const;
+    // A directory in its place is left alone: removing one is not ours to do.
     void Remove() const;
 
   private:

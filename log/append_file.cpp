@@ -47,4 +47,22 @@ AppendResult AppendToFile(const std::filesystem::path& file, std::string_view by
     return ok ? AppendResult{} : Failure(file, error);
 }
 
+bool FileEndsWith(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    std::string tail(bytes.size(), '\0');
+    bool ends = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                static_cast<size_t>(st.st_size) >= bytes.size();
+    if (ends) {
+        const off_t at = st.st_size - static_cast<off_t>(bytes.size());
+        ends = ::pread(fd, tail.data(), tail.size(), at) == static_cast<ssize_t>(tail.size()) &&
+               tail == bytes;
+    }
+    ::close(fd);
+    return ends;
+}
+
 }  // namespace dialtally

@@ -16,4 +16,8 @@ struct AppendResult {
 // that fails part way is taken back, so the file keeps only whole records.
 AppendResult AppendToFile(const std::filesystem::path& file, std::string_view bytes, bool sync);
 
+// Whether the file is a regular file whose last bytes are `bytes`; false when it cannot be
+// read. A FIFO or a device is not waited for.
+bool FileEndsWith(const std::filesystem::path& file, std::string_view bytes);
+
 }  // namespace dialtally

@@ -5,13 +5,7 @@
 namespace dialtally {
 
 int64_t CivilSeconds(const LocalTime& time) {
-    std::tm tm{};
-    tm.tm_year = time.year;
-    tm.tm_mon = time.month;
-    tm.tm_mday = time.mday;
-    tm.tm_hour = time.hour;
-    tm.tm_min = time.minute;
-    tm.tm_sec = time.second;
+    std::tm tm = TmOf(time);
     return static_cast<int64_t>(::timegm(&tm));
 }
 

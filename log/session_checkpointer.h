@@ -26,17 +26,25 @@ class SessionCheckpointer {
 
     // On every tick of a timed session.
     void SessionRunning();
-    // The session is over. Its checkpoint goes only once its totals are in the file.
+    // The session is over. Its checkpoint goes only once its totals are in the file; until
+    // then it holds the session as it ended.
     void SessionEnded(bool totalsSaved);
+    // The ended session's record is in the log, its totals are not in the file: the
+    // checkpoint says so, so that the next start books the totals without a second record.
+    void RecordLogged();
 
   private:
+    // The current setup's live counters and the time, without what the file holds.
+    SessionCheckpoint AsItStands() const;
+
     const SessionAccount& account_;
     const SetupTable& setups_;
     const ProfileDocument& stored_;
     WallClock& wallClock_;
     const CheckpointFile& file_;
     Reporter reportFailure_;
-    std::optional<int32_t> lastWritten_;  // the session time of the last checkpoint
+    std::optional<int32_t> lastWritten_;     // the session time of the last checkpoint
+    std::optional<SessionCheckpoint> last_;  // of the session still to be booked
     bool reported_ = false;
 };
 

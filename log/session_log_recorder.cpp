@@ -55,6 +55,9 @@ void SessionLogRecorder::RecordSessionEnd() {
     }
     const std::optional<LogRecordValues> written =
         WriteLogRecord(RecordKind::Session, SetupName(setups_.CurrentSetup()));
+    if (written && !*totalsSaved_) {
+        checkpointer_.RecordLogged();
+    }
     if (written && moved) {
         AppendTrafficLine(TrafficFileOf(logPath_), {written->now, written->setupName, *moved});
     }
@@ -106,17 +109,20 @@ std::optional<LogRecordValues> SessionLogRecorder::WriteLogRecord(RecordKind kin
     values.today = account_.LiveToday();
     values.calls = setup.TotalCalls;
     values.primeEnabled = setup.PrimeEnable != 0;
-    if (!WriteLogRecord(logPath_, values)) {
+    if (!AppendRecord(logPath_, RecordText(values))) {
         return std::nullopt;
     }
     return values;
 }
 
-bool SessionLogRecorder::WriteLogRecord(const std::filesystem::path& file,
-                                        const LogRecordValues& values) {
+std::string SessionLogRecorder::RecordText(const LogRecordValues& values) const {
     const DateStyle date = MakeDateStyle(profile_.ProfileString("Intl", "sDate"),
                                          profile_.ProfileString("Intl", "sShortDate"));
-    const std::string record = FormatLogRecord(settings_.LogRecFmt, settings_.LogOpt, date, values);
+    return FormatLogRecord(settings_.LogRecFmt, settings_.LogOpt, date, values);
+}
+
+bool SessionLogRecorder::AppendRecord(const std::filesystem::path& file,
+                                      const std::string& record) {
     // The log is what a bill is checked against: each record is on the disk before we go on.
     const AppendResult result = AppendToFile(file, record, true);
     if (!result.ok) {
@@ -126,16 +132,28 @@ bool SessionLogRecorder::WriteLogRecord(const std::filesystem::path& file,
 }
 
 void SessionLogRecorder::RecordRecoveredSession(const RecoveredSession& session) {
+    // The record goes first: once the totals are saved, the checkpoint no longer applies and
+    // nothing would bring a lost record back. A start that is cut short after the record
+    // leaves it at the log's end, where the next one finds it.
+    totalsSaved_.reset();
+    bool logged = session.checkpoint.logged;
+    if (!logged && settings_.LogFile != 0 && session.record.session != 0) {
+        const std::filesystem::path file =
+            logDirectory_ / LogFileName(settings_.LogMode, session.inPrimeTime, session.setup);
+        const std::string record = RecordText(session.record);
+        logged = FileEndsWith(file, record) || AppendRecord(file, record);
+    }
     totalsSaved_ = totals_.Write(session.setup);
     if (*totalsSaved_) {
         checkpointFile_.Remove();
-    }
-    if (settings_.LogFile == 0 || session.record.session == 0) {
         return;
     }
-    WriteLogRecord(
-        logDirectory_ / LogFileName(settings_.LogMode, session.inPrimeTime, session.setup),
-        session.record);
+    // Booked again at the next start, this time without its record.
+    if (logged && !session.checkpoint.logged) {
+        SessionCheckpoint marked = session.checkpoint;
+        marked.logged = true;
+        checkpointFile_.Write(marked);
+    }
 }
 
 void SessionLogRecorder::ReportOnce(const std::string& error) {

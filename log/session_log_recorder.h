@@ -63,9 +63,10 @@ class SessionLogRecorder final : public SessionRecorder {
     const std::filesystem::path& LogPath() const { return logPath_; }
 
     const CheckpointFile& Checkpoint() const { return checkpointFile_; }
-    // A session that a crash interrupted, booked at start-up: its setup's running totals and
-    // its log record, as its stop would have written them. Its traffic is not known, having
-    // no last reading: it gets no traffic line.
+    // A session that a crash interrupted, booked at start-up: its log record and its setup's
+    // running totals, as its stop would have written them, each once however often a start
+    // is cut short in between. Its traffic is not known, having no last reading: it gets no
+    // traffic line.
     void RecordRecoveredSession(const RecoveredSession& session);
 
     // The name a record carries: the section's Title as last written to the configuration
@@ -75,7 +76,8 @@ class SessionLogRecorder final : public SessionRecorder {
   private:
     // The values of the record when it was written.
     std::optional<LogRecordValues> WriteLogRecord(RecordKind kind, const std::string& setupName);
-    bool WriteLogRecord(const std::filesystem::path& file, const LogRecordValues& values);
+    std::string RecordText(const LogRecordValues& values) const;
+    bool AppendRecord(const std::filesystem::path& file, const std::string& record);
     void ReportOnce(const std::string& error);
 
     const SessionAccount& account_;

@@ -1,7 +1,5 @@
 #include "log/session_recovery.h"
 
-#include <cstdio>
-
 #include "config/setup_sections.h"
 #include "core/counter.h"
 #include "core/wrapping.h"
@@ -32,22 +30,17 @@ int64_t RoundingExtra(int32_t session, int16_t unitSeconds) {
     return remainder == 0 ? 0 : unit - remainder;
 }
 
-std::string Moment(const LocalTime& t) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year + 1900, t.month + 1,
-                  t.mday, t.hour, t.minute, t.second);
-    return text;
-}
-
 }  // namespace
 
-std::optional<RecoveredSession> BookInterruptedSession(const SessionCheckpoint& c,
-                                                       SetupTable& setups,
-                                                       const ProfileDocument& stored) {
+Recovery BookInterruptedSession(const SessionCheckpoint& c, const CheckpointMoments& moments,
+                                SetupTable& setups, const ProfileDocument& stored) {
     if (!StillApplies(c, setups, stored)) {
-        return std::nullopt;
+        return {};
     }
     SetupEntry& setup = setups.Entry(c.setup);
+    if (std::optional<std::string> why = WhyUntrusted(c, moments, setup, stored)) {
+        return {.booked = std::nullopt, .refused = std::move(why)};
+    }
     const int64_t extra = RoundingExtra(c.session, setup.RoundupSec);
     setup.TotalTime = SaturatingAdd(c.total, extra);
     setup.TodayTime = SaturatingAdd(c.today, extra);
@@ -57,6 +50,7 @@ std::optional<RecoveredSession> BookInterruptedSession(const SessionCheckpoint& 
     setup.TodayDOY = c.todayDay;
 
     RecoveredSession recovered;
+    recovered.checkpoint = c;
     recovered.setup = c.setup;
     recovered.inPrimeTime = c.inPrimeTime;
     LogRecordValues& r = recovered.record;
@@ -69,9 +63,9 @@ std::optional<RecoveredSession> BookInterruptedSession(const SessionCheckpoint& 
     r.today = setup.TodayTime;
     r.calls = setup.TotalCalls;
     r.primeEnabled = setup.PrimeEnable != 0;
-    recovered.message = "The session of \"" + c.title + "\" interrupted at " + Moment(c.at) +
+    recovered.message = "The session of \"" + c.title + "\" interrupted at " + MomentText(c.at) +
                         " was recovered: " + DisplayText(r.session).substr(1) + " booked.";
-    return recovered;
+    return {.booked = std::move(recovered), .refused = std::nullopt};
 }
 
 }  // namespace dialtally

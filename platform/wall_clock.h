@@ -30,6 +30,19 @@ inline LocalTime LocalTimeOf(const std::tm& tm) {
     return time;
 }
 
+// The fields as the C library takes them (mktime, timegm); the day of the year and the
+// weekday are left for it to work out.
+inline std::tm TmOf(const LocalTime& time) {
+    std::tm tm{};
+    tm.tm_year = time.year;
+    tm.tm_mon = time.month;
+    tm.tm_mday = time.mday;
+    tm.tm_hour = time.hour;
+    tm.tm_min = time.minute;
+    tm.tm_sec = time.second;
+    return tm;
+}
+
 class WallClock {
   public:
     virtual ~WallClock() = default;

@@ -6,10 +6,28 @@ namespace dialtally {
 
 void LaterReports::Report(std::string caption, std::string message, BoxIcon icon) {
     ++pending_;
+    Box box{std::move(caption), std::move(message), icon};
+    if (holding_) {
+        held_.push_back(std::move(box));
+        return;
+    }
+    ShowAfterThisHandler(std::move(box));
+}
+
+void LaterReports::ShowHeld() {
+    holding_ = false;
+    std::vector<Box> held;
+    held.swap(held_);
+    for (Box& box : held) {
+        ShowAfterThisHandler(std::move(box));
+    }
+}
+
+void LaterReports::ShowAfterThisHandler(Box box) {
     QMetaObject::invokeMethod(
         &context_,
-        [this, caption = std::move(caption), message = std::move(message), icon] {
-            boxes_.Show(caption, message, icon);
+        [this, box = std::move(box)] {
+            boxes_.Show(box.caption, box.message, box.icon);
             --pending_;
             ExitIfAnswered();
         },

@@ -20,20 +20,41 @@ CTimerApp::CTimerApp(const ProgramServices& services, const CommandLine& command
 
 void CTimerApp::RecoverInterruptedSession() {
     SessionLogRecorder& recorder = graph_.recorder;
-    const std::optional<SessionCheckpoint> checkpoint = recorder.Checkpoint().Read();
-    if (!checkpoint) {
+    const CheckpointFile& file = recorder.Checkpoint();
+    const CheckpointRead read = file.Read();
+    if (!read.problem.empty()) {
+        RefuseCheckpoint(read.problem);
         return;
     }
-    const std::optional<RecoveredSession> recovered =
-        BookInterruptedSession(*checkpoint, graph_.setups, graph_.store.Document());
-    if (!recovered) {
+    if (!read.checkpoint) {
+        return;
+    }
+    const Recovery recovery = BookInterruptedSession(
+        *read.checkpoint,
+        {.writtenNs = read.writtenNs, .now = graph_.services.wallClock.LocalNow()}, graph_.setups,
+        graph_.store.Document());
+    if (recovery.refused) {
+        RefuseCheckpoint("The checkpoint " + file.Path().string() +
+                         " cannot be trusted: " + *recovery.refused);
+        return;
+    }
+    if (!recovery.booked) {
         // Its setup is gone, or the file's totals already hold the session.
-        recorder.Checkpoint().Remove();
+        file.Remove();
         return;
     }
-    recorder.RecordRecoveredSession(*recovered);
-    graph_.reports.Report("SESSION RECOVERED", recovered->message, BoxIcon::Information);
-    graph_.notices.SessionRecovered(recovered->message);
+    recorder.RecordRecoveredSession(*recovery.booked);
+    graph_.reports.Report("SESSION RECOVERED", recovery.booked->message, BoxIcon::Information);
+    graph_.notices.SessionRecovered(recovery.booked->message);
+}
+
+void CTimerApp::RefuseCheckpoint(const std::string& why) {
+    // Removed, so that it is said once; a directory in its place stays and is said again.
+    graph_.recorder.Checkpoint().Remove();
+    graph_.reports.Report("SESSION NOT RECOVERED",
+                          why +
+                              "\n\nNo interrupted session was booked from it; the totals stay "
+                              "as the configuration file holds them.");
 }
 
 void CTimerApp::ApplyCommandLine() {
@@ -51,6 +72,7 @@ void CTimerApp::ApplyCommandLine() {
 void CTimerApp::Start() {
     graph_.recorder.RemakeLogPath();
     graph_.opening.Open();
+    graph_.reports.ShowHeld();
     if (graph_.engine.StartTimers()) {
         graph_.startup.Schedule();
     }

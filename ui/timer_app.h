@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/command_line.h"
 #include "ui/program_graph.h"
 #include "ui/program_services.h"
@@ -10,10 +12,11 @@ namespace dialtally {
 // outside the window.
 class CTimerApp final {
   public:
-    // Reads the configuration, says what could not be read, books a session that a crash
-    // interrupted in an earlier run, and takes in the command line's setup.
+    // Reads the configuration, books a session that a crash interrupted in an earlier run, and
+    // takes in the command line's setup. What could not be read is said once the window is
+    // open.
     CTimerApp(const ProgramServices& services, const CommandLine& commandLine);
-    // Opens the window and starts the tick, in the start-up order.
+    // Opens the window, shows what start-up found, and starts the tick, in the start-up order.
     void Start();
 
     // A close from outside (a second start with -X, a signal, the desktop ending the session):
@@ -38,6 +41,8 @@ class CTimerApp final {
 
   private:
     void RecoverInterruptedSession();
+    // Says why the checkpoint found is not booked, and drops it.
+    void RefuseCheckpoint(const std::string& why);
     void ApplyCommandLine();
 
     ProgramGraph graph_;

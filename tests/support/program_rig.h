@@ -8,12 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "config/session_checkpoint.h"
 #include "dialup/remote_access_factory.h"
 #include "log/sysfs_interface_counters.h"
 #include "platform/qt/posix_program_launcher.h"
 #include "platform/qt/proc_process_table.h"
 #include "tests/support/engine_fakes.h"
 #include "tests/support/fake_time.h"
+#include "tests/support/file_dates.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/scripted_boxes.h"
@@ -34,11 +36,20 @@ class ProgramRig {
     }
 
     std::unique_ptr<CTimerApp> Start(const std::string& commandLine = "") {
+        DateCheckpointOnTheFakeClock();
         auto app = std::make_unique<CTimerApp>(services_, ParseCommandLine(commandLine));
         app->Start();
         return app;
     }
     std::filesystem::path Home() const { return home_.path().toStdString(); }
+    // A checkpoint that a run on the fake clock left was written at its fake moment, and its
+    // file says so, as it would after a real run.
+    void DateCheckpointOnTheFakeClock() const {
+        const CheckpointRead read = CheckpointFile(Home() / "dialtally.INI").Read();
+        if (read.checkpoint && !read.checkpoint->logged) {
+            SetModified(Home() / "dialtally.INI.SESSION", LocalEpochSeconds(read.checkpoint->at));
+        }
+    }
     std::string ConfigFile() const {
         std::ifstream in(Home() / "dialtally.INI");
         std::stringstream bytes;
