@@ -50,21 +50,39 @@ int SyncDirectory(const fs::path& directory) {
     return error;
 }
 
-// The mode, owner and group of the file being replaced go to its replacement.
-std::string KeepAttributes(int fd, const struct stat& old) {
+struct Problem {
+    std::string reason;
+    bool ownerOnlyRefused = false;
+};
+
+// The owner and group of the file being replaced go to its replacement, and its mode unless
+// only the owner is to read it.
+Problem KeepAttributes(int fd, const struct stat* old, FileAccess access) {
+    if (access == FileAccess::Owner && old != nullptr && old->st_uid != ::geteuid()) {
+        return {"it belongs to another user", true};
+    }
     struct stat made {};
     if (::fstat(fd, &made) != 0) {
-        return ErrorText(errno);
+        return {ErrorText(errno)};
     }
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        return "it belongs to another user or group, and replacing it would change that (" +
-               ErrorText(errno) + ")";
+    if (old != nullptr && (made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+        ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+        return {"it belongs to another user or group, and replacing it would change that (" +
+                ErrorText(errno) + ")"};
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) {
-        return ErrorText(errno);
+    const mode_t mode = access == FileAccess::Owner || old == nullptr ? 0600 : old->st_mode & 07777;
+    if ((made.st_mode & 07777) == mode) {
+        return {};
     }
-    return {};
+    const int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+    if (access == FileAccess::Kept) {
+        return {error == 0 ? std::string() : ErrorText(error)};
+    }
+    // Some file systems take the change without keeping it.
+    if (error == 0 && ::fstat(fd, &made) == 0 && (made.st_mode & 07777) == mode) {
+        return {};
+    }
+    return {error == 0 ? "its file system does not keep the mode 0600" : ErrorText(error), true};
 }
 
 bool IsTemporaryName(const std::string& name, const std::string& prefix) {
@@ -98,11 +116,13 @@ void RemoveIfStale(const fs::path& file) {
 
 }  // namespace
 
-WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    return WriteFileAtomically(path, [bytes](int fd) { return WriteAll(fd, bytes); });
+WriteResult WriteFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
+    return WriteFileAtomically(
+        path, [bytes](int fd) { return WriteAll(fd, bytes); }, access);
 }
 
-WriteResult WriteFileAtomically(const fs::path& path, const ContentWriter& write) {
+WriteResult WriteFileAtomically(const fs::path& path, const ContentWriter& write,
+                                FileAccess access) {
     struct stat old {};
     const bool replacing = ::lstat(path.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
@@ -118,11 +138,14 @@ WriteResult WriteFileAtomically(const fs::path& path, const ContentWriter& write
         return Failure(path, ErrorText(errno));
     }
     std::string problem;
+    bool ownerOnlyRefused = false;
     if (::flock(fd, LOCK_EX) != 0) {
         problem = ErrorText(errno);
     }
-    if (problem.empty() && replacing) {
-        problem = KeepAttributes(fd, old);
+    if (problem.empty()) {
+        Problem kept = KeepAttributes(fd, replacing ? &old : nullptr, access);
+        problem = std::move(kept.reason);
+        ownerOnlyRefused = kept.ownerOnlyRefused;
     }
     if (problem.empty()) {
         if (const int error = write(fd); error != 0) {
@@ -141,6 +164,12 @@ WriteResult WriteFileAtomically(const fs::path& path, const ContentWriter& write
     ::close(fd);
     if (!renamed) {
         ::unlink(temporary.c_str());
+        if (ownerOnlyRefused) {
+            return {false,
+                    "Cannot make " + path.string() + " readable by its owner only: " + problem,
+                    {},
+                    true};
+        }
         return Failure(path, problem);
     }
     // EINVAL: the file system cannot sync directories, and there is nothing more to do.

@@ -2,6 +2,7 @@
 
 #include "config/atomic_file.h"
 #include "config/guarded_read.h"
+#include "config/password_keys.h"
 
 namespace dialtally {
 
@@ -27,10 +28,12 @@ fs::path FollowLinks(fs::path file) {
 
 }  // namespace
 
-ConfigStore::ConfigStore(fs::path file, Reporter reportFailure, Diagnostics& diagnostics)
+ConfigStore::ConfigStore(fs::path file, Reporter reportFailure, Diagnostics& diagnostics,
+                         Reporter reportPasswordLeftOut)
     : file_(FollowLinks(file)),
       reportFailure_(std::move(reportFailure)),
-      diagnostics_(diagnostics) {
+      diagnostics_(diagnostics),
+      reportPasswordLeftOut_(std::move(reportPasswordLeftOut)) {
     RemoveStaleTemporaries(file_);
     ProfileFile read = ReadProfileFile(file_, kConfigurationFileLimit);
     if (read.status == GuardedRead::Status::Refused) {
@@ -71,12 +74,47 @@ WriteResult ConfigStore::SaveOverCurrentFile() {
     if (const auto problem = TakeInOutsideChanges()) {
         return {false, *problem + "; it was left as it is.", {}};
     }
-    WriteResult result = doc_.Save(file_);
+    WriteResult result = WriteDocument();
     if (result.ok) {
         stamp_ = result.stamp;
         doc_.ForgetChanges();
+        ReportOverriddenEdits();
     }
     return result;
+}
+
+WriteResult ConfigStore::WriteDocument() {
+    if (!HoldsPassword(doc_)) {
+        return doc_.Save(file_);
+    }
+    WriteResult result = doc_.Save(file_, FileAccess::Owner);
+    if (!result.ownerOnlyRefused) {
+        return result;
+    }
+    // The passwords stay in memory for this run; others may read the file, so they never go
+    // into it.
+    WriteResult withoutPasswords = WithoutPasswords(doc_).Save(file_);
+    if (withoutPasswords.ok && !passwordLeftOutReported_) {
+        passwordLeftOutReported_ = true;
+        if (reportPasswordLeftOut_) {
+            reportPasswordLeftOut_(
+                "The passwords were left out of the configuration file: a file that holds a "
+                "password must be readable by its owner only.\n\n" +
+                result.error);
+        }
+    }
+    return withoutPasswords;
+}
+
+void ConfigStore::ReportOverriddenEdits() {
+    const std::vector<std::string> keys = doc_.TakeOverriddenEdits();
+    if (!diagnostics_.Enabled(DiagnosticTopic::Save)) {
+        return;
+    }
+    for (const std::string& key : keys) {
+        diagnostics_.Write(DiagnosticTopic::Save, "kept this program's change of " + key +
+                                                      " over an edit of " + file_.string());
+    }
 }
 
 bool ConfigStore::Save() {

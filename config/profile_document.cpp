@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "config/profile_syntax.h"
 #include "config/text_encoding.h"
@@ -25,6 +26,15 @@ uint32_t HashName(const std::string& folded) {
 }
 
 }  // namespace
+
+std::string ProfileDocument::KeyId(std::string_view section, std::string_view key) {
+    return IndexName(section) + '\n' + IndexName(key);
+}
+
+std::string ProfileDocument::ValueOfFormatted(const std::string& text) {
+    const std::string line = "k=" + text;
+    return std::string(ReadLineSyntax(line).value);
+}
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     return ParseTaking(std::string(bytes));
@@ -227,23 +237,60 @@ ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section
 }
 
 bool ProfileDocument::WriteText(std::string_view section, std::string_view key,
-                                std::string_view value) {
-    return WriteFormatted(section, key, FormatValue(DecodeProfileText(value)));
+                                std::string_view value, WriteWhen when) {
+    return WriteFormatted(section, key, FormatValue(DecodeProfileText(value)), when);
 }
 
 bool ProfileDocument::WriteRaw(std::string_view section, std::string_view key,
-                               std::string_view bytes) {
-    return WriteFormatted(section, key, FormatValue(bytes));
+                               std::string_view bytes, WriteWhen when) {
+    return WriteFormatted(section, key, FormatValue(bytes), when);
+}
+
+std::optional<std::string> ProfileDocument::StoredValue(std::string_view section,
+                                                        std::string_view key) const {
+    const auto raw = RawValue(section, key);
+    return raw ? std::optional<std::string>(*raw) : std::nullopt;
 }
 
 bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view key,
-                                     const std::string& text) {
+                                     const std::string& text, WriteWhen when) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (!IsStorableSectionName(section) || !IsStorableKeyName(key)) {
         return false;
     }
-    changes_.push_back({Change::Kind::Write, std::string(section), std::string(key), text});
+    const std::optional<std::string> now = StoredValue(section, key);
+    const std::optional<std::string> value = ValueOfFormatted(text);
+    auto edited = editedOutside_.find(KeyId(section, key));
+    // An edit that was put back is none.
+    if (edited != editedOutside_.end() && edited->second == now) {
+        editedOutside_.erase(edited);
+        edited = editedOutside_.end();
+    }
+    const bool editedOutside = edited != editedOutside_.end();
+    const std::optional<std::string>& known = editedOutside ? edited->second : now;
+    if (when == WriteWhen::Changed && (known == value || (!known && now))) {
+        // The program still holds what it last read or wrote, or the default of a key it never
+        // found, so an edit of the file stands; without one only the line's spelling changes.
+        if (!editedOutside) {
+            Put(section, key, text);
+        }
+        return true;
+    }
+    const bool yields = when == WriteWhen::Changed && !known;
+    if (editedOutside) {
+        if (now != value) {
+            NoteOverridden(section, key);
+        }
+        editedOutside_.erase(edited);
+    }
+    changes_.push_back(
+        {Change::Kind::Write, std::string(section), std::string(key), text, now, yields});
+    Put(section, key, text);
+    return true;
+}
+
+void ProfileDocument::Put(std::string_view section, std::string_view key, const std::string& text) {
     Section& target = FindOrAppend(section);
     const std::string name = IndexName(key);
     if (const auto found = FindKey(target, name)) {
@@ -251,7 +298,7 @@ bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view 
         const std::string_view old = TextOf(line);
         const std::string replaced = std::string(old.substr(0, old.find('=') + 1)) + text;
         line = WrittenLine(replaced, line.end, LineKind::Key);
-        return true;
+        return;
     }
     const uint32_t at = target.lastKey + 1;
     Terminate(target.lines[at - 1]);
@@ -261,20 +308,22 @@ bool ProfileDocument::WriteFormatted(std::string_view section, std::string_view 
     const KeyRef ref{HashName(name), at};
     target.keys.insert(std::upper_bound(target.keys.begin(), target.keys.end(), ref), ref);
     target.lastKey = at;
-    return true;
 }
 
-bool ProfileDocument::WriteInt(std::string_view section, std::string_view key, int32_t value) {
-    return WriteText(section, key, std::to_string(value));
+bool ProfileDocument::WriteInt(std::string_view section, std::string_view key, int32_t value,
+                               WriteWhen when) {
+    return WriteText(section, key, std::to_string(value), when);
 }
 
-bool ProfileDocument::WriteUnsigned(std::string_view section, std::string_view key,
-                                    uint32_t value) {
-    return WriteText(section, key, std::to_string(value));
+bool ProfileDocument::WriteUnsigned(std::string_view section, std::string_view key, uint32_t value,
+                                    WriteWhen when) {
+    return WriteText(section, key, std::to_string(value), when);
 }
 
 void ProfileDocument::RemoveKey(std::string_view section, std::string_view key) {
-    changes_.push_back({Change::Kind::RemoveKey, std::string(section), std::string(key), {}});
+    changes_.push_back(
+        {Change::Kind::RemoveKey, std::string(section), std::string(key), {}, {}, false});
+    editedOutside_.erase(KeyId(section, key));
     const auto found = sectionIndex_.find(IndexName(section));
     if (found == sectionIndex_.end()) {
         return;
@@ -288,30 +337,16 @@ void ProfileDocument::RemoveKey(std::string_view section, std::string_view key) 
 }
 
 void ProfileDocument::RemoveSection(std::string_view section) {
-    changes_.push_back({Change::Kind::RemoveSection, std::string(section), {}, {}});
+    changes_.push_back({Change::Kind::RemoveSection, std::string(section), {}, {}, {}, false});
     const std::string name = IndexName(section);
+    std::erase_if(editedOutside_, [prefix = name + '\n'](const auto& held) {
+        return held.first.starts_with(prefix);
+    });
     const auto kept = std::remove_if(sections_.begin() + 1, sections_.end(), [&](const Section& s) {
         return IndexName(ReadLineSyntax(TextOf(s.lines[0])).name) == name;
     });
     sections_.erase(kept, sections_.end());
     IndexSections();
-}
-
-ProfileDocument ProfileDocument::WithChangesOnto(ProfileDocument newer) const {
-    for (const Change& change : changes_) {
-        switch (change.kind) {
-            case Change::Kind::Write:
-                newer.WriteFormatted(change.section, change.key, change.text);
-                break;
-            case Change::Kind::RemoveKey:
-                newer.RemoveKey(change.section, change.key);
-                break;
-            case Change::Kind::RemoveSection:
-                newer.RemoveSection(change.section);
-                break;
-        }
-    }
-    return newer;
 }
 
 template <typename Sink>
@@ -336,9 +371,9 @@ std::string ProfileDocument::Serialize() const {
     return bytes;
 }
 
-WriteResult ProfileDocument::Save(const std::filesystem::path& path) const {
+WriteResult ProfileDocument::Save(const std::filesystem::path& path, FileAccess access) const {
     // Written through a buffer of its own: a copy of a large file would double what it takes.
-    return WriteFileAtomically(path, [this](int fd) {
+    const auto write = [this](int fd) {
         constexpr size_t kBufferSize = 64 << 10;
         std::string buffer;
         buffer.reserve(kBufferSize);
@@ -355,7 +390,8 @@ WriteResult ProfileDocument::Save(const std::filesystem::path& path) const {
             }
         });
         return error == 0 ? WriteAll(fd, buffer) : error;
-    });
+    };
+    return WriteFileAtomically(path, write, access);
 }
 
 }  // namespace dialtally

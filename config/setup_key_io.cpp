@@ -87,8 +87,8 @@ class KeyReader {
 
 class KeyWriter {
   public:
-    KeyWriter(ProfileDocument& doc, std::string_view section, const SetupKeyAt& at)
-        : doc_(doc), section_(section), key_(*at.key), day_(at.day) {}
+    KeyWriter(ProfileDocument& doc, std::string_view section, const SetupKeyAt& at, WriteWhen when)
+        : doc_(doc), section_(section), key_(*at.key), day_(at.day), when_(when) {}
 
     void operator()(int32_t SetupEntry::*m, const SetupEntry& setup) const {
         const int32_t value = setup.*m;
@@ -97,24 +97,24 @@ class KeyWriter {
                 Seconds(key_.name, value);
                 return;
             case StoredAs::ResetTime:
-                doc_.WriteInt(section_, key_.name, IsDaily(setup) ? value / 10 : value);
+                doc_.WriteInt(section_, key_.name, IsDaily(setup) ? value / 10 : value, when_);
                 if (IsDaily(setup)) {
-                    doc_.WriteInt(section_, kResetMinuteKey, value);
+                    doc_.WriteInt(section_, kResetMinuteKey, value, when_);
                 }
                 return;
             default:
-                doc_.WriteInt(section_, key_.name, value);
+                doc_.WriteInt(section_, key_.name, value, when_);
                 return;
         }
     }
     void operator()(int16_t SetupEntry::*m, const SetupEntry& setup) const {
-        doc_.WriteInt(section_, key_.name, setup.*m);
+        doc_.WriteInt(section_, key_.name, setup.*m, when_);
     }
     void operator()(uint32_t SetupEntry::*m, const SetupEntry& setup) const {
-        doc_.WriteUnsigned(section_, key_.name, setup.*m);
+        doc_.WriteUnsigned(section_, key_.name, setup.*m, when_);
     }
     void operator()(std::string SetupEntry::*m, const SetupEntry& setup) const {
-        doc_.WriteText(section_, key_.name, setup.*m);
+        doc_.WriteText(section_, key_.name, setup.*m, when_);
     }
     void operator()(std::array<int32_t, kDaysPerWeek> SetupEntry::*m,
                     const SetupEntry& setup) const {
@@ -122,22 +122,23 @@ class KeyWriter {
     }
     void operator()(std::string DialCredentials::*m, const DialCredentials& credentials) const {
         if (key_.storedAs == StoredAs::Bytes) {
-            doc_.WriteRaw(section_, key_.name, credentials.*m);
+            doc_.WriteRaw(section_, key_.name, credentials.*m, when_);
         } else {
-            doc_.WriteText(section_, key_.name, credentials.*m);
+            doc_.WriteText(section_, key_.name, credentials.*m, when_);
         }
     }
 
   private:
     // Tenths truncated toward zero to whole seconds.
     void Seconds(std::string_view name, int32_t tenths) const {
-        doc_.WriteText(section_, name, std::to_string(tenths / 10));
+        doc_.WriteText(section_, name, std::to_string(tenths / 10), when_);
     }
 
     ProfileDocument& doc_;
     std::string_view section_;
     const SetupKey& key_;
     size_t day_;
+    WriteWhen when_;
 };
 
 }  // namespace
@@ -157,8 +158,8 @@ void ReadSetupKey(const ProfileDocument& doc, std::string_view section, const Se
 }
 
 void WriteSetupKey(ProfileDocument& doc, std::string_view section, const SetupKeyAt& at,
-                   const SetupEntry& setup) {
-    const KeyWriter writer(doc, section, at);
+                   const SetupEntry& setup, WriteWhen when) {
+    const KeyWriter writer(doc, section, at, when);
     std::visit(
         [&](auto member) {
             if constexpr (!std::is_same_v<decltype(member), std::string DialCredentials::*>) {
@@ -170,7 +171,7 @@ void WriteSetupKey(ProfileDocument& doc, std::string_view section, const SetupKe
 
 void WriteCredentialKey(ProfileDocument& doc, std::string_view section, const SetupKey& key,
                         const DialCredentials& credentials) {
-    const KeyWriter writer(doc, section, SetupKeyAt{&key});
+    const KeyWriter writer(doc, section, SetupKeyAt{&key}, WriteWhen::Changed);
     writer(std::get<std::string DialCredentials::*>(key.member), credentials);
 }
 

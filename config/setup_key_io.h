@@ -16,7 +16,7 @@ void ReadSetupKey(const ProfileDocument& doc, std::string_view section, const Se
 
 // One step of an order of writing, from the setup's own record.
 void WriteSetupKey(ProfileDocument& doc, std::string_view section, const SetupKeyAt& at,
-                   const SetupEntry& setup);
+                   const SetupEntry& setup, WriteWhen when = WriteWhen::Changed);
 // One credential key.
 void WriteCredentialKey(ProfileDocument& doc, std::string_view section, const SetupKey& key,
                         const DialCredentials& credentials);

@@ -35,12 +35,19 @@ static_assert(HoldsNoCredentials(kSessionEndTotals) && HoldsNoCredentials(kRestO
 static_assert(EverySetupKeyOnce(kRunningTotals, kRestOfSection, kCredentials),
               "the whole section writes every key once");
 
+// The counters are the program's own: an edit of the file never wins over them.
+bool IsCounter(const SetupKeyAt& at) {
+    return std::any_of(kSessionEndTotals.begin(), kSessionEndTotals.end(),
+                       [&](const SetupKeyAt& counter) { return counter.key == at.key; });
+}
+
 template <size_t N>
 void WriteKeys(ProfileDocument& doc, const SetupEntry& setup, int index,
                const std::array<SetupKeyAt, N>& keys) {
     const std::string section = SetupSectionName(index);
     for (const SetupKeyAt& at : keys) {
-        WriteSetupKey(doc, section, at, setup);
+        WriteSetupKey(doc, section, at, setup,
+                      IsCounter(at) ? WriteWhen::Always : WriteWhen::Changed);
     }
 }
 

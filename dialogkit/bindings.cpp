@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/version.h"
 #include "dialogkit/control.h"
@@ -20,6 +21,12 @@ void ShowInvalidEntry(QWidget& dialog, const InvalidEntry& entry, MessageBoxes& 
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->selectAll();
     }
+}
+
+void SetTextWhole(QLineEdit& edit, const QString& text) {
+    // Before the text: Qt cuts a text down to the limit it finds.
+    edit.setMaxLength(std::max(edit.maxLength(), static_cast<int>(text.size())));
+    edit.setText(text);
 }
 
 namespace binding_detail {
@@ -38,6 +45,12 @@ std::string EditText(const QWidget& dialog, int id) {
 
 void SetEditText(QWidget& dialog, int id, const std::string& text) {
     FindControl<QLineEdit>(dialog, id)->setText(Qs(text));
+}
+
+void SetLimitedEditText(QWidget& dialog, int id, const std::string& text, int maxChars) {
+    auto* edit = FindControl<QLineEdit>(dialog, id);
+    edit->setMaxLength(maxChars);
+    SetTextWhole(*edit, Qs(text));
 }
 
 namespace {

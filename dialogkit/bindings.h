@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -73,6 +74,10 @@ class Bindings {
     std::vector<Binding<Values>> lines_;
 };
 
+// Puts `text` into an edit whole, whatever its limit: a longer text, from the file or from a
+// chooser, is refused by OK rather than cut short unseen. The limit then lets the user keep it.
+void SetTextWhole(QLineEdit& edit, const QString& text);
+
 // Shows the refusal in a message box, then puts the focus on the control with its text
 // selected, so that the user can type the value again at once.
 void ShowInvalidEntry(QWidget& dialog, const InvalidEntry& entry, MessageBoxes& boxes);
@@ -83,6 +88,9 @@ bool IsChecked(const QWidget& dialog, int id);
 void SetChecked(QWidget& dialog, int id, bool checked);
 std::string EditText(const QWidget& dialog, int id);
 void SetEditText(QWidget& dialog, int id, const std::string& text);
+// The edit stops taking characters at `maxChars`, as the platform's edits of a text with a limit
+// do; the text itself is shown whole (see SetTextWhole).
+void SetLimitedEditText(QWidget& dialog, int id, const std::string& text, int maxChars);
 int SelectedRadio(const QWidget& dialog, const std::vector<int>& ids);
 void SelectRadio(QWidget& dialog, const std::vector<int>& ids, int index);
 int ComboSelection(const QWidget& dialog, int id);
@@ -154,7 +162,10 @@ template <class Values>
 Binding<Values> BindText(std::string Values::*member, int id, int maxChars) {
     using namespace binding_detail;
     const TextRule rule{maxChars};
-    return {id, [member, id](const Values& v, QWidget& d) { SetEditText(d, id, v.*member); },
+    return {id,
+            [member, id, maxChars](const Values& v, QWidget& d) {
+                SetLimitedEditText(d, id, v.*member, maxChars);
+            },
             Check(rule, id),
             [member, id](const QWidget& d, Values& v) { v.*member = EditText(d, id); },
             CopyOf(member)};
@@ -167,7 +178,7 @@ Binding<Values> BindDuration(int32_t Values::*member, int id, int maxChars) {
     const DurationRule rule{maxChars};
     return {id,
             [member, id, rule](const Values& v, QWidget& d) {
-                SetEditText(d, id, rule.Text(v.*member));
+                SetLimitedEditText(d, id, rule.Text(v.*member), rule.maxChars);
             },
             Check(rule, id),
             [member, id, rule](const QWidget& d, Values& v) {

@@ -15,7 +15,9 @@ Binding<Values> BindReplacement(std::string Values::*member, int id, int maxChar
                                 std::string (*keep)(std::string_view typed)) {
     using namespace binding_detail;
     const TextRule rule{maxChars};
-    return {id, [id](const Values&, QWidget& d) { SetEditText(d, id, {}); }, Check(rule, id),
+    return {id,
+            [id, maxChars](const Values&, QWidget& d) { SetLimitedEditText(d, id, {}, maxChars); },
+            Check(rule, id),
             [member, id, keep](const QWidget& d, Values& v) {
                 if (const std::string typed = EditText(d, id); !typed.empty()) {
                     v.*member = keep(typed);

@@ -9,7 +9,8 @@ namespace dialtally::dun_list_dialog {
 namespace {
 using K = ControlKind;
 constexpr std::array kControls{
-    ControlSpec{K::ListBox, kEntries, "", 6, 6, 140, 82},
+    // No text stands before the list to name it.
+    Named(ControlSpec{K::ListBox, kEntries, "", 6, 6, 140, 82}, "Connections"),
     ControlSpec{K::DefaultPushButton, kOk, "OK", 152, 6, 40, 14},
     ControlSpec{K::PushButton, kCancel, "Cancel", 152, 24, 40, 14},
 };

@@ -63,5 +63,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # without needs it, and the programs say so when it is missing there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ppp, xdg-utils, libcanberra0, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DIALTALLY_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/resources/package_sections.cmake")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -72,7 +72,7 @@ void CCfgPg1::Browse() {
     if (std::optional<std::string> file =
             files_.ChooseExistingFile(this, kTextFiles, Working().GrabName)) {
         Working().GrabName = *file;
-        Control<QLineEdit>(kCaptureFile)->setText(Qs(*file));
+        SetTextWhole(*Control<QLineEdit>(kCaptureFile), Qs(*file));
     }
 }
 

@@ -91,7 +91,7 @@ void CCfgPg5::Browse(size_t index) {
     if (std::optional<std::string> file =
             files_.ChooseExistingFile(this, kWaveFiles, Working().*row.file)) {
         Working().*row.file = *file;
-        Control<QLineEdit>(row.edit)->setText(Qs(*file));
+        SetTextWhole(*Control<QLineEdit>(row.edit), Qs(*file));
     }
 }
 

@@ -34,10 +34,15 @@ bool ConfigureCommand::Run() {
     return result.has_value();
 }
 
-void ConfigureCommand::Apply(const GeneralSettings& edited) {
-    const std::string oldCapture = host_.CaptureFile();
+void ConfigureCommand::Apply(GeneralSettings edited) {
+    // The sheet shows the file the program writes to, not the name as the file keeps it: an
+    // empty or relative name left alone stays so, rather than tying the file to one folder.
+    const bool newCapture = edited.GrabName != host_.CaptureFile();
+    if (!newCapture) {
+        edited.GrabName = settings_.GrabName;
+    }
     model_.ApplyConfigure(edited);
-    if (settings_.GrabName != oldCapture) {
+    if (newCapture) {
         host_.SetCaptureFile(settings_.GrabName);
     }
     host_.RemakeLogPath();

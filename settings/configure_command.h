@@ -15,7 +15,7 @@ class ConfigureHost {
     virtual ~ConfigureHost() = default;
     // The main window's layer alone, so that the sheet is not covered while it is open.
     virtual void KeepOnTop(bool onTop) = 0;
-    // The capture file the program writes to, and a new one chosen on the sheet.
+    // The capture file the program writes to, and a new one chosen on the sheet, as typed.
     virtual std::string CaptureFile() const = 0;
     virtual void SetCaptureFile(const std::string& path) = 0;
     virtual void RemakeLogPath() = 0;
@@ -62,7 +62,7 @@ class ConfigureCommand {
     int StartPage() const { return startPage_; }
 
   private:
-    void Apply(const GeneralSettings& edited);
+    void Apply(GeneralSettings edited);
 
     SettingsModel& model_;
     const GeneralSettings& settings_;

@@ -99,7 +99,7 @@ void CEditPg1::BrowseProgram() {
                           : files_.ChooseExistingFile(this, kProgramFiles, current);
     if (chosen) {
         Working().LaunchProgram = *chosen;
-        edit->setText(Qs(*chosen));
+        SetTextWhole(*edit, Qs(*chosen));
     }
 }
 
@@ -108,7 +108,7 @@ void CEditPg1::BrowseBatchFile() {
     if (std::optional<std::string> file =
             files_.ChooseExistingFile(this, kBatchLists, Utf8(edit->text()))) {
         Working().BatchFile = *file;
-        edit->setText(Qs(*file));
+        SetTextWhole(*edit, Qs(*file));
     }
 }
 

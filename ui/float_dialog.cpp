@@ -1,7 +1,6 @@
 #include "ui/float_dialog.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/caption_width.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/fixed_frame.h"
 #include "platform/qt/qt_text.h"
@@ -26,10 +26,6 @@ QFont FloatingDisplayFont(const GeneralSettings& settings) {
     return LogicalFont(StoredFont{settings.FDface, settings.FDheight, settings.FDweight,
                                   settings.FDitalic != 0, settings.FDwidth});
 }
-
-// The window manager puts the window's icon and a close button beside the caption, each about
-// as wide as the title bar is high, with some space around them.
-constexpr int kTitleBarButtonRoom = 3;
 
 constexpr int kFrameLookMs = 50;
 // Without a window manager no frame ever comes.
@@ -110,16 +106,12 @@ int CFloatDlg::ContentWidth() const {
     if (frame_.titleBar <= 0) {
         return textSize_.width();
     }
-    // The window manager draws the caption in a font of its own, commonly a bold one of the
-    // desktop's size: a caption cut to "Se...n" would say nothing.
-    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    titleFont.setBold(true);
-    const QFontMetrics metrics(titleFont);
+    // A caption cut to "Se...n" would say nothing.
     int longest = 0;
     for (const std::string_view caption : FloatCaptions()) {
-        longest = std::max(longest, metrics.horizontalAdvance(Qs(caption)));
+        longest = std::max(longest, CaptionWidth(Qs(caption), frame_.titleBar));
     }
-    return std::max(textSize_.width(), longest + kTitleBarButtonRoom * frame_.titleBar);
+    return std::max(textSize_.width(), longest);
 }
 
 void CFloatDlg::Place() {
@@ -148,8 +140,14 @@ void CFloatDlg::SetOuterBox(const WindowBox& box) {
     time_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
 }
 
+void CFloatDlg::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+    time_->NameBy(caption);
+}
+
 void CFloatDlg::SetTime(const QString& text, bool warning) {
     time_->SetTime(text, warning);
+    time_->NameBy(windowTitle());
 }
 
 std::string CFloatDlg::KeptPosition() const {

@@ -25,6 +25,8 @@ class CFloatDlg final : public QDialog {
     CFloatDlg(SettingsModel& settings, const FloatFrame& frame);
 
     void Open();
+    // The caption names the time for a screen reader too, as the main window's do.
+    void SetCaption(const QString& caption);
     void SetTime(const QString& text, bool warning);
     // IconPos for where the window is now.
     std::string KeptPosition() const;

@@ -32,7 +32,7 @@ void QtFloatDisplay::Close() {
 
 void QtFloatDisplay::SetCaption(std::string_view caption) {
     if (dialog_) {
-        dialog_->setWindowTitle(Qs(caption));
+        dialog_->SetCaption(Qs(caption));
     }
 }
 

@@ -38,18 +38,6 @@ constexpr int kPrimeOffBitmap = 6003;
 constexpr int kLampWidth = 15;
 constexpr int kLampHeight = 10;
 
-// A screen reader's words for a text that only makes sense beside its caption: "Session Time:
-// 00:12:05". Set with every change, so that the reader hears what the window shows.
-void NameByCaption(QWidget& widget, const QString& caption, const QString& value,
-                   bool warning = false) {
-    // Captions are padded to look centred; a reader would say the blanks.
-    QString name = caption.simplified() + QStringLiteral(": ") + value.simplified();
-    if (warning) {
-        name += QStringLiteral(", warning reached");
-    }
-    widget.setAccessibleName(name);
-}
-
 QString LampName(Lamp lamp, bool on) {
     if (lamp == Lamp::Carrier) {
         return on ? QStringLiteral("Carrier on") : QStringLiteral("Carrier off");
@@ -178,8 +166,7 @@ void CMainDlg::ShowTime(DisplaySide side, std::string_view text, bool warning) {
 }
 
 void CMainDlg::NameDisplay(DisplaySide side) {
-    TimeDisplay& display = *Display(side);
-    NameByCaption(display, Box(side)->title(), display.text(), display.Warning());
+    Display(side)->NameBy(Box(side)->title());
 }
 
 void CMainDlg::SetTimeTip(DisplaySide side, std::string_view tip) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "config/config_store.h"
+#include "config/program_paths.h"
 #include "core/page_sound.h"
 #include "core/setup_table.h"
 #include "core/tick_engine.h"
@@ -28,6 +29,8 @@ class ProgramConfigure final : private ConfigureHost {
         QWidget& window;
         DisplayPresenter& presenter;
         std::filesystem::path& captureFile;
+        // Where a capture file's name typed on the sheet leads, as at start-up.
+        const ProgramPaths& paths;
         SessionLogRecorder& recorder;
         LogCommands& log;
         TickEngine& engine;
@@ -47,7 +50,9 @@ class ProgramConfigure final : private ConfigureHost {
   private:
     void KeepOnTop(bool onTop) override { parts_.presenter.KeepOnTop(onTop); }
     std::string CaptureFile() const override { return parts_.captureFile.string(); }
-    void SetCaptureFile(const std::string& path) override { parts_.captureFile = path; }
+    void SetCaptureFile(const std::string& path) override {
+        parts_.captureFile = CaptureFilePath(path, parts_.paths);
+    }
     void RemakeLogPath() override { parts_.recorder.RemakeLogPath(); }
     void UpdateIndicators() override { parts_.engine.ReadIndicators(); }
     void SaveSettings() override;

@@ -38,7 +38,8 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
       saveFailure(reports, notices),
       store(
           services.paths.configFile,
-          [this](const std::string& message) { saveFailure.Tell(message); }, services.diagnostics),
+          [this](const std::string& message) { saveFailure.Tell(message); }, services.diagnostics,
+          ReportAs(reports, "PASSWORD NOT SAVED")),
       config(Load(store, services.wallClock, commandLine)),
       model(std::move(config.settings)),
       settings(model.Settings()),
@@ -131,6 +132,7 @@ ProgramGraph::ProgramGraph(const ProgramServices& system, const CommandLine& req
       configure(model, {.window = window,
                         .presenter = presenter,
                         .captureFile = captureFile,
+                        .paths = services.paths,
                         .recorder = recorder,
                         .log = log,
                         .engine = engine,

@@ -4,6 +4,15 @@
 
 namespace dialtally {
 
+void NameByCaption(QWidget& widget, const QString& caption, const QString& value, bool warning) {
+    // Captions are padded to look centred; a reader would say the blanks.
+    QString name = caption.simplified() + QStringLiteral(": ") + value.simplified();
+    if (warning) {
+        name += QStringLiteral(", warning reached");
+    }
+    widget.setAccessibleName(name);
+}
+
 TimeDisplay::TimeDisplay(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // It paints its whole rectangle, so a new time repaints the display alone, not the window

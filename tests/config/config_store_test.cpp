@@ -45,6 +45,10 @@ TEST(ConfigStore, EditsMadeWhileRunningAreKeptAndOurKeysWin) {
               (std::vector<testing::RecordingDiagnostics::Line>{
                   {DiagnosticTopic::Save,
                    "took in changes made to " + file.string() + " by another program"},
+                  {DiagnosticTopic::Save,
+                   "kept this program's change of [CONNECT1] TotalTime "
+                   "over an edit of " +
+                       file.string()},
                   {DiagnosticTopic::Save, "saved " + file.string()}}));
 
     // A second edit: what we wrote before is not written again over it.

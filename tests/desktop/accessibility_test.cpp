@@ -1,22 +1,27 @@
-// The running program as a screen reader finds it: its windows' trees read through AT-SPI, on an
-// accessibility bus of the test's own, by a client of the bus as screen readers are
-// (accessible_tree.py).
+// The running program on a desktop of its own as a screen reader finds it: its windows' trees
+// read through AT-SPI, on an accessibility bus of the test's own, by a client of the bus as
+// screen readers are (accessible_tree.py).
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <optional>
 #include <vector>
 
+#include "tests/desktop/framed_desktop.h"
 #include "tests/dialup/private_bus.h"
 #include "tests/support/temp_home.h"
 
 namespace {
 
+using dialtally::testing::FramedDesktop;
 using dialtally::testing::PrivateBus;
 using dialtally::testing::TempHome;
+using dialtally::testing::WaitUntil;
 
 const QString kMainTitle = QStringLiteral("Dialtally Max v1.1");
 // A new meter's first setup, after which the Edit sheet is captioned.
@@ -58,8 +63,8 @@ QStringList NamesOf(const std::vector<Node>& tree, const QString& role) {
 class AccessibilityTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            GTEST_SKIP() << "needs an X server";
+        if (!desktop_.Ready()) {
+            GTEST_SKIP() << "needs Xvfb and openbox";
         }
         ASSERT_TRUE(bus_.Running());
         // Without a display the launcher leaves the X server's root window alone, so that no
@@ -78,17 +83,21 @@ class AccessibilityTest : public ::testing::Test {
             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
         ASSERT_TRUE(address.isValid()) << address.error().message().toStdString();
 
-        // The program asks the session bus for the accessibility bus, as it does on a desktop
-        // (Qt 6.4 given the address in its environment connects but never shows its windows).
-        QProcessEnvironment programEnv = home_.Environment();
-        programEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.Address());
-        programEnv.remove(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
-        programEnv.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
-        programEnv.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         // The reader goes straight to it, never to an accessibility bus the X server names.
-        readerEnv_ = programEnv;
+        readerEnv_ = ProgramEnvironment();
         readerEnv_.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), address.value());
-        program_.setProcessEnvironment(programEnv);
+    }
+    // The program on the test's desktop, with the configuration file `config` when one is
+    // given.
+    void StartProgram(const QByteArray& config = {}) {
+        if (!config.isEmpty()) {
+            QFile file(home_.Path() + QStringLiteral("/dialtally.INI"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(config);
+        }
+        QProcessEnvironment env = ProgramEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), desktop_.Display());
+        program_.setProcessEnvironment(env);
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
         program_.start(QStringLiteral(DIALTALLY_BINARY), {});
         ASSERT_TRUE(program_.waitForStarted(5000));
@@ -125,6 +134,20 @@ class AccessibilityTest : public ::testing::Test {
         return reading;
     }
 
+    // The program asks the session bus for the accessibility bus, as it does on a desktop
+    // (Qt 6.4 given the address in its environment connects but never shows its windows).
+    QProcessEnvironment ProgramEnvironment() const {
+        QProcessEnvironment env = home_.Environment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.Address());
+        env.remove(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
+        env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        return env;
+    }
+
+    // A display of the test's own: no other test's meter shows there, nor finds this one's
+    // window by its title.
+    FramedDesktop desktop_;
     PrivateBus bus_;
     TempHome home_;
     QProcessEnvironment readerEnv_;
@@ -132,6 +155,7 @@ class AccessibilityTest : public ::testing::Test {
 };
 
 TEST_F(AccessibilityTest, TheMainWindowNamesItsPictureButtonsDisplaysAndLamps) {
+    StartProgram();
     const Reading reading = Read({"window:" + kMainTitle});
     ASSERT_EQ(reading.windows.size(), 1u) << reading.errors.toStdString();
     const std::vector<Node>& main = reading.windows[0];
@@ -151,6 +175,7 @@ TEST_F(AccessibilityTest, TheMainWindowNamesItsPictureButtonsDisplaysAndLamps) {
 }
 
 TEST_F(AccessibilityTest, ARunningSessionIsHeardAsItsDisplayChanges) {
+    StartProgram();
     const Reading reading = Read({"window:" + kMainTitle, QStringLiteral("press:push button:Start"),
                                   QStringLiteral("renamed:[Today Time]: 00:")});
     ASSERT_EQ(reading.renamed.size(), 1) << reading.errors.toStdString();
@@ -158,6 +183,7 @@ TEST_F(AccessibilityTest, ARunningSessionIsHeardAsItsDisplayChanges) {
 }
 
 TEST_F(AccessibilityTest, TheEditSheetsEditsAndWeekdaysAreNamed) {
+    StartProgram();
     const Reading reading = Read({"window:" + kMainTitle, QStringLiteral("press:push button:Edit"),
                                   "window:" + kSheetTitle, QStringLiteral("press:page tab:Prime"),
                                   "window:" + kSheetTitle});
@@ -182,6 +208,48 @@ TEST_F(AccessibilityTest, TheEditSheetsEditsAndWeekdaysAreNamed) {
     EXPECT_TRUE(boxes.contains(QStringLiteral("Enable Prime Time Monitoring")));
     EXPECT_FALSE(NamesOf(prime, text).contains(QString()));
     EXPECT_FALSE(boxes.contains(QStringLiteral("S"))) << boxes.join(',').toStdString();
+}
+
+TEST_F(AccessibilityTest, TheFloatingWindowsTimeIsNamedByItsCaptionAndHeardAsItRuns) {
+    // The window manager minimizes the main window, for which the floating window stands in.
+    const FramedDesktop& desktop = desktop_;
+    StartProgram("[GENERAL]\nMinimized=0\nFloatIcon=1\nEnabStrtSnd=0\nEnabStopSnd=0\n");
+    std::optional<QString> main;
+    ASSERT_TRUE(WaitUntil([&] {
+        main = desktop.WindowNamed(kMainTitle);
+        return main && desktop.Viewable(*main) && desktop.FrameExtents(*main);
+    }));
+    const Reading started =
+        Read({"window:" + kMainTitle, QStringLiteral("press:push button:Start")});
+    ASSERT_EQ(started.windows.size(), 1u) << started.errors.toStdString();
+    desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), *main});
+
+    // Captioned by the counter it follows, as the main window's display of it is.
+    const Reading reading =
+        Read({QStringLiteral("window:Today"), QStringLiteral("renamed:Today: 00:")});
+    ASSERT_EQ(reading.windows.size(), 1u) << reading.errors.toStdString();
+    const QStringList labels = NamesOf(reading.windows[0], QStringLiteral("label"));
+    EXPECT_EQ(labels.filter(QRegularExpression(QStringLiteral("^Today: 00:0\\d:\\d\\d$"))).size(),
+              1)
+        << labels.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(reading.renamed.size(), 1) << reading.errors.toStdString();
+    EXPECT_FALSE(labels.contains(reading.renamed[0]));
+}
+
+TEST_F(AccessibilityTest, TheDialUpEntryListIsNamed) {
+    StartProgram(
+        "[GENERAL]\nVersion=3.0\nNumEntries=1\nMinimized=0\nEnabStrtSnd=0\nEnabStopSnd=0\n"
+        "[CONNECT1]\nTitle=ISP\nLaunchEnable=1\nLaunchNormPgm=0\n"
+        "[LINUX]\nRemoteAccess=simulated\n");
+    // The first Browse of the General page looks for the entry to launch.
+    const Reading reading =
+        Read({"window:" + kMainTitle, QStringLiteral("press:push button:Edit"),
+              QStringLiteral("window:ISP Setup"), QStringLiteral("press:push button:Browse"),
+              QStringLiteral("window:Dial-Up Networking Connections")});
+    ASSERT_EQ(reading.windows.size(), 3u) << reading.errors.toStdString();
+    const std::vector<Node>& entries = reading.windows[2];
+    EXPECT_TRUE(Find(entries, QStringLiteral("list"), QStringLiteral("Connections")));
+    EXPECT_TRUE(Find(entries, QStringLiteral("list item"), QStringLiteral("Simulated Modem")));
 }
 
 }  // namespace

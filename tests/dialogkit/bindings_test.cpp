@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "tests/dialogkit/sample_dialog.h"
 #include "tests/support/scripted_boxes.h"
@@ -98,6 +99,9 @@ struct RefusalCase {
     int control;
     std::string text;
     std::string message;  // empty: accepted
+    // Loaded from the record rather than typed: the edit stops typing at its limit, but a file
+    // may hold a longer text.
+    bool loaded = false;
 };
 
 TEST_F(BindingsTest, RefusedTextKeepsTheDialogOpenOnItsControl) {
@@ -115,15 +119,21 @@ TEST_F(BindingsTest, RefusedTextKeepsTheDialogOpenOnItsControl) {
         {"empty", kMinutes, "", "Please enter an integer."},
         {"blanks around", kMinutes, " 42 ", ""},
         {"254 characters", kFile, e254, ""},
-        {"255 characters", kFile, e255, "Please enter no more than 254 characters."},
+        {"255 characters", kFile, e255, "Please enter no more than 254 characters.", true},
         {"no duration", kWarnAt, "soon",
          "Please enter a time as hours:minutes:seconds, such as 01:30:00."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
         boxes = ScriptedBoxes{};
-        Open(Stored());
-        Edit(c.control)->setText(QString::fromStdString(c.text));
+        Sample initial = Stored();
+        if (c.loaded) {
+            initial.file = c.text;
+        }
+        Open(initial);
+        if (!c.loaded) {
+            Edit(c.control)->setText(QString::fromStdString(c.text));
+        }
         PressOk();
         if (c.message.empty()) {
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -142,13 +152,47 @@ TEST_F(BindingsTest, RefusedTextKeepsTheDialogOpenOnItsControl) {
 }
 
 TEST_F(BindingsTest, TheFirstRefusingLineInTableOrderIsNamed) {
-    Open(Stored());
-    Edit(kFile)->setText(QString(300, 'x'));
+    Sample overlong = Stored();
+    overlong.file = std::string(300, 'x');
+    Open(overlong);
     Edit(kMinutes)->setText("0");
     PressOk();
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], "Please enter an integer between 1 and 999.");
     EXPECT_EQ(dialog->focusWidget(), Edit(kMinutes));
+}
+
+TEST_F(BindingsTest, EditsWithALimitStopTypingThereAndShowALongerTextWhole) {
+    struct Case {
+        const char* what;
+        int control;
+        int limit;  // -1: none beyond Qt's own
+    };
+    const Case cases[] = {
+        {"a text", kFile, 254},
+        {"a duration", kWarnAt, 11},
+        {"a number has none", kMinutes, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(Stored());
+        QLineEdit* edit = Edit(c.control);
+        edit->clear();
+        QTest::keyClicks(edit, QString(300, '1'));
+        EXPECT_EQ(edit->text().size(), c.limit < 0 ? 300 : c.limit);
+    }
+
+    // From the file, and from a chooser: kept whole, for OK to refuse.
+    Sample overlong = Stored();
+    overlong.file = std::string(260, 'f');
+    Open(overlong);
+    EXPECT_EQ(Edit(kFile)->text(), QString(260, 'f'));
+    const QString chosen = "/" + QString(299, 'c');
+    SetTextWhole(*Edit(kFile), chosen);
+    EXPECT_EQ(Edit(kFile)->text(), chosen);
+    PressOk();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Please enter no more than 254 characters."});
+    EXPECT_EQ(dialog->Working().file, std::string(260, 'f'));
 }
 
 TEST_F(BindingsTest, CancelAnswersNothing) {

@@ -46,8 +46,9 @@ const Bindings<Shared> kGammaBindings{BindCheckBox(&Shared::other, kOther)};
 
 class SheetTest : public ::testing::Test {
   protected:
-    explicit SheetTest(int startPage = 0)
-        : sheet(nullptr, SheetOptions{"Test Sheet", 22, startPage}, pageSound, boxes,
+    explicit SheetTest(int startPage = 0, Shared initial = {})
+        : owner(std::move(initial)),
+          sheet(nullptr, SheetOptions{"Test Sheet", 22, startPage}, pageSound, boxes,
                 SheetHooks{[this](int topic) { helpTopics.push_back(topic); },
                            [this] { events.push_back("before"); },
                            [this] { events.push_back("after"); }}) {
@@ -117,11 +118,17 @@ TEST_F(SheetTest, APageThatRefusesKeepsTheUserOnIt) {
     EXPECT_EQ(owner.minutes, 5);
 }
 
-TEST_F(SheetTest, OkCommitsEachPageItsOwnMembers) {
+// Its name longer than the edit takes, as a file may hold it: shown whole, and refused.
+class LongNameSheetTest : public SheetTest {
+  protected:
+    LongNameSheetTest() : SheetTest(0, Shared{.name = "toolong"}) {}
+};
+
+TEST_F(LongNameSheetTest, OkCommitsEachPageItsOwnMembers) {
     sheet.show();
     On<QLineEdit>(0, kMinutes)->setText("120");
     ASSERT_TRUE(sheet.TurnTo(1));
-    On<QLineEdit>(1, kName)->setText("toolong");
+    EXPECT_EQ(On<QLineEdit>(1, kName)->text(), "toolong");
     Button(property_sheet::kOk)->click();
     EXPECT_EQ(boxes.texts.at(0), "Please enter no more than 5 characters.");
     EXPECT_EQ(owner.minutes, 5) << "nothing is taken over while a page refuses";

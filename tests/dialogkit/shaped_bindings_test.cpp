@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <array>
 #include <string>
 
@@ -91,13 +92,14 @@ TEST(ShapedBindings, AReplacementEditOpensEmptyAndReplacesOnlyWhenTyped) {
     EXPECT_FALSE(replaced.isVisible());
     EXPECT_EQ(replaced.Working().hash, "cba");
 
+    // It stops at its limit as the user types.
     LockDialog tooLong(Lock{1, "stored"}, boxes);
     tooLong.show();
-    tooLong.Control<QLineEdit>(kSecret)->setText("123456789");
+    QTest::keyClicks(tooLong.Control<QLineEdit>(kSecret), "123456789");
     tooLong.Control<QPushButton>(1)->click();
-    EXPECT_TRUE(tooLong.isVisible()) << "still open on the refused edit";
-    EXPECT_EQ(tooLong.Working().hash, "stored");
-    EXPECT_EQ(boxes.captions.size(), 1U);
+    EXPECT_FALSE(tooLong.isVisible());
+    EXPECT_EQ(tooLong.Working().hash, "87654321");
+    EXPECT_TRUE(boxes.captions.empty());
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ class OutsidePppd {
         posix_spawn_file_actions_destroy(&actions);
         if (spawnError_ != 0) {
             pid_ = -1;
+        } else {
+            // The kernel lets posix_spawn return before the new program's command line is in
+            // place: until it is, /proc shows an empty one and the link would not be found.
+            WaitForItsWords(words.empty() ? std::string() : words.front());
         }
         std::filesystem::create_directories(traces_.interfaces / interface_);
         SetLinkUp(false);
@@ -71,33 +75,28 @@ class OutsidePppd {
         std::filesystem::remove(traces_.run / (interface_ + ".pid"));
     }
     pid_t Pid() const { return pid_; }
-    // Whether the process runs with pppd's words, waiting a while for it to get there.
-    bool Running() const {
-        if (pid_ <= 0) {
-            return false;
-        }
-        for (int waited = 0; waited < 10000; waited += 10) {
-            if (ShowsPppdsWords()) {
-                return true;
-            }
-            ::usleep(10000);
-        }
-        return false;
-    }
+    // Whether the process runs with the words it was started with.
+    bool Running() const { return pid_ > 0 && shown_; }
     int SpawnError() const { return spawnError_; }
 
   private:
-    bool ShowsPppdsWords() const {
-        std::ifstream cmdline("/proc/" + std::to_string(pid_) + "/cmdline", std::ios::binary);
-        std::string first;
-        std::getline(cmdline, first, '\0');
-        return std::filesystem::path(first).filename() == "pppd";
+    void WaitForItsWords(const std::string& first) {
+        for (int waited = 0; waited < 10000 && !shown_; waited += 10) {
+            std::ifstream cmdline("/proc/" + std::to_string(pid_) + "/cmdline", std::ios::binary);
+            std::string shown;
+            std::getline(cmdline, shown, '\0');
+            shown_ = !shown.empty() && shown == first;
+            if (!shown_) {
+                ::usleep(10000);
+            }
+        }
     }
 
     PppdTraces traces_;
     std::string interface_;
     pid_t pid_ = -1;
     int spawnError_ = 0;
+    bool shown_ = false;
 };
 
 }  // namespace dialtally::testing

@@ -38,12 +38,14 @@ if [[ $mode == package ]]; then
   lintian --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.out" ||
     { cat "$work/lintian.out" >&2; fail "lintian failed"; }
   [[ ! -s $work/lintian.out ]] || { cat "$work/lintian.out" >&2; fail "lintian found faults"; }
-  # The hardening that is missing shows only among its informational tags. (A build under the
-  # sanitizers or without optimisation is not hardened; see resources/hardening.cmake.)
+  # A build made as a package is made has no informational tag either, the missing hardening
+  # among them. (A build under the sanitizers or without optimisation is not hardened, see
+  # resources/hardening.cmake, and the sanitizers' runtime brings notes of its own.)
   if [[ ${DIALTALLY_EXPECT_HARDENED:-OFF} == ON ]]; then
     lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian-info.out" ||
       { cat "$work/lintian-info.out" >&2; fail "lintian failed"; }
     if grep hardening- "$work/lintian-info.out" >&2; then fail "the programs are not hardened"; fi
+    [[ ! -s $work/lintian-info.out ]] || { cat "$work/lintian-info.out" >&2; fail "lintian has notes"; }
   fi
   echo "package test: $(basename "$deb") passes lintian --pedantic"
   exit 0

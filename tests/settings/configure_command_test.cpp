@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "config/configuration.h"
 #include "config/lock_password.h"
@@ -145,14 +147,42 @@ TEST_F(ConfigureCommandTest, TheWindowsLayerFollowsTheNewStayOnTop) {
     EXPECT_EQ(host.events.back(), "KeepOnTop 1");
 }
 
-TEST_F(ConfigureCommandTest, ANewCaptureFileReachesTheProgram) {
-    sheet.edit = [](GeneralSettings&) {};
-    EXPECT_TRUE(command.Run());
-    EXPECT_EQ(settings.GrabName, "/cap.txt");
-    sheet.edit = [](GeneralSettings& v) { v.GrabName = "/new.txt"; };
-    EXPECT_TRUE(command.Run());
-    EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "Capture /new.txt"), 1);
-    EXPECT_EQ(settings.GrabName, "/new.txt");
+TEST_F(ConfigureCommandTest, TheCaptureFileNameIsKeptAsWrittenUnlessTheUserChangesIt) {
+    struct Case {
+        const char* what;
+        std::string written;
+        std::optional<std::string> typed;  // none: left as the sheet showed it
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"empty, left alone", "", std::nullopt, ""},
+        {"relative, left alone", "clips.txt", std::nullopt, "clips.txt"},
+        {"absolute, left alone", "/cap.txt", std::nullopt, "/cap.txt"},
+        {"a new absolute name", "", "/new.txt", "/new.txt"},
+        {"a new relative name", "clips.txt", "logs/new.txt", "logs/new.txt"},
+        {"emptied", "clips.txt", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.GrabName = c.written;
+        host.captureFile = "/cap.txt";
+        host.events.clear();
+        sheet.edit = [&c](GeneralSettings& v) {
+            if (c.typed) {
+                v.GrabName = *c.typed;
+            }
+        };
+        EXPECT_TRUE(command.Run());
+        EXPECT_EQ(sheet.given->GrabName, "/cap.txt") << "the sheet shows where the file is";
+        EXPECT_EQ(settings.GrabName, c.kept);
+        const auto told =
+            std::count_if(host.events.begin(), host.events.end(),
+                          [](const std::string& e) { return e.starts_with("Capture"); });
+        EXPECT_EQ(told, c.typed ? 1 : 0);
+        if (c.typed) {
+            EXPECT_EQ(host.captureFile, *c.typed);
+        }
+    }
 }
 
 TEST_F(ConfigureCommandTest, TheMenuChoosesThePageAndTheSheetReopensAtTheLastOneShown) {

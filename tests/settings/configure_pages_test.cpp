@@ -118,8 +118,10 @@ TEST(ConfigureGeneralPage, RefusesACaptureFileNameTheStoreCannotKeep) {
     using namespace cfg_general;
     ConfigureRig rig;
     rig.settings.Grabber = 1;
+    // Its edit stops at the limit; a file may hold a longer name, or a chooser give one.
+    rig.captureFile = std::string(254, 'a');
     rig.Open(kGeneral);
-    rig.On<QLineEdit>(kCaptureFile)->setText(QString(254, QChar('a')));
+    EXPECT_EQ(rig.On<QLineEdit>(kCaptureFile)->text(), QString(254, QChar('a')));
     EXPECT_FALSE(rig.Ok());
     ASSERT_EQ(rig.boxes.texts.size(), 1u);
     EXPECT_EQ(rig.boxes.texts[0], "Please enter no more than 253 characters.");

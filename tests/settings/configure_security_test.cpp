@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 
 #include "config/lock_password.h"
 #include "settings/cfg_security_ids.h"
@@ -81,16 +82,15 @@ TEST_F(ConfigureSecurityPage, APasswordTypedAndTakenBackBeforeOkKeepsTheStoredOn
     EXPECT_EQ(rig.settings.P3, stored);
 }
 
-TEST_F(ConfigureSecurityPage, RefusesALongPasswordAndALockWithoutAny) {
+TEST_F(ConfigureSecurityPage, StopsALongPasswordAtItsLimitAndRefusesALockWithoutAny) {
     using namespace cfg_security;
     Open(0, 0, "");
-    Password()->setText(QString(33, QChar('x')));
     rig.Click(kConfigureLocked);
-    EXPECT_FALSE(rig.Ok());
+    QTest::keyClicks(Password(), QString(33, QChar('x')));
+    EXPECT_EQ(Password()->text(), QString(32, QChar('x')));
     Password()->clear();
     EXPECT_FALSE(rig.Ok());
-    EXPECT_EQ(rig.boxes.texts, (std::vector<std::string>{"Please enter no more than 32 characters.",
-                                                         "Please enter a password."}));
+    EXPECT_EQ(rig.boxes.texts, (std::vector<std::string>{"Please enter a password."}));
     EXPECT_EQ(rig.sheet->Page(kSecurity)->focusWidget(), Password());
     rig.Click(kConfigureLocked);
     ASSERT_TRUE(rig.Ok()) << "without a lock no password is needed";

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "settings/edit_counters_ids.h"
@@ -383,27 +385,29 @@ TEST(EditValuesPage, ACountAbove32767ComesBackUnchanged) {
     EXPECT_TRUE(rig.boxes.texts.empty());
 }
 
+// Every control of the pages enabled and shown.
+void ShowEveryControl(EditRig& rig) {
+    rig.values.LaunchEnable = 1;
+    rig.values.LaunchNormPgm = 0;
+    rig.values.CDelay = 1;
+    rig.values.WarnEnable = 1;
+    rig.values.ResetMode = 1;
+}
+
 TEST(EditPages, RefusedTextKeepsThePageOpenOnItsControl) {
     struct Case {
         int page, control;
         QString text;
         std::string message;  // empty: accepted
     };
-    const std::string maxChars = "Please enter no more than ";
     const Case cases[] = {
         {kEditGeneral, edit_general::kDelaySeconds, "61",
          "Please enter an integer between 0 and 60."},
         {kEditGeneral, edit_general::kDelaySeconds, "-1",
          "Please enter an integer between 0 and 60."},
-        {kEditGeneral, edit_general::kTitle, QString(32, 'T'), maxChars + "31 characters."},
         {kEditGeneral, edit_general::kTitle, QString(31, QChar(0xE9)), ""},
-        {kEditGeneral, edit_general::kProgram, QString(255, 'p'), maxChars + "254 characters."},
-        {kEditGeneral, edit_general::kBatchFile, QString(256, 'b'), maxChars + "255 characters."},
-        {kEditWarning, edit_warning::kSession, "100000:00:00", maxChars + "11 characters."},
         {kEditWarning, edit_warning::kDaily, "-999:59:59", ""},
         {kEditResets, edit_resets::kResetText, "Wednesday", ""},
-        {kEditResets, edit_resets::kResetText, "Wednesday!", maxChars + "9 characters."},
-        {kEditValues, edit_counters::kTodayReset, "  100:00:00 ", maxChars + "11 characters."},
         {kEditValues, edit_counters::kSessionTime, "soon",
          "Please enter a time as hours:minutes:seconds, such as 01:30:00."},
         {kEditValues, edit_counters::kTotalCalls, "65536",
@@ -419,12 +423,7 @@ TEST(EditPages, RefusedTextKeepsThePageOpenOnItsControl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.control << " \"" << c.text.toStdString() << '"');
         EditRig rig;
-        // Every control of the pages enabled and shown.
-        rig.values.LaunchEnable = 1;
-        rig.values.LaunchNormPgm = 0;
-        rig.values.CDelay = 1;
-        rig.values.WarnEnable = 1;
-        rig.values.ResetMode = 1;
+        ShowEveryControl(rig);
         rig.Open(c.page);
         rig.Type(c.control, c.text);
         if (c.message.empty()) {
@@ -442,6 +441,41 @@ TEST(EditPages, RefusedTextKeepsThePageOpenOnItsControl) {
         EXPECT_FALSE(rig.sheet->TurnTo(c.page == kEditGeneral ? kEditValues : kEditGeneral));
         EXPECT_EQ(rig.sheet->ActivePage(), c.page);
     }
+}
+
+TEST(EditPages, EditsStopTakingCharactersAtTheirLimits) {
+    struct Case {
+        int page, control;
+        int limit;
+    };
+    const Case cases[] = {
+        {kEditGeneral, edit_general::kTitle, 31},
+        {kEditGeneral, edit_general::kProgram, 254},
+        {kEditGeneral, edit_general::kBatchFile, 255},
+        {kEditWarning, edit_warning::kSession, 11},
+        {kEditResets, edit_resets::kResetText, 9},
+        {kEditValues, edit_counters::kTodayReset, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        EditRig rig;
+        ShowEveryControl(rig);
+        rig.Open(c.page);
+        QLineEdit* edit = rig.On<QLineEdit>(c.control);
+        edit->clear();
+        QTest::keyClicks(edit, QString(c.limit + 2, '1'));
+        EXPECT_EQ(edit->text(), QString(c.limit, '1'));
+    }
+
+    // A file may hold a longer title: shown whole, and refused.
+    EditRig rig;
+    rig.values.Title = std::string(40, 'T');
+    rig.Open(kEditGeneral);
+    EXPECT_EQ(rig.Text(edit_general::kTitle), QString(40, 'T'));
+    EXPECT_FALSE(rig.Ok());
+    EXPECT_EQ(rig.boxes.texts,
+              std::vector<std::string>{"Please enter no more than 31 characters."});
+    EXPECT_EQ(rig.Active().focusWidget(), rig.On<QLineEdit>(edit_general::kTitle));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #include "core/duration.h"
@@ -278,38 +279,45 @@ TEST(EditPrimePage, PrimeOffGreysTheScheduleButKeepsAndSavesItAsShown) {
     EXPECT_EQ(rig.values.PrimeStart.at(kWed), 9 * kHour);
 }
 
-TEST(EditPrimePage, ATimeLongerThanElevenCharactersKeepsThePageOnIt) {
+TEST(EditPrimePage, ATimeStopsAtElevenCharactersAndALongerStoredOneKeepsThePageOnIt) {
+    {
+        PrimeRig rig;
+        rig.values.AllDaysSame = 0;
+        rig.Open();
+        rig.Edit(kMondayStart)->clear();
+        QTest::keyClicks(rig.Edit(kMondayStart), "-1000:00:00.");
+        EXPECT_EQ(rig.Edit(kMondayStart)->text(), "-1000:00:00");
+        EXPECT_TRUE(rig.Ok());
+        EXPECT_EQ(rig.values.PrimeStart.at(kMon), -1000 * kHour);
+        EXPECT_TRUE(rig.boxes.texts.empty());
+    }
+    // A file may hold a time whose text is longer: "- 55555:33:20".
+    constexpr int32_t kLong = -2000000000;
     struct Case {
-        std::vector<std::pair<int, QString>> typed;
-        int refused;  // 0 when OK closes the sheet
+        std::vector<std::pair<std::array<int32_t, kDaysPerWeek> SetupEdit::*, int>> stored;
+        int refused;
     };
     const Case cases[] = {
-        {{{kMondayStart, "-1000:00:00"}}, 0},
-        {{{kMondayStart, "-1000:00:00."}}, kMondayStart},
         // Refusals come in the page's exchange order, in which Friday's end is first.
-        {{{kSundayStart, "123456789012"}, {kFridayEnd, "100000:00:00"}}, kFridayEnd},
-        {{{kSundayStart, "123456789012"}, {kMondayEnd, "123456789012"}}, kMondayEnd},
+        {{{&SetupEdit::PrimeStart, kSun}, {&SetupEdit::PrimeEnd, kFri}}, kFridayEnd},
+        {{{&SetupEdit::PrimeStart, kSun}, {&SetupEdit::PrimeEnd, kMon}}, kMondayEnd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
         PrimeRig rig;
         rig.values.AllDaysSame = 0;
+        for (const auto& [times, day] : c.stored) {
+            (rig.values.*times).at(day) = kLong;
+        }
+        const SetupEdit stored = rig.values;
         rig.Open();
-        for (const auto& [id, text] : c.typed) {
-            rig.Edit(id)->setText(text);
-        }
-        if (c.refused == 0) {
-            EXPECT_TRUE(rig.Ok());
-            EXPECT_EQ(rig.values.PrimeStart.at(kMon), -1000 * kHour);
-            EXPECT_TRUE(rig.boxes.texts.empty());
-            continue;
-        }
+        EXPECT_EQ(rig.Edit(c.refused)->text(), Shown(kLong));
         EXPECT_FALSE(rig.Ok());
         EXPECT_TRUE(rig.sheet->isVisible());
         EXPECT_EQ(rig.boxes.texts,
                   std::vector<std::string>{"Please enter no more than 11 characters."});
         EXPECT_EQ(rig.sheet->Page(0)->focusWidget(), rig.Edit(c.refused));
-        EXPECT_EQ(rig.values.PrimeStart, Scheduled().PrimeStart) << "nothing taken over";
+        EXPECT_EQ(rig.values.PrimeStart, stored.PrimeStart) << "nothing taken over";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <deque>
 
 #include "config/lock_password.h"
@@ -122,7 +123,7 @@ class TypingUser final : public PasswordPrompt {
         EXPECT_EQ(edit->text(), "");
         EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
         if (typed_) {
-            edit->setText(*typed_);
+            QTest::keyClicks(edit, *typed_);
         }
         dialog->Control<QPushButton>(typed_ ? kOk : kCancel)->click();
         if (dialog->isVisible()) {
@@ -160,13 +161,13 @@ TEST(PasswordGate, OpensOnlyForTheExactPassword) {
     }
 }
 
-TEST(PasswordDialog, TakesAtMostThirtyTwoCharacters) {
-    TypingUser fits(QString(32, 'p'));
-    EXPECT_EQ(fits.Ask(), std::string(32, 'p'));
-    TypingUser over(QString(33, 'p'));
-    EXPECT_EQ(over.Ask(), std::nullopt);
-    ASSERT_EQ(over.boxes.texts.size(), 1u);
-    EXPECT_EQ(over.boxes.texts[0], "Please enter no more than 32 characters.");
+TEST(PasswordDialog, StopsTakingCharactersAtThirtyTwo) {
+    for (const int typed : {32, 33, 40}) {
+        SCOPED_TRACE(typed);
+        TypingUser user(QString(typed, 'p'));
+        EXPECT_EQ(user.Ask(), std::string(32, 'p'));
+        EXPECT_TRUE(user.boxes.texts.empty());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -241,6 +242,37 @@ TEST_F(TimerAppTest, TheConfigureButtonOpensTheSheetAndOkSavesTheSettings) {
     const std::string saved = ConfigFile();
     EXPECT_NE(saved.find("Mode=0"), std::string::npos) << saved;
     EXPECT_NE(saved.find("TotalTime=60"), std::string::npos);  // the settings alone were saved
+}
+
+TEST_F(TimerAppTest, ConfigureKeepsTheCaptureFileNameAsWrittenAndFollowsATypedOne) {
+    WriteConfig("[GENERAL]\nNumEntries=1\nGrabName=clips.txt\n[CONNECT1]\nTitle=ISP\n");
+    std::filesystem::create_directory(Home() / "sub");
+    auto app = Start();
+    // Opens Configure, answers what the capture file's edit showed, types `typed` unless empty.
+    const auto configure = [&](const QString& typed) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            ASSERT_NE(sheet, nullptr);
+            auto* edit = FindControl<QLineEdit>(*sheet, cfg_general::kCaptureFile);
+            shown = edit->text();
+            if (!typed.isEmpty()) {
+                edit->setText(typed);
+            }
+            QTest::mouseClick(FindControl<QPushButton>(*sheet, property_sheet::kOk),
+                              Qt::LeftButton);
+        });
+        Click(*app, kConfigure);
+        return shown.toStdString();
+    };
+    EXPECT_EQ(configure({}), (Home() / "clips.txt").string());
+    EXPECT_NE(ConfigFile().find("GrabName=clips.txt\n"), std::string::npos) << ConfigFile();
+
+    EXPECT_EQ(configure(QStringLiteral("sub/new.txt")), (Home() / "clips.txt").string());
+    EXPECT_NE(ConfigFile().find("GrabName=sub/new.txt\n"), std::string::npos) << ConfigFile();
+    // Written into the program directory, as after the next start, not where it started.
+    EXPECT_EQ(configure({}), (Home() / "sub/new.txt").string());
+    EXPECT_NE(ConfigFile().find("GrabName=sub/new.txt\n"), std::string::npos) << ConfigFile();
 }
 
 TEST_F(TimerAppTest, StartWithTheDesktopMakesAndRemovesTheAutostartEntryAndIsSavedAtOnce) {
