@@ -23,9 +23,21 @@ QString WindowTree() {
     return QString::fromUtf8(xwininfo.readAllStandardOutput());
 }
 
-bool WaitForWindow(const QString& title, int timeoutMs) {
+// Whether a window of `program` has that title: other tests' meters on the same display show
+// the same titles.
+bool HasWindow(const QProcess& program, const QString& title) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                   QString::number(program.processId()), QStringLiteral("--name"),
+                   '^' + QRegularExpression::escape(title) + '$'});
+    xdotool.waitForFinished(5000);
+    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool WaitForWindow(const QProcess& program, const QString& title, int timeoutMs) {
     for (int waited = 0; waited < timeoutMs; waited += 100) {
-        if (WindowTree().contains('"' + title + '"')) {
+        if (HasWindow(program, title)) {
             return true;
         }
         QThread::msleep(100);
@@ -57,7 +69,7 @@ class ProgramTest : public ::testing::Test {
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(DIALTALLY_BINARY), {});
         ASSERT_TRUE(program.waitForStarted(5000));
-        const bool shown = WaitForWindow(QStringLiteral("Dialtally Max v1.1"), 20000);
+        const bool shown = WaitForWindow(program, QStringLiteral("Dialtally Max v1.1"), 20000);
         program.waitForReadyRead(100);
         ASSERT_TRUE(shown) << "state " << program.state()
                            << ", said: " << program.readAll().toStdString()
@@ -109,7 +121,7 @@ TEST_F(ProgramTest, AFailingSaveAtASignalIsToldAndEndsWithAnError) {
     ASSERT_TRUE(QDir().mkdir(ConfigFile()));  // a file that cannot be read is never saved over
     StartFirst();
     ::kill(static_cast<pid_t>(first_.processId()), SIGTERM);
-    EXPECT_TRUE(WaitForWindow(QStringLiteral("CONFIGURATION NOT SAVED"), 10000));
+    EXPECT_TRUE(WaitForWindow(first_, QStringLiteral("CONFIGURATION NOT SAVED"), 10000));
     // Nobody answers: the program ends all the same, a while later.
     ASSERT_TRUE(first_.waitForFinished(30000));
     EXPECT_EQ(first_.exitStatus(), QProcess::NormalExit);
@@ -243,7 +255,7 @@ TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
     first_.start(QStringLiteral(DIALTALLY_BINARY), {});
     ASSERT_TRUE(first_.waitForStarted(5000));
     // Minimized, the window's caption carries the time of today.
-    ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:02 Today"), 20000));
+    ASSERT_TRUE(WaitForWindow(first_, QStringLiteral(" 00:00:02 Today"), 20000));
 
     WriteText(table, kWithoutCarrier);
     const QString log = home_.Path() + QStringLiteral("/DQX10.LOG");
@@ -252,7 +264,7 @@ TEST_F(ProgramTest, AutomaticModeFollowsTheCarrierAndASignalBooksTheSession) {
     }
     ASSERT_TRUE(QFile::exists(log));
     WriteText(table, kWithCarrier);
-    ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:05 Today"), 20000));
+    ASSERT_TRUE(WaitForWindow(first_, QStringLiteral(" 00:00:05 Today"), 20000));
     ::kill(static_cast<pid_t>(first_.processId()), SIGTERM);
     ASSERT_TRUE(first_.waitForFinished(10000));
 
@@ -271,7 +283,7 @@ TEST_F(ProgramTest, ASessionKilledWithSigkillIsRecoveredAtTheNextStart) {
     first_.setProcessEnvironment(home_.Environment());
     first_.start(QStringLiteral(DIALTALLY_BINARY), {});
     ASSERT_TRUE(first_.waitForStarted(5000));
-    ASSERT_TRUE(WaitForWindow(QStringLiteral(" 00:00:02 Today"), 20000));
+    ASSERT_TRUE(WaitForWindow(first_, QStringLiteral(" 00:00:02 Today"), 20000));
     first_.kill();
     ASSERT_TRUE(first_.waitForFinished(5000));
     EXPECT_FALSE(Config().contains(QStringLiteral("TotalCalls=1")));
@@ -279,7 +291,7 @@ TEST_F(ProgramTest, ASessionKilledWithSigkillIsRecoveredAtTheNextStart) {
     WriteText(table, kWithoutCarrier);
     first_.start(QStringLiteral(DIALTALLY_BINARY), {});
     ASSERT_TRUE(first_.waitForStarted(5000));
-    ASSERT_TRUE(WaitForWindow(QStringLiteral("SESSION RECOVERED"), 20000))
+    ASSERT_TRUE(WaitForWindow(first_, QStringLiteral("SESSION RECOVERED"), 20000))
         << WindowTree().toStdString();
     EXPECT_TRUE(Config().contains(QStringLiteral("TotalCalls=1")));
     QFile logFile(home_.Path() + QStringLiteral("/DQX10.LOG"));
@@ -303,15 +315,17 @@ TEST_F(ProgramTest, ChangesMadeOnTheConfigureSheetReachTheFile) {
               "[GENERAL]\nVersion=3.0\nNumEntries=1\nMode=1\nMinimized=0\n"
               "[CONNECT1]\nTitle=ISP\n");
     StartFirst();
-    const QString window =
-        Xdotool({"search", "--name", "^Dialtally Max v1.1$"}).section('\n', 0, 0);
+    const QString window = Xdotool({"search", "--all", "--pid", QString::number(first_.processId()),
+                                    "--name", "^Dialtally Max v1.1$"})
+                               .section('\n', 0, 0);
     ASSERT_FALSE(window.isEmpty());
     // A right click on the left time display, then "&Configure Dialog", "&General Page".
     Xdotool({"mousemove", "--window", window, "58", "81", "click", "3"});
     Xdotool({"key", "c"});
     Xdotool({"key", "g"});
-    ASSERT_TRUE(WaitForWindow(QStringLiteral("General Configuration"), 10000));
-    const QString sheet = Xdotool({"search", "--name", "^General Configuration$"});
+    ASSERT_TRUE(WaitForWindow(first_, QStringLiteral("General Configuration"), 10000));
+    const QString sheet = Xdotool({"search", "--all", "--pid", QString::number(first_.processId()),
+                                   "--name", "^General Configuration$"});
     Xdotool({"windowfocus", "--sync", sheet});
     Xdotool({"key", "Down"});      // Manual to "Auto Detect Using COM:"
     Xdotool({"key", "ctrl+Tab"});  // the Start page
