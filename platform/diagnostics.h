@@ -11,6 +11,7 @@ enum class DiagnosticTopic {
     Save,      // configuration and log writes, and why one failed
     Instance,  // the one-meter rule: claims, hand-overs, refusals
     Notify,    // the desktop's notification service, when it cannot be reached
+    Display,   // the window system the meter runs on, and what it cannot do there
 };
 
 // The developer's and the curious user's log: off unless switched on, and never the place for

@@ -58,8 +58,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsodium23")
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The event-sound library is opened when the first sound plays rather than linked, so
-# dpkg-shlibdeps cannot see it; without it the meter runs but stays silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ppp, xdg-utils, libcanberra0")
+# dpkg-shlibdeps cannot see it; without it the meter runs but stays silent. Qt's Wayland platform
+# is a plugin, found by Qt at run time: a Wayland session with Xwayland does without it, one
+# without needs it, and the programs say so when it is missing there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ppp, xdg-utils, libcanberra0, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DIALTALLY_OBJCOPY "${CMAKE_OBJCOPY}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/resources/package_sections.cmake")

@@ -12,7 +12,6 @@
 #include "platform/qt/desktop_locale.h"
 #include "platform/qt/desktop_notifier.h"
 #include "platform/qt/device_modem_status.h"
-#include "platform/qt/display_presence.h"
 #include "platform/qt/event_sound_player.h"
 #include "platform/qt/local_wall_clock.h"
 #include "platform/qt/monotonic_clock.h"
@@ -27,6 +26,7 @@
 #include "platform/qt/session_bus.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
+#include "platform/qt/window_system.h"
 #include "ui/command_line.h"
 #include "ui/program_services.h"
 #include "ui/timer_app.h"
@@ -35,13 +35,20 @@ using dialtally::SingleInstance;
 
 namespace {
 
+// The meter's windows keep their places and stay on top only on an X server: Xwayland in a
+// Wayland session that has one.
+std::optional<std::string> MeterPlatform(const dialtally::ProgramArguments& arguments) {
+    return dialtally::PlatformForPlacedWindows(arguments.platform, dialtally::ProcessEnvironment());
+}
+
 // On standard error always, and in a box where the user may have started us from a menu.
 int ReportRefusal(const SingleInstance& instance, const dialtally::ProgramArguments& arguments,
                   int argc, char** argv) {
     std::fprintf(stderr, "dialtally: %s\n", instance.Refusal().c_str());
-    if (!dialtally::LacksDisplay(arguments.platform)) {
+    if (!dialtally::WhyNoWindowSystem("dialtally", arguments.platform)) {
         dialtally::KeepToTheSessionBus();
-        QApplication application(argc, argv);
+        dialtally::QtCommandLine qtCommandLine(argc, argv, MeterPlatform(arguments));
+        QApplication application(qtCommandLine.Count(), qtCommandLine.Words());
         QMessageBox::critical(nullptr, QStringLiteral("Dialtally"),
                               QString::fromStdString(instance.Refusal()));
     }
@@ -78,15 +85,16 @@ int main(int argc, char** argv) {
                    ? 0
                    : ReportRefusal(instance, arguments, argc, argv);
     }
-    if (dialtally::LacksDisplay(arguments.platform)) {
-        std::fputs(dialtally::NoDisplayMessage("dialtally").c_str(), stderr);
+    if (const auto why = dialtally::WhyNoWindowSystem("dialtally", arguments.platform)) {
+        std::fputs(why->c_str(), stderr);
         return 1;
     }
     if (!dialtally::KeepToTheSessionBus()) {
         std::fputs("dialtally: no session bus: no keyring and no desktop notifications\n", stderr);
     }
 
-    QApplication application(argc, argv);
+    dialtally::QtCommandLine qtCommandLine(argc, argv, MeterPlatform(arguments));
+    QApplication application(qtCommandLine.Count(), qtCommandLine.Words());
     QApplication::setApplicationName(QStringLiteral("dialtally"));
     // The desktop matches the windows to the installed launcher and its icon by this name.
     QApplication::setDesktopFileName(QStringLiteral("org.dialtally.Dialtally"));
@@ -103,6 +111,7 @@ int main(int argc, char** argv) {
     dialtally::QtMessageBoxes boxes;
     dialtally::QtClipboard clipboard;
     dialtally::QtDiagnostics diagnostics;
+    dialtally::ReportWindowSystem(QGuiApplication::platformName(), diagnostics);
     dialtally::PosixProgramLauncher launcher;
     dialtally::ProcProcessTable processes;
     dialtally::DeviceModemStatus portLines;

@@ -9,11 +9,11 @@
 
 #include "core/version.h"
 #include "log/pace_history.h"
-#include "platform/qt/display_presence.h"
 #include "platform/qt/local_wall_clock.h"
 #include "platform/qt/program_arguments.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/qt/session_bus.h"
+#include "platform/qt/window_system.h"
 #include "viewer/csv_mode.h"
 #include "viewer/log_follower.h"
 #include "viewer/log_window.h"
@@ -70,8 +70,10 @@ int main(int argc, char** argv) {
         return dialtally::WriteCsvOfFiles(source.files, source.hints, std::cout, std::cerr);
     }
 
-    if (dialtally::LacksDisplay(arguments.platform)) {
-        std::fputs(dialtally::NoDisplayMessage("dialtly").c_str(), stderr);
+    // Native on Wayland where Qt's platform for it is there (Qt's own choice): the viewer places
+    // no window and keeps none on top.
+    if (const auto why = dialtally::WhyNoWindowSystem("dialtly", arguments.platform)) {
+        std::fputs(why->c_str(), stderr);
         return 1;
     }
     dialtally::KeepToTheSessionBus();

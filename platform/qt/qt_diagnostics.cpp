@@ -8,6 +8,7 @@ Q_LOGGING_CATEGORY(lcPppd, "dialtally.pppd", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcSave, "dialtally.save", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcInstance, "dialtally.instance", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNotify, "dialtally.notify", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDisplay, "dialtally.display", QtInfoMsg)
 
 const QLoggingCategory& CategoryOf(DiagnosticTopic topic) {
     switch (topic) {
@@ -20,9 +21,11 @@ const QLoggingCategory& CategoryOf(DiagnosticTopic topic) {
         case DiagnosticTopic::Instance:
             return lcInstance();
         case DiagnosticTopic::Notify:
+            return lcNotify();
+        case DiagnosticTopic::Display:
             break;
     }
-    return lcNotify();
+    return lcDisplay();
 }
 
 bool QtDiagnostics::Enabled(DiagnosticTopic topic) const {

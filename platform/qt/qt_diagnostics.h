@@ -14,6 +14,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcPppd)
 Q_DECLARE_LOGGING_CATEGORY(lcSave)
 Q_DECLARE_LOGGING_CATEGORY(lcInstance)
 Q_DECLARE_LOGGING_CATEGORY(lcNotify)
+Q_DECLARE_LOGGING_CATEGORY(lcDisplay)
 
 const QLoggingCategory& CategoryOf(DiagnosticTopic topic);
 

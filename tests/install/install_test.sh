@@ -16,8 +16,9 @@ if [[ $mode == package ]]; then
   depends=$(dpkg-deb -f "$deb" Depends) recommends=$(dpkg-deb -f "$deb" Recommends)
   grep -q libqt6widgets6 <<<"$depends" || fail "no Qt dependency computed: $depends"
   grep -q libsodium23 <<<"$depends" || fail "no dependency on the hashing library: $depends"
-  # Opened at the first sound, so only the package's own word brings it in.
-  for package in libcanberra0 ppp xdg-utils; do
+  # Opened at the first sound, or loaded by Qt (its Wayland platform), so only the package's own
+  # word brings them in.
+  for package in libcanberra0 ppp xdg-utils qt6-wayland; do
     grep -Eq "(^|, )$package(,|$)" <<<"$recommends" || fail "$package is not recommended: $recommends"
   done
   if grep -q canberra <<<"$depends"; then fail "the sound library is a dependency: $depends"; fi

@@ -71,6 +71,7 @@ TEST_F(DiagnosticsTest, EveryTopicHasItsOwnCategory) {
         {DiagnosticTopic::Save, "dialtally.save"},
         {DiagnosticTopic::Instance, "dialtally.instance"},
         {DiagnosticTopic::Notify, "dialtally.notify"},
+        {DiagnosticTopic::Display, "dialtally.display"},
     };
     for (const auto& [topic, category] : topics) {
         log.Write(topic, "line");
