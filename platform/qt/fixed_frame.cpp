@@ -100,11 +100,12 @@ void AskForPinnedFrame(QWidget& window, bool titleBar) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
+    // Some window managers offer a minimize whatever the hints say, but never on a window
+    // torn off from a program's toolbar. The type goes first: a window manager that reads the
+    // type again only when the frame hints change must find it already there.
+    NameWindowTypeFirst(connection, id, Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"));
     AskForFrame(connection, id, kFunctionMove | kFunctionClose,
                 titleBar ? kDecorBorder | kDecorTitle : 0);
-    // Some window managers offer a minimize whatever the hints say, but never on a window
-    // torn off from a program's toolbar.
-    NameWindowTypeFirst(connection, id, Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"));
     xcb_flush(connection);
 }
 

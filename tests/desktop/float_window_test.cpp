@@ -97,10 +97,15 @@ TEST(FloatWindow, TheFrameOffersNoMinimizeAndAnIconifyLeavesTheWindowShown) {
     };
     for (int toggle = 0; toggle < 2; ++toggle) {
         SCOPED_TRACE(settings.FDTitle);
+        // A change of the flags makes Qt name its own window type again before the frame is
+        // asked for anew, and the window manager answers each in turn: what it allows once
+        // both are answered is what counts.
         QString actions;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             actions = allowed();
-            return actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE"));
+            return actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")) &&
+                   !actions.contains(QStringLiteral("MINIMIZE")) &&
+                   !actions.contains(QStringLiteral("MAXIMIZE"));
         })) << actions.toStdString();
         EXPECT_FALSE(actions.contains(QStringLiteral("MINIMIZE"))) << actions.toStdString();
         EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
