@@ -40,7 +40,10 @@ void ClipboardCapturer::CaptureClipboard() {
     }
     if (writtenNotEmptied_) {
         if (*writtenNotEmptied_ == *text) {
+            // Emptied at a later try, it is the text a clipboard manager may put back, as
+            // when the first try succeeds.
             if (clipboard_.Empty()) {
+                emptied_ = std::move(writtenNotEmptied_);
                 writtenNotEmptied_.reset();
             }
             return;

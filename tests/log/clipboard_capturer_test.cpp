@@ -76,6 +76,23 @@ TEST(ClipboardCapture, ATextAClipboardManagerPutsBackIsNotCapturedAgain) {
     EXPECT_EQ(c.File(), "abc\ndef\nabc\n");
 }
 
+// On a real desktop the first emptying can come too early for the clipboard: emptied at the
+// next tick, the text is as much the manager's to put back.
+TEST(ClipboardCapture, ATextEmptiedOnlyAtALaterTryIsNotCapturedAgainWhenPutBack) {
+    CaptureRig c;
+    c.clipboard.refuseEmpty = true;
+    c.clipboard.PutText("abc");
+    c.Capture();
+    c.clipboard.refuseEmpty = false;
+    c.Capture();
+    ASSERT_FALSE(c.clipboard.text);
+    for (int i = 0; i < 3; ++i) {
+        c.clipboard.PutText("abc");
+        c.Capture();
+    }
+    EXPECT_EQ(c.File(), "abc\n");
+}
+
 TEST(ClipboardCapture, OnlyWhileTimingWhenGrabCarrierIsOn) {
     CaptureRig c;
     c.rig.settings.GrabCarrier = 1;
