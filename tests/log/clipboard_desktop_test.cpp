@@ -1,5 +1,6 @@
 // Clipboard capture against the real X clipboard, with xclip as the other program.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QBuffer>
 #include <QClipboard>
@@ -135,18 +136,20 @@ TEST_F(DesktopCapture, TextFromAnotherProgramIsWrittenAndTheClipboardEmptied) {
 class RestoringManager {
   public:
     RestoringManager() {
-        process_.start(QStringLiteral("sh"),
-                       {QStringLiteral("-c"),
+        // In a process group of its own, with the xclips it leaves serving the clipboard, so
+        // that the test ends them all and nothing of another test's.
+        process_.start(QStringLiteral("setsid"),
+                       {QStringLiteral("sh"), QStringLiteral("-c"),
                         QStringLiteral("while :; do xclip -selection clipboard -o -t UTF8_STRING "
                                        ">/dev/null 2>&1 || printf abc | xclip -selection "
                                        "clipboard -i; sleep 0.1; done")});
         started_ = process_.waitForStarted(5000);
     }
     ~RestoringManager() {
-        process_.kill();
+        if (const qint64 group = process_.processId(); group > 0) {
+            ::kill(static_cast<pid_t>(-group), SIGKILL);
+        }
         process_.waitForFinished(5000);
-        QProcess::execute(QStringLiteral("pkill"),
-                          {QStringLiteral("-f"), QStringLiteral("xclip -selection clipboard -i")});
     }
     bool Started() const { return started_; }
 
