@@ -34,7 +34,12 @@ std::string CsvField(std::string_view text) {
     // opened; after an apostrophe it shows the text as it is.
     const bool formulaLike =
         !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-    const std::string cell = formulaLike ? "'" + std::string(text) : std::string(text);
+    std::string cell;
+    cell.reserve(text.size() + 1);
+    if (formulaLike) {
+        cell += '\'';
+    }
+    cell += text;
     if (cell.find_first_of(",\"\r\n") == std::string::npos) {
         return cell;
     }
